@@ -1,0 +1,59 @@
+#pragma once
+// The engine object: display, frame start and present, time and the log.
+#include <cstdint>
+#include <string>
+
+enum class TVVideoBackend { OpenGL, Null };
+
+class TTVEngine {
+public:
+    TTVEngine();
+    ~TTVEngine();
+    TTVEngine(const TTVEngine&) = delete;
+    TTVEngine& operator=(const TTVEngine&) = delete;
+
+    // Harness: choose the back end and a fixed frame time before the display opens.
+    void SetVideoBackend(TVVideoBackend backend);
+    TVVideoBackend GetVideoBackend() const;
+    // ms > 0: every frame lasts exactly ms of engine time (GetTick and GetTimeElapsed); 0: the real clock.
+    void SetFixedFrameTime(float ms);
+
+    // Start switches and presets: accepted, they have no visible effect here.
+    void SetStartSwitchA(bool on);
+    void SetStartSwitchB(bool on);
+    void SetStartSwitchC(int a, int b);
+    void SetStartSwitchD(bool on);
+    void SetMenuValue(int value);
+    void SetAngleSystem(int system); // 1 = degrees
+    void SetSearchDirectory(const std::string& dir);
+
+    // Log: enabled, with detail, append to an existing file instead of starting anew.
+    void SetLogging(bool enabled, bool detailed, bool append);
+    void SetDebugFile(const std::string& path);
+    void AddToLog(const std::string& line);
+    void DisplayFPS(bool on);
+
+    // Opens a centred window with the given client size (our stand-in for the host form).
+    bool InitWindowed(const std::string& title, int width, int height);
+    bool InitFullscreen(int width, int height, int bitsPerPixel, bool switch1, bool switch2, int zero,
+                        float gamma, const std::string& title);
+    void GetVideoMode(int& width, int& height, int& depth) const;
+    // Screen position of the window's centre (windowed mode).
+    void GetWindowCentre(int& x, int& y) const;
+
+    void Clear();
+    void RenderToScreen();
+    // Saves the last presented frame as a PNG; false when there is nothing to save.
+    bool SaveScreenshot(const std::string& pngPath);
+
+    // Milliseconds since the engine started (engine time).
+    double GetTick() const;
+    // Duration of the last frame in milliseconds.
+    float GetTimeElapsed() const;
+
+    // Processes pending window events: keyboard and mouse go to the input engine; a close request
+    // is reported once through CloseRequested() and otherwise ignored.
+    void DoEvents();
+    bool CloseRequested();
+    void ShowWindow();
+};

@@ -1,0 +1,41 @@
+#pragma once
+// 2-D drawing over the frame, in pixels from the top-left corner. Calls between Begin and End are
+// batched and drawn at End (or when state changes force a flush).
+#include <cstdint>
+
+class TTVBitmapParts;
+
+class TTVScreen2DImmediate {
+public:
+    TTVScreen2DImmediate();
+    ~TTVScreen2DImmediate();
+    TTVScreen2DImmediate(const TTVScreen2DImmediate&) = delete;
+    TTVScreen2DImmediate& operator=(const TTVScreen2DImmediate&) = delete;
+
+    void Begin();
+    void End();
+    // Alpha presets: 0 opaque, 2 and 5 alpha blending (5 = the menus' usual blending).
+    void SetAlphaMode(int mode);
+    // Blend factors as small integers: (6, 5) additive glow, (7, 5) tint; third argument accepted.
+    void SetBlendMode(int source, int destination, int enable);
+
+    // Texture over (x1, y1)-(x2, y2) with texture coordinates (u1, v1)-(u2, v2) and corner colours
+    // top-left, top-right, bottom-right, bottom-left.
+    void DrawTexture(int texture, float x1, float y1, float x2, float y2, uint32_t c1, uint32_t c2,
+                     uint32_t c3, uint32_t c4, float u1 = 0, float v1 = 0, float u2 = 1, float v2 = 1);
+    // Texture centred on (x, y), width w, height h, rotated by angle degrees.
+    void DrawTextureRotated(int texture, float x, float y, float w, float h, float angle, uint32_t color);
+    void DrawFilledBoxGradient(float x1, float y1, float x2, float y2, uint32_t c1, uint32_t c2, uint32_t c3,
+                               uint32_t c4);
+    void DrawCircle(float x, float y, float radius, int segments, uint32_t color);
+    void DrawFilledCircle(float x, float y, float radius, int segments, uint32_t color);
+    // Draws the hover texture when the mouse is over the rectangle; returns 1 then, 0 otherwise.
+    int DrawButton(int textureHover, int textureNormal, int x1, int y1, int x2, int y2, uint32_t color);
+    // A world point to screen pixels through the current 3-D camera; false when it is behind it.
+    bool Project3DPointTo2D(float x, float y, float z, float& sx, float& sy);
+
+    void DrawBitmapPart(const TTVBitmapParts& parts, int part, float x, float y, float scaleX, float scaleY,
+                        uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
+    void DrawBitmapText(const TTVBitmapParts& parts, const char* text, float x, float y, float scaleX,
+                        float scaleY, float spacing, float shift, int a, int b);
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Loads images into the engine's texture registry under case-insensitive keys. Two factories share the
+// one registry (the base set and the level set); each deletes only what it loaded.
+#include <cstdint>
+#include <string>
+
+class TTVTextureFactory {
+public:
+    TTVTextureFactory();
+    ~TTVTextureFactory();
+    TTVTextureFactory(const TTVTextureFactory&) = delete;
+    TTVTextureFactory& operator=(const TTVTextureFactory&) = delete;
+
+    // 1 full quality, 2 reduced (half size).
+    void SetTextureMode(int mode);
+    // .dds (uncompressed, DXT1/3/5), .jpg, .png, .bmp. width/height -1 keep the image's size.
+    // colorKey: 0 opaque; otherwise pixels whose RGB equals the key's RGB become transparent
+    // (0xFF000000 keys black). A missing or unreadable file is logged and the key draws as a
+    // visible placeholder. Returns the texture index.
+    int LoadTexture(const std::string& path, const std::string& key, int width = -1, int height = -1,
+                    uint32_t colorKey = 0, int unused1 = -1, int unused2 = -1);
+    // Unknown indexes are ignored.
+    void DeleteTexture(int index);
+    void DeleteAll();
+    int Count() const;
+};

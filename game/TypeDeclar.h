@@ -1,0 +1,135 @@
+#pragma once
+// Shared game state: the one visible place for the globals every unit reads. ResetGameState() puts
+// all of it back to its start-of-run values (tests use it).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TTVEngine;
+class TTVInputEngine;
+class TTVGlobals;
+class TTVTextureFactory;
+class TTVScreen2DImmediate;
+class TTVScreen2DText;
+class TTVScene;
+class TTVMaterialFactory;
+class TTVRenderSurface;
+class TSoundSystem;
+
+// Game states; the values are fixed.
+enum : int32_t {
+    StateIntro = -1,
+    StateMainMenu = 0,
+    StateStartMission = 1,
+    StatePlaying = 2,
+    StateProfiles = 3,
+    StateLeaveLevel = 4,
+    StatePauseMenu = 5,
+    StateMissionComplete = 6,
+    StateCredits = 7,
+    StateCharacter = 10,
+    StateMissionBriefing = 11,
+    StateLevelSelect = 12,
+    StateStartFreeLevel = 13,
+    StateRestartFreeLevel = 14,
+    StateMissionFailed = 15,
+    StateGameOver = 16,
+    StateGameEnd = 17,
+    StateQuit = 66,
+};
+
+constexpr int kMaxLevels = 101; // catalogue entries 0..100
+
+struct TLevelInfo {
+    float x = 0;
+    float y = 0;
+    std::string pic;
+};
+
+// The player record. Fields arrive with the units that use them.
+struct TPlayer {
+    float oldx = 0, oldy = 0;
+    float x = 0, y = 0, z = 24.8f;
+    float speed = 0;
+    float vspeed = 0;
+    float angle = 0;
+    int32_t dir = 0;
+    float slowmo = 1;
+    bool duck = false;
+    bool dead = false;
+    float life = 0;
+    int32_t ammo = 0;
+    int32_t clips = 0;
+    float btenergy = 0;
+};
+
+struct TCameraRecord {
+    float x = 0, y = 0, z = 0;
+    float basez = 0;
+    float fov = 40;
+};
+
+// --- settings (config.ini) ---
+extern std::string gameDir; // game folder with a trailing '/'
+extern int32_t gfxDetail;
+extern bool fullScreen;
+extern int32_t resX, resY;
+extern int32_t debugInfo;
+extern int32_t postProcessing;
+extern float gamma;
+extern int32_t playerTexSize;
+extern float playerSize;
+extern int32_t mouseSens;
+extern int32_t showIntro;
+extern int32_t showFps;
+extern float volSfx;
+extern float volMusic;
+extern std::string lang;
+extern int32_t logEnabled;
+extern TLevelInfo levelInfo[kMaxLevels];
+
+// --- engine objects (owned by the main form) ---
+extern TTVEngine* Engine;
+extern TTVInputEngine* InputEngine;
+extern TTVGlobals* Globals;
+extern TTVScene* Scene;
+extern TTVTextureFactory* TexFactory;
+extern TTVTextureFactory* LevelTexFactory;
+extern TTVScreen2DImmediate* Screen2D;
+extern TTVScreen2DText* Text2D;
+extern TTVMaterialFactory* MatFactory;
+extern TTVRenderSurface* RenderSurface;
+extern TSoundSystem* SoundSystem;
+
+// --- display metrics ---
+extern int32_t screenWidth, screenHeight, screenDepth;
+extern int32_t windowCentreX, windowCentreY;
+extern float hudScaleX, hudScaleY;
+extern int32_t objectDetail;
+extern bool reducedDetail;
+extern uint8_t postProcessingCopy;
+
+// --- frame timing ---
+extern float frameTime; // ms, smoothed real time
+extern float ATE;       // ms of game time this frame
+
+// --- game state and level-run flags ---
+extern int32_t gameState;
+extern int32_t currentLevel;
+extern int32_t freeLevel;
+extern bool freeMode;
+extern bool missionOver;
+extern bool ctfFlagTaken;
+extern std::string levelMusicName; // the current level's music; empty outside a level
+
+extern TPlayer p;
+extern TCameraRecord c;
+
+// gameDir + a relative game path written with backslashes, mapped to the host's separator.
+std::string GamePath(std::string_view relative);
+// The same, or empty when the relative part would leave the game folder (names read from data files).
+std::string ConfinedGamePath(std::string_view relative);
+// Writes a line to the engine's log when the engine exists.
+void LogLine(const std::string& line);
+
+void ResetGameState();

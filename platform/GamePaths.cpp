@@ -1,0 +1,60 @@
+#include "platform/GamePaths.h"
+
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform {
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "./";
+    std::string dir = exe.parent_path().string();
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string NativePath(std::string_view gamePath) {
+    std::string out(gamePath);
+    for (char& ch : out)
+        if (ch == '\\') ch = '/';
+    return out;
+}
+
+bool IsConfinedRelativePath(std::string_view relative) {
+    if (relative.empty()) return false;
+    const std::string path = NativePath(relative);
+    if (path.front() == '/') return false;
+    if (path.size() >= 2 && path[1] == ':') return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string_view part(path.data() + start, end - start);
+        if (part.empty() || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> ConfinedPath(std::string_view base, std::string_view relative) {
+    if (!IsConfinedRelativePath(relative)) return std::nullopt;
+    std::string out = NativePath(base);
+    if (!out.empty() && out.back() != '/') out += '/';
+    out += NativePath(relative);
+    return out;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool EnsureDirectory(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return true;
+    return std::filesystem::create_directories(path, ec) || std::filesystem::is_directory(path, ec);
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// Game paths: data files are named relative to the game folder with backslashes, as the data files
+// themselves write them; they are mapped to the host's separator here and nowhere else.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Folder of the running executable, with a trailing '/'.
+std::string ExecutableDir();
+
+// "gfx\\menu\\a.dds" -> "gfx/menu/a.dds".
+std::string NativePath(std::string_view gamePath);
+
+// True for a relative path that stays below its base: not empty, not absolute, no drive letter,
+// no ".." component and no empty component (a stray doubled separator).
+bool IsConfinedRelativePath(std::string_view relative);
+
+// base + relative (mapped to '/'), or nothing when the relative part could leave the base.
+std::optional<std::string> ConfinedPath(std::string_view base, std::string_view relative);
+
+bool FileExists(const std::string& path);
+bool EnsureDirectory(const std::string& path);
+
+} // namespace platform
