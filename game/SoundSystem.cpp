@@ -1,0 +1,187 @@
+// TSoundSystem: start-up, the sound table (loading and unloading) and shut-down.
+#include "game/SoundSystem.h"
+
+#include "platform/GamePaths.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+
+TSoundSystem::TSoundSystem(const std::string& libraryName, LogFunction log) : log_(log ? log : LogLine) {
+    StartOpenAL(libraryName);
+    if (!ready_) return;
+    BuildPool();
+    count_ = 0;
+    LoadSoundList(platform::NativePath(gameDir + "sfx\\sound.zqi"));
+    SetListener();
+}
+
+TSoundSystem::~TSoundSystem() {
+    if (!ready_) return;
+    for (int n = 1; n <= count_; ++n) {
+        Sound& s = sounds_[n];
+        if (s.object && (s.object->playing || s.entry.fadingOut || s.entry.fadingIn)) s.object->Stop();
+    }
+    for (int slot = 1; slot <= poolSize_; ++slot)
+        if (pool_[slot].source) Release(*pool_[slot].source);
+    for (int n = 1; n <= count_; ++n)
+        if (sounds_[n].buffer) Release(*sounds_[n].buffer);
+    for (int n = 1; n <= count_; ++n)
+        sounds_[n].object.reset();
+    for (int slot = 1; slot <= poolSize_; ++slot)
+        pool_[slot].source.reset();
+    for (int n = 1; n <= count_; ++n)
+        sounds_[n].buffer.reset();
+    openal::ExitOpenAL();
+}
+
+void TSoundSystem::StartOpenAL(const std::string& libraryName) {
+    // One line says why the game is silent; after it nothing touches OpenAL.
+    if (!openal::LoadOpenAL(libraryName)) {
+        log_("brak biblioteki " + libraryName + " - gra bez dzwieku");
+        return;
+    }
+    if (const char* missing = openal::MissingGameEntry()) {
+        log_("biblioteka " + libraryName + " bez funkcji " + missing + " - gra bez dzwieku");
+        return;
+    }
+    if (!openal::InitOpenAL()) {
+        log_("OpenAL: brak urzadzenia lub kontekstu dzwieku - gra bez dzwieku");
+        return;
+    }
+    ready_ = true;
+}
+
+void TSoundSystem::BuildPool() {
+    poolSize_ = 0;
+    for (int n = 1; n <= kMaxSources; ++n) {
+        log_("tworze sourca" + std::to_string(n));
+        try {
+            pool_[n].source.emplace();
+        } catch (const EAlError&) {
+            log_("blad!!");
+            break;
+        }
+        pool_[n].owner = 0;
+        poolSize_ = n;
+    }
+    log_("source max" + std::to_string(poolSize_));
+}
+
+void TSoundSystem::SetListener() {
+    const float origin[3] = {0, 0, 0};
+    const float orientation[6] = {0, 0, -1, 0, 1, 0};
+    openal::alListenerfv(AL_POSITION, origin);
+    openal::alListenerfv(AL_VELOCITY, origin);
+    openal::alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void TSoundSystem::LoadSoundList(const std::string& filePath) {
+    if (!ready_) return;
+    platform::IniFile list;
+    if (!platform::FileExists(filePath) || !list.Load(filePath)) {
+        platform::ShowMessage("Blotvale", "brak pliku z listą dzwięków");
+        return;
+    }
+    for (int section = 1; section <= kMaxSounds; ++section) {
+        const std::string key = std::to_string(section);
+        if (!list.HasSection(key.c_str())) continue;
+        const std::string name = list.ReadString(key.c_str(), "name", "");
+        const float vol = list.ReadFloat(key.c_str(), "vol", 1.0f);
+        const int pitch = list.ReadInteger(key.c_str(), "pitch", 1);
+        const bool loop = list.ReadInteger(key.c_str(), "loop", 0) == 1;
+        LoadSound(name, loop, vol, static_cast<float>(pitch), false);
+    }
+}
+
+void TSoundSystem::LoadSound(const std::string& name, bool loop, float volume, float pitch, bool isMusic) {
+    if (!ready_) return;
+    const float classVolume = isMusic ? volMusic : volSfx;
+    if (classVolume <= 0) return;
+    log_("Loading sound : " + name);
+    if (count_ >= kMaxSounds) {
+        log_("brak miejsca w tablicy dzwiekow na " + name);
+        return;
+    }
+    const std::string fileName = "sfx\\" + name + ".wav";
+    // The name comes from a data file: it may only pick a file below sfx/.
+    const std::optional<std::string> path = platform::ConfinedPath(gameDir, fileName);
+    if (!path) {
+        log_("niedozwolona nazwa dzwieku " + fileName);
+        return;
+    }
+    if (!platform::FileExists(*path)) {
+        log_("brak pliku " + fileName);
+        return;
+    }
+    Sound& s = sounds_[count_ + 1];
+    try {
+        s.buffer.emplace();
+        s.buffer->LoadWave(*path);
+    } catch (const EAlError& error) {
+        // A bad file costs this one sound, not the start-up or the level load.
+        log_("blad pliku " + fileName + " : " + error.what());
+        if (s.buffer) Release(*s.buffer);
+        s.buffer.reset();
+        return;
+    }
+    s.buffer->loop = loop ? 1 : 0;
+    s.object.emplace();
+    s.object->gain = volume * classVolume;
+    s.object->pitch = pitch;
+    s.entry = SoundEntry{};
+    s.entry.name = name;
+    s.entry.targetGain = s.object->gain;
+    s.entry.isMusic = isMusic;
+    ++count_;
+}
+
+void TSoundSystem::UnloadSound(const std::string& name) {
+    log_("UnLoading sound : " + name);
+    const int n = IndexOf(name);
+    if (n < 0) return;
+    log_("UnLoading sound : " + name + " found on " + std::to_string(n));
+    int owned = 0;
+    for (int slot = 1; slot <= poolSize_; ++slot)
+        if (pool_[slot].owner == n) owned = slot;
+    log_("UnLoading sound : " + name + " source on " + std::to_string(owned));
+    Sound& s = sounds_[n];
+    // Earlier copies of the sound (played twice) let go of the buffer too, or it could not be deleted.
+    for (int slot = 1; slot < owned; ++slot) {
+        if (pool_[slot].owner != n || !pool_[slot].source) continue;
+        openal::alSourceStop(pool_[slot].source->id);
+        pool_[slot].source->AttachBuffer(0);
+    }
+    if (owned > 0) {
+        s.object->Stop();
+        if (pool_[owned].source) Release(*pool_[owned].source);
+        pool_[owned].source.reset();
+        try {
+            pool_[owned].source.emplace();
+        } catch (const EAlError& error) {
+            log_(error.what());
+        }
+    }
+    Release(*s.buffer);
+    s.buffer.reset();
+    s.object.reset();
+    s.entry = SoundEntry{};
+}
+
+void TSoundSystem::DropLastEntry() {
+    if (count_ > 0 && !sounds_[count_].object) --count_;
+}
+
+void TSoundSystem::Release(TAlSource& source) {
+    try {
+        source.Release();
+    } catch (const EAlError& error) {
+        log_(error.what());
+    }
+}
+
+void TSoundSystem::Release(TAlBuffer& buffer) {
+    try {
+        buffer.Release();
+    } catch (const EAlError& error) {
+        log_(error.what());
+    }
+}

@@ -1,0 +1,129 @@
+#include "game/WavReader.h"
+
+#include <AL/al.h>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace openal {
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 36;
+constexpr std::size_t kChunkHeaderBytes = 8;
+constexpr std::int32_t kPlainFmtBytes = 16;
+constexpr std::uint8_t kSilence8 = 0x80;
+
+std::uint16_t ReadU16(std::span<const std::uint8_t> in, std::size_t at) {
+    return static_cast<std::uint16_t>(in[at] | (in[at + 1] << 8));
+}
+
+std::int32_t ReadI32(std::span<const std::uint8_t> in, std::size_t at) {
+    const std::uint32_t v =
+        static_cast<std::uint32_t>(in[at]) | (static_cast<std::uint32_t>(in[at + 1]) << 8) |
+        (static_cast<std::uint32_t>(in[at + 2]) << 16) | (static_cast<std::uint32_t>(in[at + 3]) << 24);
+    return static_cast<std::int32_t>(v);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+const char* WavErrorText(WavError error) {
+    switch (error) {
+    case WavError::None:
+        return "no error";
+    case WavError::CannotOpen:
+        return "cannot open file";
+    case WavError::FileTooLarge:
+        return "file too large";
+    case WavError::TruncatedHeader:
+        return "truncated header";
+    case WavError::BadFmtSize:
+        return "bad fmt chunk size";
+    case WavError::TruncatedFmt:
+        return "truncated fmt chunk";
+    case WavError::TruncatedChunkHeader:
+        return "truncated chunk header";
+    case WavError::NegativeChunkSize:
+        return "negative chunk size";
+    case WavError::ChunkPastEnd:
+        return "chunk runs past the end of the file";
+    case WavError::TruncatedData:
+        return "truncated data chunk";
+    case WavError::NoDataChunk:
+        return "no data chunk";
+    }
+    return "unknown error";
+}
+
+WavError LoadWavFile(const std::string& path, WavData& out) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return WavError::CannotOpen;
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) return WavError::CannotOpen;
+    const long length = std::ftell(file.get());
+    if (length < 0) return WavError::CannotOpen;
+    if (static_cast<unsigned long>(length) > kMaxWavFileBytes) return WavError::FileTooLarge;
+    std::rewind(file.get());
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return WavError::CannotOpen;
+    return LoadWavStream(bytes, out);
+}
+
+WavError LoadWavStream(std::span<const std::uint8_t> in, WavData& out) {
+    if (in.size() < kHeaderBytes) return WavError::TruncatedHeader;
+    const std::int32_t fmtSize = ReadI32(in, 16);
+    const std::uint16_t channels = ReadU16(in, 22);
+    const std::uint16_t bits = ReadU16(in, 34);
+    out.freq = ReadI32(in, 24);
+    if (channels == 1 && bits == 8) out.format = AL_FORMAT_MONO8;
+    if (channels == 1 && bits == 16) out.format = AL_FORMAT_MONO16;
+    if (channels == 2 && bits == 8) out.format = AL_FORMAT_STEREO8;
+    if (channels == 2 && bits == 16) out.format = AL_FORMAT_STEREO16;
+
+    // Shorter than the plain body would mean stepping backwards; an odd size is no real encoder's.
+    if (fmtSize < kPlainFmtBytes || fmtSize % 2 != 0) return WavError::BadFmtSize;
+    std::size_t pos = kHeaderBytes;
+    const std::size_t fmtExtra = static_cast<std::size_t>(fmtSize - kPlainFmtBytes);
+    if (fmtExtra > in.size() - pos) return WavError::TruncatedFmt;
+    pos += fmtExtra;
+
+    bool found = false;
+    auto fail = [&](WavError error) { return found ? WavError::None : error; };
+    while (pos < in.size()) {
+        if (in.size() - pos < kChunkHeaderBytes) return fail(WavError::TruncatedChunkHeader);
+        const bool isData = std::memcmp(in.data() + pos, "data", 4) == 0;
+        const std::int32_t chunkSize = ReadI32(in, pos + 4);
+        pos += kChunkHeaderBytes;
+        // A negative size would step back over chunks already read, round and round.
+        if (chunkSize < 0) return fail(WavError::NegativeChunkSize);
+        const std::size_t length = static_cast<std::size_t>(chunkSize);
+        const std::size_t remaining = in.size() - pos;
+        if (!isData) {
+            if (length > remaining) return fail(WavError::ChunkPastEnd);
+            pos += length;
+            continue;
+        }
+        if (length > remaining) return fail(WavError::TruncatedData);
+        const bool eightBit = bits == 8;
+        if (eightBit && chunkSize == std::numeric_limits<std::int32_t>::max())
+            return fail(WavError::TruncatedData);
+        out.data.assign(in.begin() + static_cast<std::ptrdiff_t>(pos),
+                        in.begin() + static_cast<std::ptrdiff_t>(pos + length));
+        if (eightBit) out.data.push_back(length < remaining ? in[pos + length] : kSilence8);
+        out.size = static_cast<std::int32_t>(out.data.size());
+        pos += out.data.size();
+        found = true;
+    }
+    return found ? WavError::None : WavError::NoDataChunk;
+}
+
+void FreeWavData(WavData& wav) {
+    wav.data.clear();
+    wav.data.shrink_to_fit();
+}
+
+} // namespace openal

@@ -1,0 +1,128 @@
+#include "WavFiles.h"
+
+#include "game/WavReader.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+namespace soundtest {
+
+void PutU16(Bytes& out, std::uint32_t v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void PutU32(Bytes& out, std::uint32_t v) {
+    PutU16(out, v & 0xFFFF);
+    PutU16(out, v >> 16);
+}
+
+void PutTag(Bytes& out, std::string_view tag) {
+    out.insert(out.end(), tag.begin(), tag.end());
+}
+
+void PutChunk(Bytes& out, std::string_view tag, const Bytes& body) {
+    PutTag(out, tag);
+    PutU32(out, static_cast<std::uint32_t>(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+}
+
+Bytes WavHeader(int channels, int bits, int rate, std::int32_t fmtSize) {
+    Bytes out;
+    PutTag(out, "RIFF");
+    PutU32(out, 0);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    PutU32(out, static_cast<std::uint32_t>(fmtSize));
+    PutU16(out, 1);
+    PutU16(out, static_cast<std::uint32_t>(channels));
+    PutU32(out, static_cast<std::uint32_t>(rate));
+    PutU32(out, static_cast<std::uint32_t>(rate * channels * bits / 8));
+    PutU16(out, static_cast<std::uint32_t>(channels * bits / 8));
+    PutU16(out, static_cast<std::uint32_t>(bits));
+    for (std::int32_t i = 16; i < fmtSize; ++i)
+        out.push_back(0);
+    return out;
+}
+
+Bytes Wav(int channels, int bits, int rate, const Bytes& samples) {
+    Bytes out = WavHeader(channels, bits, rate);
+    PutChunk(out, "data", samples);
+    return out;
+}
+
+Bytes Sine16(double hz, int rate, double seconds, double amplitude) {
+    Bytes out;
+    const int count = static_cast<int>(rate * seconds);
+    for (int i = 0; i < count; ++i) {
+        const double v = amplitude * std::sin(2 * std::numbers::pi * hz * i / rate);
+        PutU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * 32767))));
+    }
+    return out;
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+Recording ReadRecording(const std::string& path) {
+    Recording r;
+    openal::WavData wav;
+    if (openal::LoadWavFile(path, wav) != openal::WavError::None) return r;
+    r.rate = wav.freq;
+    r.samples.reserve(wav.data.size() / 2);
+    for (std::size_t i = 0; i + 1 < wav.data.size(); i += 2) {
+        const auto v = static_cast<std::int16_t>(wav.data[i] | (wav.data[i + 1] << 8));
+        r.samples.push_back(static_cast<float>(v) / 32768.0f);
+    }
+    return r;
+}
+
+namespace {
+std::pair<std::size_t, std::size_t> Range(const Recording& r, double from, double to) {
+    const auto clamp = [&](double t) {
+        const double i = std::max(0.0, t * r.rate);
+        return std::min(r.samples.size(), static_cast<std::size_t>(i));
+    };
+    return {clamp(from), clamp(to)};
+}
+} // namespace
+
+double Rms(const Recording& r, double from, double to) {
+    const auto [a, b] = Range(r, from, to);
+    if (b <= a) return 0;
+    double sum = 0;
+    for (std::size_t i = a; i < b; ++i)
+        sum += static_cast<double>(r.samples[i]) * r.samples[i];
+    return std::sqrt(sum / static_cast<double>(b - a));
+}
+
+double ToneLevel(const Recording& r, double hz, double from, double to) {
+    const auto [a, b] = Range(r, from, to);
+    if (b <= a) return 0;
+    const double w = 2 * std::numbers::pi * hz / r.rate;
+    double re = 0, im = 0;
+    for (std::size_t i = a; i < b; ++i) {
+        re += r.samples[i] * std::cos(w * static_cast<double>(i));
+        im += r.samples[i] * std::sin(w * static_cast<double>(i));
+    }
+    return 2 * std::sqrt(re * re + im * im) / static_cast<double>(b - a);
+}
+
+double FirstTimeAbove(const Recording& r, double rms) {
+    const double window = 0.01;
+    const double length = static_cast<double>(r.samples.size()) / r.rate;
+    for (double t = 0; t + window <= length; t += window)
+        if (Rms(r, t, t + window) >= rms) return t;
+    return -1;
+}
+
+} // namespace soundtest
