@@ -6,7 +6,7 @@
 enum class TVVideoBackend { OpenGL, Null };
 
 class TTVEngine {
-public:
+  public:
     TTVEngine();
     ~TTVEngine();
     TTVEngine(const TTVEngine&) = delete;
@@ -43,13 +43,20 @@ public:
 
     void Clear();
     void RenderToScreen();
-    // Saves the last presented frame as a PNG; false when there is nothing to save.
+    // Saves the last presented frame as a PNG; false when there is nothing to save (only frames presented
+    // after RequestScreenshot or KeepLastFrame(true) are kept; the null back end keeps none).
     bool SaveScreenshot(const std::string& pngPath);
+    // The next RenderToScreen reads its frame back and writes it to pngPath (a failure is logged).
+    void RequestScreenshot(const std::string& pngPath);
+    // Keep every presented frame for SaveScreenshot (costs a read-back per frame).
+    void KeepLastFrame(bool on);
 
     // Milliseconds since the engine started (engine time).
     double GetTick() const;
     // Duration of the last frame in milliseconds.
     float GetTimeElapsed() const;
+    // Frames presented per second of engine time, over the last second.
+    float GetFPS() const;
 
     // Processes pending window events: keyboard and mouse go to the input engine; a close request
     // is reported once through CloseRequested() and otherwise ignored.

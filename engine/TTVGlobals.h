@@ -4,7 +4,7 @@
 #include <string>
 
 class TTVGlobals {
-public:
+  public:
     // Packed 0xAARRGGBB from components 0..1 (clamped) or 0..255.
     static uint32_t RGBA(float r, float g, float b, float a);
     static uint32_t RGBA255(int r, int g, int b, int a);

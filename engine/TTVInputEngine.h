@@ -8,7 +8,7 @@ struct TVKeyEvent {
 };
 
 class TTVInputEngine {
-public:
+  public:
     static constexpr int kMaxKeyEvents = 256;
 
     TTVInputEngine();

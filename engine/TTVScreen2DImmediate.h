@@ -6,7 +6,7 @@
 class TTVBitmapParts;
 
 class TTVScreen2DImmediate {
-public:
+  public:
     TTVScreen2DImmediate();
     ~TTVScreen2DImmediate();
     TTVScreen2DImmediate(const TTVScreen2DImmediate&) = delete;
@@ -14,9 +14,11 @@ public:
 
     void Begin();
     void End();
-    // Alpha presets: 0 opaque, 2 and 5 alpha blending (5 = the menus' usual blending).
+    // Alpha presets: 0 opaque textures (vertex alpha still blends), 2 and 5 alpha blending (5 = the menus'
+    // usual blending). Also ends any SetBlendMode.
     void SetAlphaMode(int mode);
-    // Blend factors as small integers: (6, 5) additive glow, (7, 5) tint; third argument accepted.
+    // Blend factors as small integers: (6, 5) additive glow, (7, 5) tint (a screen blend); other pairs
+    // follow the D3D numbering (see render2d/BlendModes.h). enable 0 returns to the alpha preset.
     void SetBlendMode(int source, int destination, int enable);
 
     // Texture over (x1, y1)-(x2, y2) with texture coordinates (u1, v1)-(u2, v2) and corner colours
@@ -25,8 +27,10 @@ public:
                      uint32_t c3, uint32_t c4, float u1 = 0, float v1 = 0, float u2 = 1, float v2 = 1);
     // Texture centred on (x, y), width w, height h, rotated by angle degrees.
     void DrawTextureRotated(int texture, float x, float y, float w, float h, float angle, uint32_t color);
+    // Corner colours top-left, top-right, bottom-left, bottom-right.
     void DrawFilledBoxGradient(float x1, float y1, float x2, float y2, uint32_t c1, uint32_t c2, uint32_t c3,
                                uint32_t c4);
+    // Outline (1.5 pixels wide) and filled disc of segments sides (3..256).
     void DrawCircle(float x, float y, float radius, int segments, uint32_t color);
     void DrawFilledCircle(float x, float y, float radius, int segments, uint32_t color);
     // Draws the hover texture when the mouse is over the rectangle; returns 1 then, 0 otherwise.
@@ -34,8 +38,13 @@ public:
     // A world point to screen pixels through the current 3-D camera; false when it is behind it.
     bool Project3DPointTo2D(float x, float y, float z, float& sx, float& sy);
 
+    // The part with its top-left corner at (x, y), its pixel size times the scales; corner colours as
+    // DrawTexture. An unknown part or a set without texture draws nothing.
     void DrawBitmapPart(const TTVBitmapParts& parts, int part, float x, float y, float scaleX, float scaleY,
                         uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
+    // Each character draws the part named by that character, left to right from (x, y). The pen advances
+    // by part width * scaleX * spacing + shift * scaleX; a character without a part advances like "0".
+    // a lowers the line by a * scaleY pixels; b is the opacity (1 opaque, 0 invisible), colour white.
     void DrawBitmapText(const TTVBitmapParts& parts, const char* text, float x, float y, float scaleX,
                         float scaleY, float spacing, float shift, int a, int b);
 };

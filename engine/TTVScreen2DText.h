@@ -4,16 +4,18 @@
 #include <string>
 
 class TTVScreen2DText {
-public:
+  public:
     TTVScreen2DText();
     ~TTVScreen2DText();
     TTVScreen2DText(const TTVScreen2DText&) = delete;
     TTVScreen2DText& operator=(const TTVScreen2DText&) = delete;
 
-    // The face name is a request; an installed sans-serif stands in when it is not available.
+    // The face name is a request: DejaVu Sans (bold/oblique as asked) stands in. size is in points (96 dpi).
+    // Returns the font's index; a font whose face file is missing is logged and draws nothing.
     int CreateFont(const std::string& key, const std::string& face, int size, bool bold, bool underline,
                    bool italic, bool antialias);
     void BeginText();
     void EndText();
+    // One line of UTF-8 text with its top-left corner at (x, y); an unknown font draws nothing.
     void DrawText(const std::string& text, float x, float y, uint32_t color, const std::string& fontKey);
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 class TTVTextureFactory {
-public:
+  public:
     TTVTextureFactory();
     ~TTVTextureFactory();
     TTVTextureFactory(const TTVTextureFactory&) = delete;
@@ -22,5 +22,10 @@ public:
     // Unknown indexes are ignored.
     void DeleteTexture(int index);
     void DeleteAll();
+    // Textures this factory has loaded and not deleted.
     int Count() const;
+
+  private:
+    int owner_;
+    int mode_ = 1;
 };

@@ -1,0 +1,13 @@
+#pragma once
+// Live-object counters, so tests can check that load and unload cycles return to where they started.
+
+struct TVEngineStats {
+    int registeredTextures = 0; // registry entries (images, placeholders, render surfaces, font atlases)
+    int backendTextures = 0;    // textures alive in the back end (GL objects in OpenGL)
+    int renderTargets = 0;      // off-screen targets alive in the back end
+    long long drawCalls2D = 0;  // 2-D draw calls since the display opened
+    long long vertices2D = 0;
+    long long frames = 0; // frames presented
+};
+
+TVEngineStats GetEngineStats();

@@ -1,0 +1,65 @@
+#include "TTVRenderSurface.h"
+
+#include "core/EngineContext.h"
+
+using tv::Ctx;
+
+namespace {
+int g_surfaceSerial = 0;
+}
+
+TTVRenderSurface::TTVRenderSurface(int width, int height) : width_(width), height_(height) {
+    tv::EngineContext& c = Ctx();
+    generation_ = c.generation;
+    uint32_t colour = 0;
+    target_ = c.backend->CreateRenderTarget(width, height, colour);
+    if (!target_) {
+        c.log.Add("Nie mozna utworzyc rendersurface " + std::to_string(width) + "x" + std::to_string(height));
+        width_ = height_ = 0;
+        return;
+    }
+    tv::TextureEntry e;
+    e.key = "#surface" + std::to_string(++g_surfaceSerial);
+    e.width = e.imageWidth = width;
+    e.height = e.imageHeight = height;
+    e.handle = colour;
+    e.owner = tv::kEngineOwner;
+    uint32_t previous = 0;
+    texture_ = c.textures.Register(e, previous);
+}
+
+TTVRenderSurface::~TTVRenderSurface() {
+    tv::EngineContext& c = Ctx();
+    if (generation_ != c.generation || !target_) return; // the back end that made it is gone
+    if (active_) EndRender();
+    c.batch.Flush();
+    c.textures.Remove(texture_); // the colour texture goes with the target
+    c.backend->DestroyRenderTarget(target_);
+}
+
+void TTVRenderSurface::StartRender(bool clear) {
+    tv::EngineContext& c = Ctx();
+    if (generation_ != c.generation || !target_) return;
+    c.batch.Flush();
+    c.backend->BindRenderTarget(target_, width_, height_);
+    c.boundTarget = target_;
+    c.targetWidth = width_;
+    c.targetHeight = height_;
+    active_ = true;
+    if (clear) c.backend->Clear();
+}
+
+void TTVRenderSurface::EndRender() {
+    tv::EngineContext& c = Ctx();
+    if (!active_ || generation_ != c.generation) return;
+    c.batch.Flush();
+    active_ = false;
+    if (c.boundTarget != target_) return;
+    c.backend->BindRenderTarget(0, 0, 0);
+    c.boundTarget = 0;
+    c.backend->DrawableSize(c.targetWidth, c.targetHeight);
+}
+
+int TTVRenderSurface::GetTexture() const {
+    return generation_ == Ctx().generation ? texture_ : 0;
+}

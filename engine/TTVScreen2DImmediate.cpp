@@ -1,0 +1,159 @@
+#include "TTVScreen2DImmediate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "TTVBitmapParts.h"
+#include "core/EngineContext.h"
+#include "render2d/BlendModes.h"
+
+using tv::Ctx;
+
+namespace {
+
+// Batch state for a draw with the given registry texture (0 or unknown: plain colour).
+tv::BatchState StateFor(int texture) {
+    const tv::EngineContext& c = Ctx();
+    tv::BatchState s = c.blendState;
+    const tv::TextureEntry* e = c.textures.Get(texture);
+    s.texture = e ? e->handle : 0;
+    return s;
+}
+
+void Quad(int texture, const float* xy, const float* uv, const uint32_t* colours) {
+    tv::PushQuad(Ctx().batch, StateFor(texture), xy, uv, colours);
+}
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+} // namespace
+
+TTVScreen2DImmediate::TTVScreen2DImmediate() = default;
+TTVScreen2DImmediate::~TTVScreen2DImmediate() = default;
+
+void TTVScreen2DImmediate::Begin() {}
+void TTVScreen2DImmediate::End() {
+    Ctx().batch.Flush();
+}
+
+void TTVScreen2DImmediate::SetAlphaMode(int mode) {
+    tv::EngineContext& c = Ctx();
+    c.alphaState = tv::AlphaPresetState(mode);
+    c.blendState = c.alphaState;
+}
+
+void TTVScreen2DImmediate::SetBlendMode(int source, int destination, int enable) {
+    tv::EngineContext& c = Ctx();
+    c.blendState = tv::BlendPairState(c.alphaState, source, destination, enable);
+}
+
+void TTVScreen2DImmediate::DrawTexture(int texture, float x1, float y1, float x2, float y2, uint32_t c1,
+                                       uint32_t c2, uint32_t c3, uint32_t c4, float u1, float v1, float u2,
+                                       float v2) {
+    const float xy[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
+    const float uv[8] = {u1, v1, u2, v1, u2, v2, u1, v2};
+    const uint32_t colours[4] = {c1, c2, c3, c4};
+    Quad(texture, xy, uv, colours);
+}
+
+void TTVScreen2DImmediate::DrawTextureRotated(int texture, float x, float y, float w, float h, float angle,
+                                              uint32_t color) {
+    const float s = std::sin(angle * kPi / 180.0f), c = std::cos(angle * kPi / 180.0f);
+    const float hw = w * 0.5f, hh = h * 0.5f;
+    const float corners[8] = {-hw, -hh, hw, -hh, hw, hh, -hw, hh};
+    float xy[8];
+    for (int i = 0; i < 4; ++i) {
+        const float cx = corners[i * 2], cy = corners[i * 2 + 1];
+        xy[i * 2] = x + cx * c - cy * s;
+        xy[i * 2 + 1] = y + cx * s + cy * c;
+    }
+    const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+    const uint32_t colours[4] = {color, color, color, color};
+    Quad(texture, xy, uv, colours);
+}
+
+void TTVScreen2DImmediate::DrawFilledBoxGradient(float x1, float y1, float x2, float y2, uint32_t c1,
+                                                 uint32_t c2, uint32_t c3, uint32_t c4) {
+    const float xy[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
+    const float uv[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const uint32_t colours[4] = {c1, c2, c4, c3}; // quads run clockwise; the callers list TL, TR, BL, BR
+    Quad(0, xy, uv, colours);
+}
+
+void TTVScreen2DImmediate::DrawCircle(float x, float y, float radius, int segments, uint32_t color) {
+    segments = std::clamp(segments, 3, 256);
+    constexpr float kHalfWidth = 0.75f;
+    const float inner = std::max(0.0f, radius - kHalfWidth), outer = radius + kHalfWidth;
+    const float uv[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    const uint32_t colours[4] = {color, color, color, color};
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const float c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+        const float xy[8] = {x + c0 * outer, y + s0 * outer, x + c1 * outer, y + s1 * outer,
+                             x + c1 * inner, y + s1 * inner, x + c0 * inner, y + s0 * inner};
+        Quad(0, xy, uv, colours);
+    }
+}
+
+void TTVScreen2DImmediate::DrawFilledCircle(float x, float y, float radius, int segments, uint32_t color) {
+    segments = std::clamp(segments, 3, 256);
+    tv::Vertex2D* v = Ctx().batch.Reserve(StateFor(0), segments * 3);
+    if (!v) return;
+    const uint32_t rgba = tv::VertexColour(color);
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+        v[i * 3] = tv::Vertex2D{x, y, 0, 0, rgba};
+        v[i * 3 + 1] = tv::Vertex2D{x + std::cos(a0) * radius, y + std::sin(a0) * radius, 0, 0, rgba};
+        v[i * 3 + 2] = tv::Vertex2D{x + std::cos(a1) * radius, y + std::sin(a1) * radius, 0, 0, rgba};
+    }
+}
+
+int TTVScreen2DImmediate::DrawButton(int textureHover, int textureNormal, int x1, int y1, int x2, int y2,
+                                     uint32_t color) {
+    const tv::InputState& in = Ctx().input;
+    const bool over = in.MouseX() >= x1 && in.MouseX() < x2 && in.MouseY() >= y1 && in.MouseY() < y2;
+    DrawTexture(over ? textureHover : textureNormal, static_cast<float>(x1), static_cast<float>(y1),
+                static_cast<float>(x2), static_cast<float>(y2), color, color, color, color);
+    return over ? 1 : 0;
+}
+
+bool TTVScreen2DImmediate::Project3DPointTo2D(float, float, float, float& sx, float& sy) {
+    // No 3-D camera yet: nothing projects.
+    sx = sy = 0;
+    return false;
+}
+
+void TTVScreen2DImmediate::DrawBitmapPart(const TTVBitmapParts& parts, int part, float x, float y,
+                                          float scaleX, float scaleY, uint32_t c1, uint32_t c2, uint32_t c3,
+                                          uint32_t c4) {
+    const TVBitmapPart* p = parts.GetPart(part);
+    const tv::TextureEntry* tex = Ctx().textures.Get(parts.GetTexture());
+    if (!p || !tex || tex->imageWidth <= 0 || tex->imageHeight <= 0) return;
+    const float iw = 1.0f / static_cast<float>(tex->imageWidth),
+                ih = 1.0f / static_cast<float>(tex->imageHeight);
+    const float x2 = x + static_cast<float>(p->w) * scaleX, y2 = y + static_cast<float>(p->h) * scaleY;
+    const float u1 = static_cast<float>(p->x) * iw, v1 = static_cast<float>(p->y) * ih;
+    const float u2 = static_cast<float>(p->x + p->w) * iw, v2 = static_cast<float>(p->y + p->h) * ih;
+    DrawTexture(parts.GetTexture(), x, y, x2, y2, c1, c2, c3, c4, u1, v1, u2, v2);
+}
+
+void TTVScreen2DImmediate::DrawBitmapText(const TTVBitmapParts& parts, const char* text, float x, float y,
+                                          float scaleX, float scaleY, float spacing, float shift, int a,
+                                          int b) {
+    if (!text) return;
+    const float opacity = std::clamp(static_cast<float>(b), 0.0f, 1.0f);
+    const uint32_t colour = (static_cast<uint32_t>(std::lround(opacity * 255.0f)) << 24) | 0xFFFFFFu;
+    const TVBitmapPart* zero = parts.GetPart(parts.GetCharIndex('0'));
+    const float top = y + static_cast<float>(a) * scaleY;
+    float pen = x;
+    for (const char* ch = text; *ch; ++ch) {
+        const int index = parts.GetCharIndex(static_cast<unsigned char>(*ch));
+        const TVBitmapPart* p = parts.GetPart(index);
+        if (p) DrawBitmapPart(parts, index, pen, top, scaleX, scaleY, colour, colour, colour, colour);
+        const TVBitmapPart* metric = p ? p : zero;
+        if (metric) pen += static_cast<float>(metric->w) * scaleX * spacing + shift * scaleX;
+    }
+}

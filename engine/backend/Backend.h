@@ -1,0 +1,97 @@
+#pragma once
+// The drawing back end behind the engine objects: a window and GPU (OpenGL) or nothing at all (null).
+// The engine objects keep all logical state themselves; a back end only turns calls into pixels.
+//
+// Frame model: 2-D work arrives as batches of triangles already sorted by the caller's order, one call per
+// run of identical state. The 3-D scene (to come) records its frame into a queue and submits it here in
+// its own order (sky, opaque geometry with depth test, blended quads in call order) before the first 2-D
+// batch, a render-target change or the present, whichever comes first.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tv {
+
+class InputState;
+class Log;
+
+// One 2-D vertex: pixels from the top-left corner of the target, texture coordinates, colour as bytes
+// r, g, b, a in memory order.
+struct Vertex2D {
+    float x, y, u, v;
+    uint32_t rgba;
+};
+
+// GL-independent blend factors (the back end maps them).
+enum class BlendFactor : uint8_t {
+    Zero,
+    One,
+    SrcColor,
+    InvSrcColor,
+    SrcAlpha,
+    InvSrcAlpha,
+    DstAlpha,
+    InvDstAlpha,
+    DstColor,
+    InvDstColor,
+};
+
+struct BatchState {
+    uint32_t texture = 0; // back-end texture, 0 = plain colour
+    BlendFactor src = BlendFactor::SrcAlpha;
+    BlendFactor dst = BlendFactor::InvSrcAlpha;
+    bool premultiply = false;        // the shader multiplies colour by alpha before blending
+    bool ignoreTextureAlpha = false; // the texture counts as opaque; vertex alpha still blends
+
+    bool operator==(const BatchState&) const = default;
+};
+
+struct DisplayRequest {
+    std::string title;
+    int width = 0, height = 0;
+    bool fullscreen = false;
+    float gamma = 1.0f;
+};
+
+struct BackendCounters {
+    long long drawCalls = 0; // 2-D draw calls since the back end opened
+    long long vertices = 0;
+    int liveTextures = 0;
+    int liveRenderTargets = 0;
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    virtual bool Open(const DisplayRequest& request, Log& log) = 0;
+    virtual bool IsOpen() const = 0;
+    virtual void DrawableSize(int& width, int& height) const = 0;
+    virtual void WindowCentre(int& x, int& y) const = 0;
+    virtual void ShowWindow() = 0;
+    // Feeds window events to input; returns true when the user asked to close the window.
+    virtual bool PumpEvents(InputState& input) = 0;
+    virtual void SetRelativeMouse(bool on) = 0;
+
+    // rgba: width * height * 4 bytes, top row first. Returns 0 on failure.
+    virtual uint32_t CreateTexture(int width, int height, const uint8_t* rgba) = 0;
+    virtual void DestroyTexture(uint32_t texture) = 0;
+    virtual int MaxTextureSize() const = 0;
+
+    // An off-screen colour + depth target; colourTexture receives its picture as a texture.
+    virtual uint32_t CreateRenderTarget(int width, int height, uint32_t& colourTexture) = 0;
+    virtual void DestroyRenderTarget(uint32_t target) = 0;
+    // 0 = the window.
+    virtual void BindRenderTarget(uint32_t target, int width, int height) = 0;
+    virtual void Clear() = 0;
+
+    virtual void DrawTriangles2D(const Vertex2D* vertices, int count, const BatchState& state) = 0;
+
+    // Presents the frame. With capture set, the frame's pixels (RGBA, top row first) are read back
+    // before the swap; false when nothing could be read.
+    virtual bool Present(std::vector<uint8_t>* capture, int& width, int& height) = 0;
+
+    virtual BackendCounters Counters() const = 0;
+};
+
+} // namespace tv

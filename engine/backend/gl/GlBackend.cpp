@@ -1,0 +1,463 @@
+#include "backend/gl/GlBackend.h"
+
+#include <SDL.h>
+#include <cstddef>
+#include <cstring>
+#include <epoxy/gl.h>
+
+#include "core/InputState.h"
+#include "core/Log.h"
+#include "core/ScanCodes.h"
+
+namespace tv {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uScale;
+uniform vec2 uOffset;
+out vec2 vUV;
+out vec4 vColour;
+void main() {
+    gl_Position = vec4(aPos * uScale + uOffset, 0.0, 1.0);
+    vUV = aUV;
+    vColour = aColour;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColour;
+uniform sampler2D uTexture;
+uniform float uIgnoreAlpha;
+uniform float uPremultiply;
+out vec4 fragColour;
+void main() {
+    vec4 t = texture(uTexture, vUV);
+    t.a = mix(t.a, 1.0, uIgnoreAlpha);
+    vec4 c = t * vColour;
+    c.rgb *= mix(1.0, c.a, uPremultiply);
+    fragColour = c;
+}
+)";
+
+GLenum GlFactor(BlendFactor f) {
+    switch (f) {
+    case BlendFactor::Zero:
+        return GL_ZERO;
+    case BlendFactor::One:
+        return GL_ONE;
+    case BlendFactor::SrcColor:
+        return GL_SRC_COLOR;
+    case BlendFactor::InvSrcColor:
+        return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcAlpha:
+        return GL_SRC_ALPHA;
+    case BlendFactor::InvSrcAlpha:
+        return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstAlpha:
+        return GL_DST_ALPHA;
+    case BlendFactor::InvDstAlpha:
+        return GL_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::DstColor:
+        return GL_DST_COLOR;
+    case BlendFactor::InvDstColor:
+        return GL_ONE_MINUS_DST_COLOR;
+    }
+    return GL_ONE;
+}
+
+GLuint Compile(GLenum type, const char* source, Log& log) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[512] = {};
+        glGetShaderInfoLog(shader, sizeof info - 1, nullptr, info);
+        log.Add(std::string("Blad shadera: ") + info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+int MouseButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    case SDL_BUTTON_MIDDLE:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+GlBackend::~GlBackend() {
+    Close();
+}
+
+bool GlBackend::Open(const DisplayRequest& request, Log& log) {
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log.Add(std::string("SDL_Init: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    const int w = request.width > 0 ? request.width : 640, h = request.height > 0 ? request.height : 480;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
+    window_ =
+        SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        log.Add(std::string("SDL_CreateWindow: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    if (request.fullscreen) {
+        SDL_DisplayMode mode{};
+        mode.w = w;
+        mode.h = h;
+        SDL_DisplayMode closest{};
+        if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode, &closest) == nullptr ||
+            SDL_SetWindowDisplayMode(window_, &closest) != 0)
+            log.Add(std::string("Nie mozna ustawic trybu ekranu: ") + SDL_GetError());
+        if (request.gamma > 0 && SDL_SetWindowBrightness(window_, request.gamma) != 0)
+            log.Add(std::string("Nie mozna ustawic gammy: ") + SDL_GetError());
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        log.Add(std::string("SDL_GL_CreateContext: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (maxSize > 0) maxTextureSize_ = maxSize;
+    if (!CreatePipeline(log)) {
+        Close();
+        return false;
+    }
+    BindRenderTarget(0, 0, 0);
+    Clear();
+    return true;
+}
+
+bool GlBackend::CreatePipeline(Log& log) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, log);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, log);
+    if (!vs || !fs) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        log.Add("Blad linkowania shadera");
+        return false;
+    }
+    glUseProgram(program_);
+    uScale_ = glGetUniformLocation(program_, "uScale");
+    uOffset_ = glGetUniformLocation(program_, "uOffset");
+    uIgnoreAlpha_ = glGetUniformLocation(program_, "uIgnoreAlpha");
+    uPremultiply_ = glGetUniformLocation(program_, "uPremultiply");
+    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = sizeof(Vertex2D);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, rgba)));
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_ = CreateTexture(1, 1, white);
+    textures_.erase(white_); // internal, not counted
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    return white_ != 0;
+}
+
+void GlBackend::Close() {
+    if (context_) {
+        for (auto& [id, target] : targets_) {
+            GLuint fbo = id, colour = target.colour, depth = target.depth;
+            glDeleteFramebuffers(1, &fbo);
+            glDeleteTextures(1, &colour);
+            glDeleteRenderbuffers(1, &depth);
+        }
+        for (auto& [id, unused] : textures_) {
+            GLuint t = id;
+            glDeleteTextures(1, &t);
+        }
+        if (white_) glDeleteTextures(1, &white_);
+        if (vbo_) glDeleteBuffers(1, &vbo_);
+        if (vao_) glDeleteVertexArrays(1, &vao_);
+        if (program_) glDeleteProgram(program_);
+        SDL_GL_DeleteContext(context_);
+    }
+    targets_.clear();
+    textures_.clear();
+    white_ = vbo_ = vao_ = program_ = 0;
+    vboCapacity_ = 0;
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdlStarted_ = false;
+}
+
+void GlBackend::DrawableSize(int& width, int& height) const {
+    width = height = 0;
+    if (window_) SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void GlBackend::WindowCentre(int& x, int& y) const {
+    x = y = 0;
+    if (!window_) return;
+    int left = 0, top = 0, w = 0, h = 0, bt = 0, bl = 0, bb = 0, br = 0;
+    SDL_GetWindowPosition(window_, &left, &top);
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowBordersSize(window_, &bt, &bl, &bb, &br); // may fail: borders stay 0
+    // The whole window, frame included.
+    x = left - bl + (w + bl + br) / 2;
+    y = top - bt + (h + bt + bb) / 2;
+}
+
+void GlBackend::ShowWindow() {
+    if (window_) SDL_ShowWindow(window_);
+}
+
+bool GlBackend::PumpEvents(InputState& input) {
+    bool close = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            close = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) close = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat == 0)
+                input.Key(DirectInputFromSdl(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEMOTION:
+            input.MouseAt(e.motion.x, e.motion.y);
+            input.MouseMove(e.motion.xrel, e.motion.yrel);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            input.Button(MouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEWHEEL:
+            input.Wheel((e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y) * 120);
+            break;
+        default:
+            break;
+        }
+    }
+    return close;
+}
+
+void GlBackend::SetRelativeMouse(bool on) {
+    if (window_) SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
+uint32_t GlBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
+    if (!context_ || width <= 0 || height <= 0 || !rgba) return 0;
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    textures_[t] = true;
+    return t;
+}
+
+void GlBackend::DestroyTexture(uint32_t texture) {
+    if (!context_ || textures_.erase(texture) == 0) return;
+    GLuint t = texture;
+    glDeleteTextures(1, &t);
+}
+
+uint32_t GlBackend::CreateRenderTarget(int width, int height, uint32_t& colourTexture) {
+    colourTexture = 0;
+    if (!context_ || width <= 0 || height <= 0) return 0;
+    Target target;
+    GLuint colour = 0, depth = 0, fbo = 0;
+    glGenTextures(1, &colour);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // Leave the caller's target bound.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &colour);
+        glDeleteRenderbuffers(1, &depth);
+        return 0;
+    }
+    // Start out opaque black rather than undefined.
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    target.colour = colour;
+    target.depth = depth;
+    targets_[fbo] = target;
+    BindRenderTarget(boundFbo_, targetWidth_, targetHeight_);
+    colourTexture = colour;
+    return fbo;
+}
+
+void GlBackend::DestroyRenderTarget(uint32_t target) {
+    auto it = targets_.find(target);
+    if (!context_ || it == targets_.end()) return;
+    GLuint fbo = it->first, colour = it->second.colour, depth = it->second.depth;
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &colour);
+    glDeleteRenderbuffers(1, &depth);
+    targets_.erase(it);
+}
+
+void GlBackend::BindRenderTarget(uint32_t target, int width, int height) {
+    if (!context_) return;
+    if (target != 0 && targets_.count(target)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        boundFbo_ = target;
+        targetWidth_ = width;
+        targetHeight_ = height;
+        targetIsWindow_ = false;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        boundFbo_ = 0;
+        DrawableSize(targetWidth_, targetHeight_);
+        targetIsWindow_ = true;
+    }
+    glViewport(0, 0, targetWidth_, targetHeight_);
+}
+
+void GlBackend::Clear() {
+    if (!context_) return;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const BatchState& state) {
+    if (!context_ || count <= 0 || targetWidth_ <= 0 || targetHeight_ <= 0) return;
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(Vertex2D));
+    if (count > vboCapacity_) {
+        glBufferData(GL_ARRAY_BUFFER, bytes, vertices, GL_STREAM_DRAW);
+        vboCapacity_ = count;
+    } else {
+        // Orphan the old storage so the driver need not wait for the previous draw.
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(vboCapacity_) * static_cast<GLsizeiptr>(sizeof(Vertex2D)),
+                     nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices);
+    }
+    // Pixels from the top-left; off-screen targets are stored bottom-up so their texture reads top-down.
+    const float sy = targetIsWindow_ ? -2.0f / static_cast<float>(targetHeight_)
+                                     : 2.0f / static_cast<float>(targetHeight_);
+    glUniform2f(uScale_, 2.0f / static_cast<float>(targetWidth_), sy);
+    glUniform2f(uOffset_, -1.0f, targetIsWindow_ ? 1.0f : -1.0f);
+    glUniform1f(uIgnoreAlpha_, state.ignoreTextureAlpha ? 1.0f : 0.0f);
+    glUniform1f(uPremultiply_, state.premultiply ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : white_);
+    glEnable(GL_BLEND);
+    // Destination alpha stays opaque so a surface composes solidly and screenshots are opaque.
+    glBlendFuncSeparate(GlFactor(state.src), GlFactor(state.dst), GL_ZERO, GL_ONE);
+    glDrawArrays(GL_TRIANGLES, 0, count);
+    ++counters_.drawCalls;
+    counters_.vertices += count;
+}
+
+bool GlBackend::Present(std::vector<uint8_t>* capture, int& width, int& height) {
+    DrawableSize(width, height);
+    if (!context_) return false;
+    bool captured = false;
+    if (capture && width > 0 && height > 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const size_t row = static_cast<size_t>(width) * 4;
+        capture->resize(row * static_cast<size_t>(height));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, capture->data());
+        // GL rows run bottom-up.
+        std::vector<uint8_t> swap(row);
+        for (int y = 0; y < height / 2; ++y) {
+            uint8_t* a = capture->data() + static_cast<size_t>(y) * row;
+            uint8_t* b = capture->data() + static_cast<size_t>(height - 1 - y) * row;
+            std::memcpy(swap.data(), a, row);
+            std::memcpy(a, b, row);
+            std::memcpy(b, swap.data(), row);
+        }
+        for (size_t i = 3; i < capture->size(); i += 4)
+            (*capture)[i] = 255;
+        captured = true;
+    }
+    SDL_GL_SwapWindow(window_);
+    BindRenderTarget(0, 0, 0);
+    return captured;
+}
+
+BackendCounters GlBackend::Counters() const {
+    BackendCounters c = counters_;
+    c.liveTextures = static_cast<int>(textures_.size()) + static_cast<int>(targets_.size());
+    c.liveRenderTargets = static_cast<int>(targets_.size());
+    return c;
+}
+
+} // namespace tv

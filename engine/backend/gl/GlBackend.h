@@ -1,0 +1,64 @@
+#pragma once
+// SDL2 window with an OpenGL 3.3 core context (libepoxy). One shader program and one streaming vertex
+// buffer draw every 2-D batch.
+#include <unordered_map>
+
+#include "backend/Backend.h"
+
+struct SDL_Window;
+
+namespace tv {
+
+class GlBackend final : public Backend {
+  public:
+    GlBackend() = default;
+    ~GlBackend() override;
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+
+    bool Open(const DisplayRequest& request, Log& log) override;
+    bool IsOpen() const override { return context_ != nullptr; }
+    void DrawableSize(int& width, int& height) const override;
+    void WindowCentre(int& x, int& y) const override;
+    void ShowWindow() override;
+    bool PumpEvents(InputState& input) override;
+    void SetRelativeMouse(bool on) override;
+
+    uint32_t CreateTexture(int width, int height, const uint8_t* rgba) override;
+    void DestroyTexture(uint32_t texture) override;
+    int MaxTextureSize() const override { return maxTextureSize_; }
+
+    uint32_t CreateRenderTarget(int width, int height, uint32_t& colourTexture) override;
+    void DestroyRenderTarget(uint32_t target) override;
+    void BindRenderTarget(uint32_t target, int width, int height) override;
+    void Clear() override;
+
+    void DrawTriangles2D(const Vertex2D* vertices, int count, const BatchState& state) override;
+    bool Present(std::vector<uint8_t>* capture, int& width, int& height) override;
+    BackendCounters Counters() const override;
+
+  private:
+    struct Target {
+        uint32_t colour = 0;
+        uint32_t depth = 0;
+    };
+
+    bool CreatePipeline(Log& log);
+    void Close();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool sdlStarted_ = false;
+    int maxTextureSize_ = 2048;
+    uint32_t program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+    int uScale_ = -1, uOffset_ = -1, uIgnoreAlpha_ = -1, uPremultiply_ = -1;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    bool targetIsWindow_ = true;
+    uint32_t boundFbo_ = 0;
+    int vboCapacity_ = 0; // vertices
+    std::unordered_map<uint32_t, bool> textures_;
+    std::unordered_map<uint32_t, Target> targets_;
+    BackendCounters counters_;
+};
+
+} // namespace tv

@@ -1,0 +1,41 @@
+#pragma once
+// No window and no GPU: hands out handles and counts work so the logic above runs headless.
+#include <unordered_map>
+
+#include "backend/Backend.h"
+
+namespace tv {
+
+class NullBackend final : public Backend {
+  public:
+    bool Open(const DisplayRequest& request, Log& log) override;
+    bool IsOpen() const override { return open_; }
+    void DrawableSize(int& width, int& height) const override;
+    void WindowCentre(int& x, int& y) const override;
+    void ShowWindow() override {}
+    bool PumpEvents(InputState&) override { return false; }
+    void SetRelativeMouse(bool) override {}
+
+    uint32_t CreateTexture(int width, int height, const uint8_t* rgba) override;
+    void DestroyTexture(uint32_t texture) override;
+    int MaxTextureSize() const override { return 16384; }
+
+    uint32_t CreateRenderTarget(int width, int height, uint32_t& colourTexture) override;
+    void DestroyRenderTarget(uint32_t target) override;
+    void BindRenderTarget(uint32_t, int, int) override {}
+    void Clear() override {}
+
+    void DrawTriangles2D(const Vertex2D* vertices, int count, const BatchState& state) override;
+    bool Present(std::vector<uint8_t>* capture, int& width, int& height) override;
+    BackendCounters Counters() const override;
+
+  private:
+    bool open_ = false;
+    int width_ = 0, height_ = 0;
+    uint32_t next_ = 1;
+    std::unordered_map<uint32_t, bool> textures_;
+    std::unordered_map<uint32_t, uint32_t> targets_; // target -> its colour texture
+    BackendCounters counters_;
+};
+
+} // namespace tv

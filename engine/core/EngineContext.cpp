@@ -1,0 +1,87 @@
+#include "core/EngineContext.h"
+
+#include <cctype>
+
+#include "backend/null/NullBackend.h"
+
+namespace tv {
+
+EngineContext& Ctx() {
+    static EngineContext* context = [] {
+        auto* c = new EngineContext; // never destroyed: engine objects may outlive static destruction order
+        c->backend = std::make_unique<NullBackend>();
+        c->batch.Attach(c->backend.get());
+        return c;
+    }();
+    return *context;
+}
+
+void InstallBackend(std::unique_ptr<Backend> backend) {
+    EngineContext& c = Ctx();
+    c.batch.Discard();
+    c.fonts.Clear();
+    c.textures.Clear();
+    c.backend = std::move(backend);
+    c.batch.Attach(c.backend.get());
+    c.boundTarget = 0;
+    ++c.generation;
+}
+
+void ResetContext() {
+    EngineContext& c = Ctx();
+    InstallBackend(std::make_unique<NullBackend>());
+    c.backendKind = TVVideoBackend::OpenGL;
+    c.input.Reset();
+    c.log.Reset();
+    c.clock.Reset();
+    c.searchDirectory.clear();
+    c.materials.clear();
+    c.nextMaterial = 1;
+    c.alphaState = BatchState{};
+    c.blendState = BatchState{};
+    c.targetWidth = c.targetHeight = 0;
+    c.displayFps = false;
+    c.fps = 0;
+    c.fpsWindowStart = 0;
+    c.fpsFrames = 0;
+    c.closePending = false;
+    c.screenshotPath.clear();
+    c.lastCapture.clear();
+    c.captureWidth = c.captureHeight = 0;
+    c.captureValid = false;
+    c.keepLastFrame = false;
+}
+
+void DestroyRegisteredTexture(int index) {
+    EngineContext& c = Ctx();
+    const TextureEntry* e = c.textures.Get(index);
+    if (!e) return;
+    // A pending batch may still refer to it.
+    c.batch.Flush();
+    const uint32_t handle = c.textures.Remove(index);
+    if (handle) c.backend->DestroyTexture(handle);
+}
+
+std::string ResolvePath(const std::string& path) {
+    std::string p(path);
+    for (char& ch : p)
+        if (ch == '\\') ch = '/';
+    const std::string& dir = Ctx().searchDirectory;
+    if (!p.empty() && p[0] != '/' && !dir.empty()) {
+        std::string base(dir);
+        for (char& ch : base)
+            if (ch == '\\') ch = '/';
+        if (base.back() != '/') base += '/';
+        return base + p;
+    }
+    return p;
+}
+
+std::string LowerKey(const std::string& key) {
+    std::string out(key);
+    for (char& ch : out)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+} // namespace tv

@@ -1,0 +1,68 @@
+#pragma once
+// The state every engine object shares: the current back end, the texture registry, input, the log, the
+// clock, the 2-D batch and its blend state, fonts and material names. One per process; TTVEngine resets it.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "TTVEngine.h"
+#include "backend/Backend.h"
+#include "core/FrameClock.h"
+#include "core/InputState.h"
+#include "core/Log.h"
+#include "core/TextureRegistry.h"
+#include "render2d/Batch2D.h"
+#include "render2d/FontSet.h"
+
+namespace tv {
+
+struct EngineContext {
+    TVVideoBackend backendKind = TVVideoBackend::OpenGL;
+    std::unique_ptr<Backend> backend; // never null: a null back end until a display opens
+    TextureRegistry textures;
+    InputState input;
+    Log log;
+    FrameClock clock;
+    Batch2D batch;
+    FontSet fonts;
+    std::string searchDirectory;
+    std::unordered_map<std::string, int> materials; // lower-case key -> index
+    int nextMaterial = 1;
+    int nextOwner = 1;
+    // Bumped whenever the back end changes: objects holding back-end handles check it before using them.
+    int generation = 1;
+
+    // 2-D state: the alpha preset's state and the state blending overrides it with.
+    BatchState alphaState{};
+    BatchState blendState{};
+    int targetWidth = 0, targetHeight = 0; // the render target 2-D pixels refer to
+    uint32_t boundTarget = 0;
+
+    // Frame bookkeeping of TTVEngine.
+    bool displayFps = false;
+    float fps = 0;
+    double fpsWindowStart = 0;
+    int fpsFrames = 0;
+    bool closePending = false;
+    std::string screenshotPath;       // honoured at the next present
+    std::vector<uint8_t> lastCapture; // RGBA, top row first
+    int captureWidth = 0, captureHeight = 0;
+    bool captureValid = false;
+    bool keepLastFrame = false;
+};
+
+EngineContext& Ctx();
+// Drops every object of the previous run and installs a fresh null back end.
+void ResetContext();
+// Replaces the back end (the registry is emptied: its textures belonged to the old one).
+void InstallBackend(std::unique_ptr<Backend> backend);
+
+// Removes a registry texture and frees its back-end texture.
+void DestroyRegisteredTexture(int index);
+// Makes a game path usable here: backslashes become '/', and a relative path is taken from the search
+// directory when one is set.
+std::string ResolvePath(const std::string& path);
+std::string LowerKey(const std::string& key);
+
+} // namespace tv

@@ -1,0 +1,74 @@
+#include "core/InputState.h"
+
+#include <cstddef>
+
+using std::size_t;
+
+namespace tv {
+
+void InputState::Reset() {
+    *this = InputState{};
+}
+
+void InputState::Key(int scanCode, bool down) {
+    if (scanCode <= 0 || scanCode >= kKeyCount) return;
+    held_[static_cast<size_t>(scanCode)] = down;
+    if (count_ == kQueueSize) {
+        // A full buffer loses its oldest event rather than the newest, so recent input is never lost.
+        head_ = (head_ + 1) % kQueueSize;
+        --count_;
+    }
+    queue_[static_cast<size_t>((head_ + count_) % kQueueSize)] = TVKeyEvent{scanCode, down};
+    ++count_;
+}
+
+int InputState::TakeKeys(TVKeyEvent* out, int max) {
+    if (!out || max <= 0) return 0;
+    int n = 0;
+    while (n < max && count_ > 0) {
+        out[n++] = queue_[static_cast<size_t>(head_)];
+        head_ = (head_ + 1) % kQueueSize;
+        --count_;
+    }
+    return n;
+}
+
+bool InputState::KeyDown(int scanCode) const {
+    return scanCode > 0 && scanCode < kKeyCount && held_[static_cast<size_t>(scanCode)];
+}
+
+void InputState::ClearQueue() {
+    head_ = 0;
+    count_ = 0;
+}
+
+void InputState::MouseAt(int x, int y) {
+    x_ = x;
+    y_ = y;
+}
+
+void InputState::MouseMove(int dx, int dy) {
+    dx_ += dx;
+    dy_ += dy;
+}
+
+void InputState::Button(int button, bool down) {
+    if (button >= 1 && button <= 3) buttons_[static_cast<size_t>(button - 1)] = down;
+}
+
+void InputState::Wheel(int delta) {
+    wheel_ += delta;
+}
+
+bool InputState::ButtonDown(int button) const {
+    return button >= 1 && button <= 3 && buttons_[static_cast<size_t>(button - 1)];
+}
+
+void InputState::TakeMotion(int& dx, int& dy, int& wheel) {
+    dx = dx_;
+    dy = dy_;
+    wheel = wheel_;
+    dx_ = dy_ = wheel_ = 0;
+}
+
+} // namespace tv

@@ -1,0 +1,46 @@
+#pragma once
+// Keyboard and mouse state shared by the window's event pump and the input engine: a fixed ring of
+// key events, held keys by scan code, the absolute cursor, accumulated movement, buttons and wheel.
+#include <array>
+
+#include "TTVInputEngine.h"
+
+namespace tv {
+
+class InputState {
+  public:
+    static constexpr int kQueueSize = TTVInputEngine::kMaxKeyEvents;
+    static constexpr int kKeyCount = 256;
+
+    void Reset();
+
+    void Key(int scanCode, bool down);
+    // Moves up to max queued events into out, oldest first; the rest stay queued.
+    int TakeKeys(TVKeyEvent* out, int max);
+    bool KeyDown(int scanCode) const;
+    void ClearQueue();
+    int Queued() const { return count_; }
+
+    void MouseAt(int x, int y);
+    void MouseMove(int dx, int dy);
+    void Button(int button, bool down); // 1 left, 2 right, 3 middle
+    void Wheel(int delta);
+
+    int MouseX() const { return x_; }
+    int MouseY() const { return y_; }
+    bool ButtonDown(int button) const;
+    // Returns and clears the movement and the wheel gathered since the previous call.
+    void TakeMotion(int& dx, int& dy, int& wheel);
+
+    bool relative = false;
+
+  private:
+    std::array<TVKeyEvent, kQueueSize> queue_{};
+    int head_ = 0; // oldest event
+    int count_ = 0;
+    std::array<bool, kKeyCount> held_{};
+    int x_ = 0, y_ = 0, dx_ = 0, dy_ = 0, wheel_ = 0;
+    std::array<bool, 3> buttons_{};
+};
+
+} // namespace tv

@@ -1,0 +1,89 @@
+#include "image/ImageFile.h"
+
+#include <cstdio>
+#include <stb_image.h>
+
+#include "image/DdsDecoder.h"
+#include "image/ImageOps.h"
+
+namespace tv {
+namespace {
+
+constexpr long kMaxFileBytes = 512l * 1024 * 1024;
+
+bool EndsWithDds(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ext == ".dds";
+}
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = "cannot open";
+        return false;
+    }
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = ok && size >= 0 && size <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(size));
+        ok = size == 0 || std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    }
+    std::fclose(f);
+    if (!ok) error = "cannot read";
+    return ok;
+}
+
+} // namespace
+
+bool DecodeImage(const uint8_t* data, size_t size, bool isDds, Image& out, std::string& error) {
+    out = Image{};
+    if (isDds) {
+        const DdsError err = DecodeDds(data, size, out);
+        if (err != DdsError::None) error = DdsErrorText(err);
+        return err == DdsError::None;
+    }
+    if (!data || size == 0 || size > static_cast<size_t>(kMaxFileBytes)) {
+        error = "empty or oversized file";
+        return false;
+    }
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0 ||
+        w > kMaxImageSide || h > kMaxImageSide || static_cast<long long>(w) * h > kMaxImagePixels) {
+        error = "unreadable or oversized image";
+        return false;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!pixels) {
+        error = stbi_failure_reason() ? stbi_failure_reason() : "decode failed";
+        return false;
+    }
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(pixels);
+    return true;
+}
+
+bool LoadImageFile(const std::string& path, Image& out, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(path, bytes, error)) return false;
+    return DecodeImage(bytes.data(), bytes.size(), EndsWithDds(path), out, error);
+}
+
+bool PrepareTexturePixels(const std::string& path, int width, int height, uint32_t colorKey, int textureMode,
+                          Image& out, std::string& error) {
+    if (!LoadImageFile(path, out, error)) return false;
+    ApplyColorKey(out, colorKey);
+    if (width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide)
+        ResizeImage(out, width, height);
+    out.sourceWidth = out.width;
+    out.sourceHeight = out.height;
+    if (textureMode == 2) HalveImage(out);
+    return true;
+}
+
+} // namespace tv

@@ -1,0 +1,20 @@
+#pragma once
+// Reads an image file into RGBA: .dds by our own reader, everything else (.jpg, .png, .bmp, .tga) by
+// stb_image. Pure: no GPU, no registry, so it is tested and fuzzed on its own.
+#include <cstdint>
+#include <string>
+
+#include "image/Image.h"
+
+namespace tv {
+
+// Decodes bytes already in memory; the extension picks the reader ("dds" or anything else).
+bool DecodeImage(const uint8_t* data, size_t size, bool isDds, Image& out, std::string& error);
+bool LoadImageFile(const std::string& path, Image& out, std::string& error);
+
+// The texture factory's whole pixel pipeline: decode, resize to width x height when both are > 0,
+// colour key, then halve in texture mode 2.
+bool PrepareTexturePixels(const std::string& path, int width, int height, uint32_t colorKey, int textureMode,
+                          Image& out, std::string& error);
+
+} // namespace tv

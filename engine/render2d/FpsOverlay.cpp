@@ -1,0 +1,41 @@
+#include "render2d/FpsOverlay.h"
+
+#include <cstdio>
+
+#include "core/EngineContext.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wshadow"
+#include <stb_easy_font.h>
+#pragma GCC diagnostic pop
+
+namespace tv {
+
+void DrawFpsOverlay(float fps) {
+    EngineContext& c = Ctx();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(fps));
+    struct EasyVertex {
+        float x, y, z;
+        unsigned char rgba[4];
+    };
+    static EasyVertex vertices[64 * 4];
+    const int quads = stb_easy_font_print(0, 0, text, nullptr, vertices, sizeof vertices);
+    BatchState state;
+    constexpr float kScale = 2.0f, kMargin = 6.0f;
+    const uint32_t yellow[4] = {0xFFFFFF00u, 0xFFFFFF00u, 0xFFFFFF00u, 0xFFFFFF00u};
+    const float uv[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    for (int q = 0; q < quads; ++q) {
+        float xy[8];
+        for (int k = 0; k < 4; ++k) {
+            xy[k * 2] = kMargin + vertices[q * 4 + k].x * kScale;
+            xy[k * 2 + 1] = kMargin + vertices[q * 4 + k].y * kScale;
+        }
+        PushQuad(c.batch, state, xy, uv, yellow);
+    }
+    c.batch.Flush();
+}
+
+} // namespace tv
