@@ -1,29 +1,44 @@
 #include "tools/content/audio/Catalogue.h"
 
 #include "gamedata/SoundNames.h"
-
-#include <cmath>
+#include "tools/content/audio/SfxKit.h"
+#include "tools/content/audio/Songs.h"
 
 namespace content::audio {
 namespace {
 
-Sound Beep(double hz) {
-    Sound s;
-    s.samples.resize(4410);
-    for (std::size_t i = 0; i < s.samples.size(); ++i)
-        s.samples[i] = 0.3f * static_cast<float>(std::sin(2.0 * 3.14159265358979 * hz * i / s.sampleRate));
-    return s;
+std::function<Sound()> RecipeFor(const RecipeBook& book, const std::string& name) {
+    if (const auto it = book.find(name); it != book.end()) return it->second;
+    if (const auto plan = SongFor(name)) return [p = *plan] { return RenderSong(p, kMusicRate); };
+    return {};
 }
 
 } // namespace
 
-std::vector<SoundJob> BuildCatalogue(std::string& /*error*/) {
-    std::vector<SoundJob> jobs;
+std::vector<SoundJob> BuildCatalogue(std::string& error) {
+    RecipeBook book;
+    AddWeaponSounds(book);
+    AddFootstepSounds(book);
+    AddBodySounds(book);
+    AddInterfaceSounds(book);
+    AddJingles(book);
+    AddAmbience(book);
+
+    std::vector<std::string> names;
     for (const auto& e : gamedata::kSoundList)
-        jobs.push_back({std::string(e.name), [] { return Beep(440.0); }});
+        names.emplace_back(e.name);
     for (int level = 0; level < gamedata::kLevelMusicCount; ++level)
-        jobs.push_back(
-            {std::string(gamedata::kLevelMusicPrefix) + std::to_string(level), [] { return Beep(220.0); }});
+        names.push_back(std::string(gamedata::kLevelMusicPrefix) + std::to_string(level));
+
+    std::vector<SoundJob> jobs;
+    for (const auto& name : names) {
+        auto recipe = RecipeFor(book, name);
+        if (!recipe) {
+            error = "no recipe for the sound \"" + name + "\"";
+            return {};
+        }
+        jobs.push_back({name, std::move(recipe)});
+    }
     return jobs;
 }
 
