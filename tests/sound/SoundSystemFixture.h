@@ -1,0 +1,42 @@
+#pragma once
+#include "SoundTestEnv.h"
+
+#include "game/SoundSystem.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace soundtest {
+
+class SoundSystemTest : public SoundTest {
+  protected:
+    std::unique_ptr<TSoundSystem> Start(const std::string& library = openal::kLibraryName) {
+        return std::make_unique<TSoundSystem>(library, Log);
+    }
+    // The accessors answer nullptr for what is not there; a test that meets one fails by exception.
+    template <typename T> static const T& Must(const T* item) {
+        if (!item) throw std::runtime_error("no such sound, buffer or slot");
+        return *item;
+    }
+    static const SoundEntry& EntryAt(const TSoundSystem& s, int n) { return Must(s.Entry(n)); }
+    static const TAlObject& ObjectAt(const TSoundSystem& s, int n) { return Must(s.Object(n)); }
+    static const TAlBuffer& BufferAt(const TSoundSystem& s, int n) { return Must(s.Buffer(n)); }
+    static const TAlSource& SourceAt(const TSoundSystem& s, int slot) { return Must(s.SlotSource(slot)); }
+    // Slots whose source is playing or paused.
+    static int BusySlots(const TSoundSystem& s) {
+        int busy = 0;
+        for (int slot = 1; slot <= s.PoolSize(); ++slot) {
+            const ALint state = SourceAt(s, slot).State();
+            busy += state == AL_PLAYING || state == AL_PAUSED ? 1 : 0;
+        }
+        return busy;
+    }
+    static ALint SlotState(const TSoundSystem& s, int slot) { return SourceAt(s, slot).State(); }
+    static float SourcePitch(const TSoundSystem& s, const std::string& name) {
+        float pitch = 0;
+        openal::alGetSourcef(Must(ObjectAt(s, s.IndexOf(name)).source).id, AL_PITCH, &pitch);
+        return pitch;
+    }
+};
+
+} // namespace soundtest
