@@ -51,12 +51,13 @@ TEST_F(SoundOutput, APlayedSoundIsHeard) {
     AddLoop("shoot", 1000);
     WriteList("[1]\nname=shoot\nloop=1\n");
     auto sound = StartRecording();
-    RunFrames(*sound, 0.1);
+    RunFrames(*sound, 0.25);
     const double played = Now();
     sound->Play("shoot");
     RunFrames(*sound, 0.4);
     const Recording r = Finish(sound);
-    EXPECT_LT(Rms(r, 0, played), 0.001);
+    // The recording's clock may start a few mixer periods off the wall clock: keep a margin.
+    EXPECT_LT(Rms(r, 0, played - 0.1), 0.001);
     EXPECT_NEAR(ToneLevel(r, 1000, played + 0.1, played + 0.35), kAmplitude, 0.03);
 }
 
