@@ -1,0 +1,13 @@
+#pragma once
+// One labelled picture of everything the tool drew, with the soldier assembled in every pose.
+#include "Image.h"
+
+#include <map>
+#include <string>
+
+namespace content {
+
+bool WriteContactSheet(const std::string& file, const std::map<std::string, Image>& images,
+                       std::string& error);
+
+} // namespace content

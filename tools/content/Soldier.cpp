@@ -1,0 +1,45 @@
+// The soldier's body-part images, every style and frame the game asks for.
+#include "Jobs.h"
+#include "SoldierParts.h"
+
+#include "gamedata/SoldierLayout.h"
+
+namespace content {
+
+namespace {
+
+namespace layout = gamedata::soldier;
+
+void AddPart(Catalogue& cat, const std::string& name, std::function<void(cairo_t*)> draw) {
+    cat.Add("gfx/player/" + name + ".dds", layout::kTexSize, layout::kTexSize, [draw](cairo_t* cr) {
+        cairo_translate(cr, layout::kPivotX, layout::kPivotY);
+        draw(cr);
+    });
+}
+
+} // namespace
+
+void AddSoldierImages(Catalogue& cat) {
+    using soldier::LegPose;
+    for (int n = 0; n < layout::kHeadStyles; ++n)
+        AddPart(cat, "head" + std::to_string(n) + "_0", [n](cairo_t* cr) { soldier::DrawHead(cr, n); });
+    for (int n = 0; n < layout::kTorsoStyles; ++n) {
+        AddPart(cat, "torso" + std::to_string(n) + "_0", [n](cairo_t* cr) { soldier::DrawTorso(cr, n); });
+        AddPart(cat, "arms" + std::to_string(n) + "_0",
+                [n](cairo_t* cr) { soldier::DrawArms(cr, n, false); });
+        AddPart(cat, "arms" + std::to_string(n) + "_" + std::to_string(layout::kDuckFrame),
+                [n](cairo_t* cr) { soldier::DrawArms(cr, n, true); });
+    }
+    for (int s = 0; s < layout::kLegStyles; ++s) {
+        const std::string base = "legs" + std::to_string(s) + "_";
+        for (int f = 0; f < layout::kWalkFrames; ++f)
+            AddPart(cat, base + std::to_string(f),
+                    [s, f](cairo_t* cr) { soldier::DrawLegs(cr, s, LegPose::Walk, f); });
+        AddPart(cat, base + std::to_string(layout::kJumpFrame),
+                [s](cairo_t* cr) { soldier::DrawLegs(cr, s, LegPose::Jump, 0); });
+        AddPart(cat, base + std::to_string(layout::kDuckFrame),
+                [s](cairo_t* cr) { soldier::DrawLegs(cr, s, LegPose::Duck, 0); });
+    }
+}
+
+} // namespace content

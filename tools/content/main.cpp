@@ -1,0 +1,172 @@
+// blotvale-content: draws the game's images, writes its data files (and, when built with it, its
+// sounds) into a game folder, deterministically.
+#include "ContactSheet.h"
+#include "Image.h"
+#include "ImageFiles.h"
+#include "Jobs.h"
+#include "Texts.h"
+
+#ifdef BLOTVALE_CONTENT_AUDIO
+#include "audio/AudioContent.h"
+#endif
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::string out;
+    std::string contentDir = BLOTVALE_CONTENT_SOURCE_DIR;
+    std::string contactSheet;
+    std::string filter;
+    bool audio = true;
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: blotvale-content --out DIR [--content DIR] [--contact-sheet FILE.png] "
+                         "[--only TEXT] [--no-audio]\n");
+    return 2;
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        if (a == "--out") {
+            if (!value(o.out)) return false;
+        } else if (a == "--content") {
+            if (!value(o.contentDir)) return false;
+        } else if (a == "--contact-sheet") {
+            if (!value(o.contactSheet)) return false;
+        } else if (a == "--only") {
+            if (!value(o.filter)) return false;
+        } else if (a == "--no-audio") {
+            o.audio = false;
+        } else {
+            return false;
+        }
+    }
+    return !o.out.empty() || !o.contactSheet.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!ParseArgs(argc, argv, opt)) return Usage();
+    const auto start = std::chrono::steady_clock::now();
+
+    content::Texts texts;
+    std::string error;
+    if (!texts.Load(opt.contentDir, error)) {
+        std::fprintf(stderr, "blotvale-content: %s\n", error.c_str());
+        return 1;
+    }
+    content::Catalogue cat;
+    content::AddSoldierImages(cat);
+    content::AddMenuImages(cat, texts);
+    content::AddLogoImages(cat, texts);
+    content::AddHudImages(cat);
+    content::AddEffectImages(cat);
+    content::AddPickupImages(cat);
+    content::AddMapImages(cat, texts);
+    content::AddPropImages(cat);
+    content::AddLandImages(cat);
+    content::AddTextImages(cat, texts);
+    content::AddTitleImages(cat, texts);
+    content::AddTutorialImages(cat, texts);
+    content::AddDataFiles(cat);
+    if (!opt.filter.empty())
+        std::erase_if(cat.images, [&](const content::ImageJob& j) {
+            return j.path.find(opt.filter) == std::string::npos;
+        });
+
+    const std::string outDir = opt.out.empty() ? std::string() : opt.out + "/";
+    std::atomic<bool> failed{false};
+    std::mutex mutex;
+    std::string firstError;
+    const auto fail = [&](const std::string& e) {
+        std::lock_guard lock(mutex);
+        if (!failed.exchange(true)) firstError = e;
+    };
+
+#ifdef BLOTVALE_CONTENT_AUDIO
+    std::thread audio;
+    if (opt.audio && !outDir.empty() && opt.filter.empty())
+        audio = std::thread([&] {
+            std::string e;
+            if (!content::GenerateAudio(opt.out, e)) fail("audio: " + e);
+        });
+#endif
+
+    // Largest images first so the cores finish together.
+    std::vector<size_t> order(cat.images.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return cat.images[a].width * cat.images[a].height > cat.images[b].width * cat.images[b].height;
+    });
+    std::map<std::string, content::Image> drawn;
+    std::atomic<size_t> next{0};
+    const auto worker = [&] {
+        for (size_t k; (k = next++) < order.size() && !failed;) {
+            const content::ImageJob& job = cat.images[order[k]];
+            content::Canvas canvas(job.width, job.height);
+            job.draw(canvas.cr());
+            if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS) {
+                fail(job.path + ": " + cairo_status_to_string(cairo_status(canvas.cr())));
+                return;
+            }
+            content::Image img = canvas.ToImage();
+            std::string e;
+            if (!outDir.empty() && !content::WriteImageFile(outDir + job.path, img, job.dds, e)) {
+                fail(e);
+                return;
+            }
+            if (!opt.contactSheet.empty()) {
+                std::lock_guard lock(mutex);
+                drawn.emplace(job.path, std::move(img));
+            }
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < cores; ++i)
+        threads.emplace_back(worker);
+    for (auto& t : threads)
+        t.join();
+#ifdef BLOTVALE_CONTENT_AUDIO
+    if (audio.joinable()) audio.join();
+#endif
+
+    if (!failed && !outDir.empty() && opt.filter.empty()) {
+        for (const auto& f : cat.files)
+            if (!content::WriteTextFile(outDir + f.path, f.text, error)) fail(error);
+        std::error_code ec;
+        std::filesystem::create_directories(outDir + "profiles", ec);
+        if (ec) fail("cannot create " + outDir + "profiles: " + ec.message());
+    }
+    if (!failed && !opt.contactSheet.empty() && !content::WriteContactSheet(opt.contactSheet, drawn, error))
+        fail(error);
+    if (failed) {
+        std::fprintf(stderr, "blotvale-content: %s\n", firstError.c_str());
+        return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("blotvale-content: %zu images, %zu data files in %.1f s\n", cat.images.size(),
+                cat.files.size(), seconds);
+    return 0;
+}
