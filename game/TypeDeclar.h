@@ -46,21 +46,39 @@ struct TLevelInfo {
     std::string pic;
 };
 
-// The player record. Fields arrive with the units that use them.
+// The player record; values are those after a level load unless noted.
 struct TPlayer {
     float oldx = 0, oldy = 0;
     float x = 0, y = 0, z = 24.8f;
     float speed = 0;
-    float vspeed = 0;
+    float aboveground = 0;
+    float boxfloor = 0;
+    float vspeed = -1;
+    float poziom_0 = 0;
+    float jumpmaxy = 100;
     float angle = 0;
+    float rawangle = 0;
+    float landlevel = 0;
     int32_t dir = 0;
+    int32_t olddir = 0;
     float slowmo = 1;
     bool duck = false;
+    bool hit = false;
+    bool bullettime = false;
+    bool godmode = false;
     bool dead = false;
-    float life = 0;
-    int32_t ammo = 0;
-    int32_t clips = 0;
+    bool inbuilding = false;
+    int32_t surface = 0;
+    float feet = 0;
+    float top = 1.35f;
+    int32_t life = 0;
+    int32_t lives = 0;
     float btenergy = 0;
+    int32_t clips = 0;
+    int32_t ammo = 0;
+    bool step1 = false, step2 = false;
+    bool powerup4 = false, powerup5 = false, powerup6 = false, powerup7 = false;
+    bool keyup = false, keydown = false, keyleft = false, keyright = false;
 };
 
 struct TCameraRecord {
@@ -121,6 +139,13 @@ extern bool freeMode;
 extern bool missionOver;
 extern bool ctfFlagTaken;
 extern std::string levelMusicName; // the current level's music; empty outside a level
+
+// Level globals named after their info.zqi keys; the level loader fills them.
+extern float start_x, start_y, end_x;
+extern int32_t ctf_mode;
+extern int32_t snowing;
+extern int32_t move_sky;
+extern float water_height;
 
 extern TPlayer p;
 extern TCameraRecord c;

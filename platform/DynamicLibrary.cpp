@@ -4,7 +4,9 @@
 
 namespace platform {
 
-DynamicLibrary::~DynamicLibrary() { Close(); }
+DynamicLibrary::~DynamicLibrary() {
+    Close();
+}
 
 bool DynamicLibrary::Open(const std::string& name) {
     Close();

@@ -5,7 +5,7 @@ namespace platform {
 
 // A shared library loaded by name at run time; closed when the object goes.
 class DynamicLibrary {
-public:
+  public:
     DynamicLibrary() = default;
     ~DynamicLibrary();
     DynamicLibrary(const DynamicLibrary&) = delete;
@@ -18,7 +18,7 @@ public:
     void* Symbol(const char* name) const;
     const std::string& Error() const { return error_; }
 
-private:
+  private:
     void* handle_ = nullptr;
     std::string error_;
 };

@@ -2,6 +2,9 @@
 
 #include "platform/AtomicFile.h"
 
+// Plain bytes in and out: our INI files are UTF-8 and need no conversion.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 #include <cctype>
 #include <charconv>
@@ -12,8 +15,10 @@ namespace platform {
 
 namespace {
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 } // namespace
@@ -41,7 +46,8 @@ std::optional<int> ParseIniInteger(std::string_view text) {
     if (negative) value = -value;
     if (value < INT32_MIN || value > INT32_MAX) {
         // Hex values such as $FFFAFFAC are 32-bit patterns.
-        if (base == 16 && !negative && value <= 0xFFFFFFFFLL) return static_cast<int>(static_cast<uint32_t>(value));
+        if (base == 16 && !negative && value <= 0xFFFFFFFFLL)
+            return static_cast<int>(static_cast<uint32_t>(value));
         return std::nullopt;
     }
     return static_cast<int>(value);
@@ -65,11 +71,13 @@ std::string FormatIniFloat(float value) {
 }
 
 struct IniFile::Impl {
-    CSimpleIniCaseA ini{false, false, false};
+    CSimpleIniA ini{false, false, false};
 };
 
 IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
-IniFile::IniFile(const std::string& path) : IniFile() { Load(path); }
+IniFile::IniFile(const std::string& path) : IniFile() {
+    Load(path);
+}
 IniFile::~IniFile() = default;
 
 bool IniFile::Load(const std::string& path) {
@@ -108,14 +116,17 @@ std::string IniFile::ReadString(const char* section, const char* key, const std:
     return raw ? *raw : def;
 }
 
-bool IniFile::HasSection(const char* section) const { return impl_->ini.GetSectionSize(section) >= 0; }
+bool IniFile::HasSection(const char* section) const {
+    return impl_->ini.GetSectionSize(section) >= 0;
+}
 
 std::vector<std::string> IniFile::Sections() const {
-    CSimpleIniCaseA::TNamesDepend names;
+    CSimpleIniA::TNamesDepend names;
     impl_->ini.GetAllSections(names);
-    names.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    names.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> out;
-    for (const auto& n : names) out.emplace_back(n.pItem);
+    for (const auto& n : names)
+        out.emplace_back(n.pItem);
     return out;
 }
 

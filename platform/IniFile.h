@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-class CSimpleIniCaseA_Wrapper;
-
 namespace platform {
 
 std::optional<int> ParseIniInteger(std::string_view text);
@@ -17,7 +15,7 @@ std::optional<float> ParseIniFloat(std::string_view text);
 std::string FormatIniFloat(float value);
 
 class IniFile {
-public:
+  public:
     IniFile();
     explicit IniFile(const std::string& path);
     ~IniFile();
@@ -40,7 +38,7 @@ public:
     // Replaces the file atomically; false when it could not be written.
     bool Save(const std::string& path) const;
 
-private:
+  private:
     std::optional<std::string> Raw(const char* section, const char* key) const;
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -6,16 +6,21 @@ packages=(
   libsdl2-dev libepoxy-dev libglm-dev libstb-dev libopenal-dev libopenal1
   libsimpleini-dev libpugixml-dev libcairo2-dev libpango1.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool libgl1-mesa-dri fonts-dejavu-core python3
+  xvfb xauth xdotool libgl1-mesa-dri fonts-dejavu-core python3 locales
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The settings tests read numbers under a locale whose decimal separator is a comma.
+if ! locale -a 2>/dev/null | grep -qi '^pl_PL.utf-\?8$'; then
+  $SUDO localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+fi

@@ -1,0 +1,65 @@
+#pragma once
+// Command-line options for repeatable runs (tests, benchmarks, level makers) and their per-frame work:
+// scripted input, screenshots, the trace and the frame-time summary.
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TTVInputEngine;
+class TTVEngine;
+
+struct ScriptEvent {
+    enum class Kind { KeyDown, KeyUp, MouseMove, MouseAt, MouseDown, MouseUp };
+    long frame = 0;
+    Kind kind = Kind::KeyDown;
+    int a = 0;
+    int b = 0;
+};
+
+struct HarnessOptions {
+    std::string gameDir; // empty: the executable's folder
+    bool nullVideo = false;
+    long frames = -1;  // < 0: run until the game quits
+    float frameMs = 0; // 0: real time
+    std::optional<uint32_t> seed;
+    std::optional<int> level;
+    std::string scriptPath;
+    std::vector<std::pair<long, std::string>> screenshots;
+    std::string tracePath;
+    bool bench = false;
+};
+
+// Parses argv; false with a message for an unknown option or a bad value.
+bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out, std::string& error);
+// One event per line: "F key down CODE", "F key up CODE", "F mouse move DX DY", "F mouse at X Y",
+// "F mouse down B", "F mouse up B"; blank lines and lines starting with '#' are skipped.
+bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
+
+class Harness {
+  public:
+    explicit Harness(const HarnessOptions& options);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    bool Open(std::string& error); // reads the script, opens the trace
+    // Before frame `frame` runs: inject its scripted input and ask for its screenshot.
+    void BeforeFrame(long frame, TTVInputEngine& input, TTVEngine& engine);
+    // After the frame: trace line and frame time.
+    void AfterFrame(long frame, double frameMsReal);
+    // The closing summary line for --bench ("frames N avg_ms A p50_ms B p99_ms C").
+    std::string BenchLine() const;
+    const HarnessOptions& Options() const { return options_; }
+
+  private:
+    HarnessOptions options_;
+    std::vector<ScriptEvent> script_;
+    size_t nextEvent_ = 0;
+    std::FILE* trace_ = nullptr;
+    std::vector<double> frameTimes_;
+};
+
+// One JSON object (no newline) with the state the tests read.
+std::string TraceLine(long frame);

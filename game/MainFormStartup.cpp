@@ -1,0 +1,170 @@
+// Start-up and shutdown of the main form.
+#include "engine/TTVEngine.h"
+#include "engine/TTVGlobals.h"
+#include "engine/TTVInputEngine.h"
+#include "engine/TTVMaterialFactory.h"
+#include "engine/TTVRenderSurface.h"
+#include "engine/TTVScene.h"
+#include "engine/TTVScreen2DImmediate.h"
+#include "engine/TTVScreen2DText.h"
+#include "engine/TTVTextureFactory.h"
+#include "game/Animation.h"
+#include "game/BaseTextures.h"
+#include "game/Display.h"
+#include "game/MainForm.h"
+#include "game/Menu.h"
+#include "game/Profiles.h"
+#include "game/Random.h"
+#include "game/Settings.h"
+#include "game/SoundSystem.h"
+#include "game/Status.h"
+#include "game/TypeDeclar.h"
+#include "platform/GamePaths.h"
+#include "platform/MessageBox.h"
+
+#include <string>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+template <typename T> void FreeAndNil(T*& object) {
+    delete object;
+    object = nullptr;
+}
+} // namespace
+
+TMainForm::TMainForm(const HarnessOptions& options) : options_(options) {}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate() {
+    MainForm = this;
+    ResetGameState();
+    ResetStatusTable();
+    ResetAnimTable();
+    // S1
+    if (options_.seed) SetFixedSeed(*options_.seed);
+    Randomize();
+    // S2
+    gameDir = options_.gameDir.empty() ? platform::ExecutableDir() : platform::NativePath(options_.gameDir);
+    if (gameDir.back() != '/') gameDir += '/';
+    // S3 .. S5
+    WczytajUstawienia();
+    EngineCreate();
+    EngineInit();
+    // S6
+    Engine->AddToLog("game dir = " + gameDir);
+    // S7: black while the rest loads
+    Engine->Clear();
+    Screen2D->Begin();
+    Screen2D->SetAlphaMode(5);
+    const uint32_t black = TTVGlobals::RGBA(0, 0, 0, 1);
+    Screen2D->DrawFilledBoxGradient(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight),
+                                    black, black, black, black);
+    Screen2D->End();
+    Engine->RenderToScreen();
+    // S8 .. S12
+    postProcessingCopy = static_cast<uint8_t>(postProcessing);
+    InitPaintColors();
+    LoadBaseTex();
+    LoadProfiles();
+    gameState = showIntro == 1 ? StateIntro : StateProfiles;
+    if (options_.level) {
+        freeLevel = *options_.level;
+        gameState = StateStartFreeLevel;
+    }
+}
+
+void TMainForm::EngineCreate() {
+    Engine = new TTVEngine();
+    Engine->SetVideoBackend(options_.nullVideo ? TVVideoBackend::Null : TVVideoBackend::OpenGL);
+    if (options_.frameMs > 0) Engine->SetFixedFrameTime(options_.frameMs);
+    if (options_.nullVideo) platform::SetMessagesHeadless(true);
+    InputEngine = new TTVInputEngine();
+    Globals = new TTVGlobals();
+    Scene = new TTVScene();
+    TexFactory = new TTVTextureFactory();
+    LevelTexFactory = new TTVTextureFactory();
+    Screen2D = new TTVScreen2DImmediate();
+    Text2D = new TTVScreen2DText();
+    MatFactory = new TTVMaterialFactory();
+    textureList.clear();
+}
+
+void TMainForm::EngineInit() {
+    // E1 .. E8
+    Engine->ShowWindow();
+    Engine->SetStartSwitchB(false);
+    Engine->SetSearchDirectory(gameDir);
+    if (logEnabled == 1)
+        Engine->SetLogging(true, true, false);
+    else
+        Engine->SetLogging(false, false, false);
+    // The log lies beside the executable; a run on another data folder keeps its log there.
+    Engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : gameDir) + "debug.log");
+    Engine->SetStartSwitchA(true);
+    Engine->SetAngleSystem(1);
+    Engine->SetStartSwitchC(1, 0);
+    Engine->DisplayFPS(showFps == 1);
+    Engine->SetStartSwitchD(true);
+    // E9
+    if (fullScreen) {
+        Engine->InitFullscreen(resX, resY, 32, true, true, 0, gamma, "Blotvale");
+    } else {
+        Engine->InitWindowed("Blotvale", resX, resY);
+        Engine->GetWindowCentre(windowCentreX, windowCentreY);
+    }
+    // E10 .. E11
+    Engine->SetStartSwitchD(true);
+    Scene->SetQualityA(2);
+    Scene->SetQualityC(0);
+    Engine->GetVideoMode(screenWidth, screenHeight, screenDepth);
+    // E12 .. E14
+    c.basez = 0;
+    const ScreenRatio ratio = ChooseScreenRatio(screenWidth, screenHeight);
+    c.fov = ratio.fov;
+    if (ratio.logLine) Engine->AddToLog(ratio.logLine);
+    Engine->AddToLog("_xs :" + std::to_string(screenWidth));
+    Engine->AddToLog("_ys :" + std::to_string(screenHeight));
+    hudScaleX = 1280.0f / static_cast<float>(screenWidth > 0 ? screenWidth : 1);
+    hudScaleY = 1024.0f / static_cast<float>(screenHeight > 0 ? screenHeight : 1);
+    // E15 .. E16
+    RenderSurface = Scene->CreateRenderSurface(screenWidth, screenHeight, true);
+    Engine->AddToLog("_RSx :" + std::to_string(RenderSurface->GetWidth()));
+    Engine->AddToLog("_RSy :" + std::to_string(RenderSurface->GetHeight()));
+    // E17 .. E20
+    Text2D->CreateFont("f_console", "dupa", 10, false, false, false, true);
+    SoundSystem = new TSoundSystem();
+    InitAnimations();
+    // E21
+    const DetailPreset preset = DetailPresetFor(gfxDetail);
+    if (preset.known) {
+        Scene->SetQualityB(preset.qualityB);
+        Scene->SetDetailQuality(preset.detailQuality);
+        postProcessing = preset.postProcessing;
+        objectDetail = preset.objectDetail;
+        reducedDetail = preset.reducedDetail;
+    }
+    // E22 .. E23
+    if (RenderSurface->GetWidth() == screenWidth && RenderSurface->GetHeight() == screenHeight) return;
+    Engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
+    postProcessing = 0;
+}
+
+void TMainForm::FormDestroy() {
+    FreeAndNil(SoundSystem);
+    textureList.clear();
+    if (Scene && RenderSurface) Scene->DestroyRenderSurface(RenderSurface);
+    RenderSurface = nullptr;
+    FreeAndNil(MatFactory);
+    FreeAndNil(Screen2D);
+    FreeAndNil(Text2D);
+    FreeAndNil(LevelTexFactory);
+    if (TexFactory) TexFactory->DeleteAll();
+    FreeAndNil(TexFactory);
+    FreeAndNil(Scene);
+    FreeAndNil(Globals);
+    FreeAndNil(InputEngine);
+    FreeAndNil(Engine);
+    MainForm = nullptr;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The four player profiles and their file profiles\data.zqf (176 bytes: four 44-byte records).
+#include <cstdint>
+#include <string>
+
+struct TProfile {
+    int32_t head = 0;
+    int32_t arms = 0;
+    int32_t torso = 0;
+    int32_t legs = 0;
+    uint32_t paintColor = 0;
+    uint8_t created = 0;
+    uint8_t padding1[3] = {};
+    int32_t levelReached = 0;
+    int32_t score = 0;
+    uint8_t lives = 5;
+    uint8_t padding2[3] = {};
+    int32_t difficulty = 2;
+    int32_t bestLevel = 0;
+};
+
+constexpr int kProfileCount = 4;
+constexpr int kProfileRecordSize = 44;
+constexpr int kProfileFileSize = kProfileCount * kProfileRecordSize; // 176
+constexpr int32_t kCampaignFinished = 666;
+
+extern TProfile ProfileTable[kProfileCount];
+extern int32_t CurrentProfile;
+
+// Fills the table from the file, or makes four default profiles and writes them. A damaged file
+// (shorter than a whole table) is kept aside as data.zqf.bad, the user is told, and defaults are used.
+void LoadProfiles();
+// Writes the table atomically; false (with a log line) when the file could not be written.
+bool SaveProfiles();
+void ResetProfile(int index);
+
+// The file image of the table, and back (little-endian, padding kept as it stands).
+void EncodeProfiles(const TProfile (&table)[kProfileCount], uint8_t (&out)[kProfileFileSize]);
+void DecodeProfiles(const uint8_t (&in)[kProfileFileSize], TProfile (&table)[kProfileCount]);
+
+std::string ProfilesPath();

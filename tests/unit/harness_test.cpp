@@ -1,0 +1,80 @@
+#include "game/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HarnessTest, ScriptEventsAreReadAndOrderedByFrame) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(ParseScript("# walk right\n10 key down 205\n\n3 mouse move -4 7\n10 key up 205\n"
+                            "2 mouse at 100 200\n5 mouse down 1\n6 mouse up 3\n",
+                            events, error))
+        << error;
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].frame, 2);
+    EXPECT_EQ(events[0].kind, ScriptEvent::Kind::MouseAt);
+    EXPECT_EQ(events[1].kind, ScriptEvent::Kind::MouseMove);
+    EXPECT_EQ(events[1].a, -4);
+    EXPECT_EQ(events[1].b, 7);
+    EXPECT_EQ(events[4].kind, ScriptEvent::Kind::KeyDown); // same frame keeps the file's order
+    EXPECT_EQ(events[5].kind, ScriptEvent::Kind::KeyUp);
+    EXPECT_EQ(events[5].a, 205);
+}
+
+TEST(HarnessTest, BadScriptLinesAreRejectedWithTheLine) {
+    const char* bad[] = {"x key down 1",   "1 key press 1", "1 mouse down 4", "1 key down",
+                         "1 mouse move 1", "-1 key down 1", "1 key down 2 3"};
+    for (const char* line : bad) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        EXPECT_FALSE(ParseScript(line, events, error)) << line;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << line;
+    }
+}
+
+TEST(HarnessTest, OptionsAreParsedAndBadOnesRefused) {
+    const char* argv[] = {"blotvale",    "--video", "null",    "--frames", "60", "--frame-ms",
+                          "16",          "--seed",  "7",       "--level",  "3",  "--screenshot",
+                          "59:shot.png", "--trace", "t.jsonl", "--bench"};
+    HarnessOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseHarnessOptions(16, argv, o, error)) << error;
+    EXPECT_TRUE(o.nullVideo);
+    EXPECT_EQ(o.frames, 60);
+    EXPECT_FLOAT_EQ(o.frameMs, 16);
+    EXPECT_EQ(o.seed.value_or(0), 7u);
+    EXPECT_EQ(o.level.value_or(-1), 3);
+    ASSERT_EQ(o.screenshots.size(), 1u);
+    EXPECT_EQ(o.screenshots[0].first, 59);
+    EXPECT_EQ(o.screenshots[0].second, "shot.png");
+    EXPECT_TRUE(o.bench);
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"blotvale", "--frames"},
+        {"blotvale", "--frames", "-1"},
+        {"blotvale", "--level", "101"},
+        {"blotvale", "--video", "vulkan"},
+        {"blotvale", "--screenshot", "shot.png"},
+        {"blotvale", "--fly"},
+    };
+    for (const auto& args : bad) {
+        HarnessOptions other;
+        std::string err;
+        EXPECT_FALSE(ParseHarnessOptions(static_cast<int>(args.size()), args.data(), other, err)) << args[1];
+        EXPECT_FALSE(err.empty());
+    }
+}
+
+TEST(HarnessTest, BenchLineSummarisesFrameTimes) {
+    HarnessOptions o;
+    o.bench = true;
+    Harness h(o);
+    std::string error;
+    ASSERT_TRUE(h.Open(error));
+    for (int i = 1; i <= 100; ++i)
+        h.AfterFrame(i, i);
+    EXPECT_EQ(h.BenchLine(), "frames 100 avg_ms 50.500 p50_ms 50.000 p99_ms 100.000");
+}
+
+} // namespace

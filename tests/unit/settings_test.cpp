@@ -1,0 +1,106 @@
+#include "TestGameDir.h"
+#include "game/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace {
+
+TEST(SettingsTest, NoFilesGiveTheDefaults) {
+    TestGameDir dir;
+    WczytajUstawienia();
+    EXPECT_EQ(resX, 800);
+    EXPECT_EQ(resY, 600);
+    EXPECT_FALSE(fullScreen);
+    EXPECT_EQ(gfxDetail, 3);
+    EXPECT_EQ(postProcessing, 1);
+    EXPECT_EQ(showIntro, 1);
+    EXPECT_FLOAT_EQ(volSfx, 1.0f);
+    EXPECT_FLOAT_EQ(volMusic, 1.0f);
+    EXPECT_EQ(lang, "pl");
+    EXPECT_FLOAT_EQ(playerSize, 3.0f);
+    EXPECT_EQ(playerTexSize, 512);
+    EXPECT_EQ(levelInfo[7].x, 0);
+    EXPECT_EQ(levelInfo[7].pic, "");
+}
+
+TEST(SettingsTest, ValuesAsWrittenAndAsTheyParse) {
+    struct Case {
+        const char* line;
+        float gamma;
+        float volSfx;
+    };
+    const Case cases[] = {
+        {"gamma=1.3\nvol_sfx=0.5", 1.0f,
+         0.5f},                               // the launcher's fractional gamma does not parse as an integer
+        {"gamma=2\nvol_sfx=0,5", 2.0f, 1.0f}, // a comma is no decimal separator
+        {"gamma=\nvol_sfx=", 1.0f, 1.0f},     // empty values give the defaults
+        {"GAMMA=3\nVol_Sfx=0.25", 3.0f, 0.25f}, // names are case-insensitive
+    };
+    for (const Case& k : cases) {
+        TestGameDir dir;
+        dir.Write("config.ini", std::string("[setup]\n") + k.line + "\n");
+        WczytajUstawienia();
+        EXPECT_FLOAT_EQ(gamma, k.gamma) << k.line;
+        EXPECT_FLOAT_EQ(volSfx, k.volSfx) << k.line;
+    }
+}
+
+TEST(SettingsTest, NumbersIgnoreACommaLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr)
+        << "the pl_PL.UTF-8 locale is installed by the set-up";
+    TestGameDir dir;
+    dir.Write("config.ini", "[setup]\nvol_sfx=0,5\nvol_music=0.3\n[player]\nsize=2.5\n");
+    WczytajUstawienia();
+    std::setlocale(LC_ALL, "C");
+    EXPECT_FLOAT_EQ(volSfx, 1.0f);
+    EXPECT_FLOAT_EQ(volMusic, 0.3f);
+    EXPECT_FLOAT_EQ(playerSize, 2.5f);
+}
+
+TEST(SettingsTest, FullScreenWithoutResolutionAndOtherLowBytes) {
+    struct Case {
+        const char* value;
+        bool fullScreen;
+    };
+    const Case cases[] = {{"1", true},   {"0", false}, {"256", false},
+                          {"257", true}, {"2", true},  {"x", false}};
+    for (const Case& k : cases) {
+        TestGameDir dir;
+        dir.Write("config.ini", std::string("[setup]\nfull_screen=") + k.value + "\n");
+        WczytajUstawienia();
+        EXPECT_EQ(fullScreen, k.fullScreen) << k.value;
+        EXPECT_EQ(resX, 800);
+        EXPECT_EQ(resY, 600);
+    }
+}
+
+TEST(SettingsTest, LanguageIsAPlainWord) {
+    struct Case {
+        const char* value;
+        const char* lang;
+    };
+    const Case cases[] = {{"eng", "eng"}, {"../../x", "pl"}, {"a\\b", "pl"}, {"", "pl"}};
+    for (const Case& k : cases) {
+        TestGameDir dir;
+        dir.Write("config.ini", std::string("[setup]\nlang=") + k.value + "\n");
+        WczytajUstawienia();
+        EXPECT_EQ(lang, k.lang) << k.value;
+    }
+}
+
+TEST(SettingsTest, CatalogueReadsLevelsUpTo100Only) {
+    TestGameDir dir;
+    dir.Write("lvl/global.zqi", "[levelinfo]\nl0_x=12.5\nl0_y=-4\nl0_pic=level0info\n"
+                                "l100_x=7\nl101_x=9\nl3_pic=level3info\nl3_x=bad\n");
+    WczytajUstawienia();
+    EXPECT_FLOAT_EQ(levelInfo[0].x, 12.5f);
+    EXPECT_FLOAT_EQ(levelInfo[0].y, -4.0f);
+    EXPECT_EQ(levelInfo[0].pic, "level0info");
+    EXPECT_FLOAT_EQ(levelInfo[100].x, 7.0f);
+    EXPECT_EQ(levelInfo[3].pic, "level3info");
+    EXPECT_FLOAT_EQ(levelInfo[3].x, 0.0f);
+}
+
+} // namespace
