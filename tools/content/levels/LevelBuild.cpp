@@ -1,0 +1,299 @@
+#include "LevelBuild.h"
+
+#include "Terrain.h"
+#include "gamedata/Campaign.h"
+#include "gamedata/Props.h"
+#include "platform/IniFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <random>
+
+namespace content::levels {
+namespace gl = gamedata::level;
+namespace {
+
+// The keys of info.zqi in the order the game reads them.
+constexpr const char* kInfoKeys[] = {
+    "water_height", "start_x",  "end_x",       "start_y",      "min_x",        "max_x",        "startac",
+    "music",        "ambient",  "move_sky",    "light1_r",     "light1_g",     "light1_b",     "light2_r",
+    "light2_g",     "light2_b", "fog_r",       "fog_g",        "fog_b",        "light1_x",     "light1_y",
+    "light1_z",     "light2_x", "light2_y",    "light2_z",     "night_mode",   "ctf_mode",     "fog_start",
+    "fog_end",      "snowing",  "tree_tex_no", "grass_tex_no", "other_tex_no", "water_enabled"};
+
+using Info = std::vector<std::pair<std::string, std::string>>;
+
+void Put(Info& info, const std::string& key, const std::string& value) {
+    for (auto& [k, v] : info)
+        if (k == key) {
+            v = value;
+            return;
+        }
+}
+
+std::string F(float v) {
+    return platform::FormatIniFloat(v);
+}
+
+Info DefaultInfo(const LevelSource& src, const Mood& m) {
+    Info info;
+    for (const char* key : kInfoKeys)
+        info.emplace_back(key, "0");
+    const float start = 10, end = 1000;
+    Put(info, "water_height", F(src.water ? src.waterHeight : 0));
+    Put(info, "start_x", F(start));
+    Put(info, "end_x", F(end));
+    Put(info, "min_x", F(start - 8));
+    Put(info, "max_x", F(end + 12));
+    Put(info, "startac", "2");
+    Put(info, "music", "music_level" + std::to_string(src.number));
+    Put(info, "ambient", std::string(m.ambient));
+    Put(info, "move_sky", m.night ? "0" : "1");
+    const Colour* colours[] = {&m.light1, &m.light2, &m.fog};
+    const char* prefixes[] = {"light1_", "light2_", "fog_"};
+    for (int i = 0; i < 3; ++i) {
+        Put(info, std::string(prefixes[i]) + "r", F(colours[i]->r));
+        Put(info, std::string(prefixes[i]) + "g", F(colours[i]->g));
+        Put(info, std::string(prefixes[i]) + "b", F(colours[i]->b));
+    }
+    Put(info, "light1_x", "0");
+    Put(info, "light1_y", "-2");
+    Put(info, "light1_z", "-3");
+    Put(info, "light2_x", "-5");
+    Put(info, "light2_y", "-5");
+    Put(info, "light2_z", "-5");
+    Put(info, "night_mode", m.night ? "1" : "0");
+    Put(info, "fog_start", F(m.fogStart));
+    Put(info, "fog_end", F(m.fogEnd));
+    Put(info, "snowing", m.snowing ? "1" : "0");
+    // The campaign table chooses the plant set; levels beyond it take the mood's.
+    const int plants = src.number >= 0 && std::size_t(src.number) < std::size(gamedata::kLevels)
+                           ? gamedata::kLevels[src.number].plantSet
+                           : m.plantSet;
+    for (const char* key : {"tree_tex_no", "grass_tex_no", "other_tex_no"})
+        Put(info, key, std::to_string(plants));
+    Put(info, "water_enabled", src.water ? "1" : "0");
+    return info;
+}
+
+float InfoFloat(const Info& info, const char* key) {
+    for (const auto& [k, v] : info)
+        if (k == key) return platform::ParseIniFloat(v).value_or(0.0f);
+    return 0.0f;
+}
+
+const gamedata::Prop* FindProp(std::string_view file) {
+    for (const auto& prop : gamedata::kProps)
+        if (prop.file == file) return &prop;
+    return nullptr;
+}
+
+class ObjectMaker {
+  public:
+    ObjectMaker(CompiledLevel& level, std::string& error) : level_(level), error_(error) {}
+
+    bool Add(const PropSource& p, std::mt19937& rng) {
+        gl::Object o{};
+        int kind = 0;
+        std::string name = p.name;
+        const int variant = p.variant > 0 ? p.variant : int(rng() % 3) + 1;
+        if (p.variant > 3) return Fail(p, "variant must be 1, 2 or 3");
+        float height = 1;
+        switch (p.family) {
+        case Family::Tree:
+            kind = gl::kTreeKinds[variant - 1];
+            if (name.empty()) name = "tree";
+            break;
+        case Family::Grass:
+            kind = gl::kGrassKinds[variant - 1];
+            height = 0.5f;
+            if (name.empty()) name = "grass";
+            break;
+        case Family::Other:
+            kind = gl::kOtherKinds[variant - 1];
+            height = 0.5f;
+            if (name.empty()) name = "grass";
+            break;
+        case Family::Listed: {
+            kind = KindOf(p.file);
+            if (kind == 0) return Fail(p, "more than 150 images in the texture list");
+            if (const auto* prop = FindProp(p.file)) height = prop->height;
+            if (name.empty()) name = p.file;
+            break;
+        }
+        }
+        if (name.size() > gl::kNameLength) return Fail(p, "object name longer than 26 characters: " + name);
+        o.x = p.x;
+        o.z = p.z;
+        // Standing billboards sink a little so that they meet a sloping ground everywhere.
+        o.y = p.onGround ? level_.land.HeightAt(p.x, p.z) + p.y - 0.04f * height * p.scale : p.y;
+        o.rotY = p.flip ? 180.0f : 0.0f;
+        o.scale = p.scale;
+        o.kind = uint8_t(kind);
+        std::memcpy(o.name, name.data(), name.size());
+        o.colour = int32_t(level_.mood->tint);
+        o.detail = uint8_t(std::clamp(p.detail, 0, 255));
+        o.loadFlag = 1;
+        o.swayDir = 1;
+        o.fadeNear = p.fade ? 1 : 0;
+        level_.objects.push_back(o);
+        return true;
+    }
+
+  private:
+    int KindOf(const std::string& file) {
+        for (std::size_t i = 0; i < level_.textures.size(); ++i)
+            if (level_.textures[i] == file) return int(i) + 1;
+        if (level_.textures.size() >= std::size_t(gl::kMaxListedKinds)) return 0;
+        level_.textures.push_back(file);
+        return int(level_.textures.size());
+    }
+    bool Fail(const PropSource& p, const std::string& what) {
+        error_ = "level " + std::to_string(level_.number) + " line " + std::to_string(p.line) + ": " + what;
+        return false;
+    }
+    CompiledLevel& level_;
+    std::string& error_;
+};
+
+bool AddBoxes(const BoxSource& b, CompiledLevel& level) {
+    const float left = b.x - b.width / 2, right = b.x + b.width / 2;
+    const int pieces = std::max(1, int(std::ceil(b.width / kMaxBoxPiece - 1e-4f)));
+    const float pieceWidth = b.width / float(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        const float l = left + pieceWidth * float(i), r = l + pieceWidth, cx = (l + r) / 2;
+        gl::Box box{};
+        box.x = cx;
+        box.z = gl::kPlayerDepth;
+        if (b.onGround) {
+            // The bottom reaches down to the lowest ground under the whole box; the top is the given
+            // height over the ground at the box's middle, so every piece of a long wall has one top.
+            float low = level.GroundAt(left);
+            for (float x = left; x <= right; x += 0.25f)
+                low = std::min(low, level.GroundAt(x));
+            box.y = low - 0.2f;
+            box.height = level.GroundAt(b.x) + b.height - box.y;
+        } else {
+            box.y = b.y;
+            box.height = b.height;
+        }
+        box.leftReach = cx - l;
+        box.rightReach = r - cx;
+        box.topInset = b.inset;
+        box.material = uint8_t(std::clamp(b.material, 0, 255));
+        box.platform = b.platform ? 1 : 0;
+        level.boxes.push_back(box);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string CompiledLevel::Info(const std::string& key) const {
+    for (const auto& [k, v] : info)
+        if (k == key) return v;
+    return {};
+}
+
+std::optional<float> BoxTopAt(const std::vector<gl::Box>& boxes, float x) {
+    std::optional<float> top;
+    for (const auto& b : boxes)
+        if (x > b.x - b.leftReach && x < b.x + b.rightReach) {
+            const float t = b.y + b.height - b.topInset;
+            if (!top || t > *top) top = t;
+        }
+    return top;
+}
+
+bool CompileLevel(const LevelSource& src, CompiledLevel& out, std::string& error) {
+    out = CompiledLevel{};
+    out.number = src.number;
+    out.title = src.title;
+    out.mood = FindMood(src.mood);
+    if (!out.mood) {
+        error = "level " + std::to_string(src.number) + ": unknown mood " + src.mood;
+        return false;
+    }
+    out.info = DefaultInfo(src, *out.mood);
+    for (const auto& [key, value] : src.info) {
+        if (std::find_if(std::begin(kInfoKeys), std::end(kInfoKeys),
+                         [&](const char* k) { return key == k; }) == std::end(kInfoKeys)) {
+            error = "level " + std::to_string(src.number) + ": unknown info key " + key;
+            return false;
+        }
+        Put(out.info, key, value);
+    }
+    // Unless the source says otherwise, the playable range is a little wider than start to end.
+    const auto given = [&](const char* key) {
+        return std::any_of(src.info.begin(), src.info.end(), [&](const auto& kv) { return kv.first == key; });
+    };
+    if (!given("min_x")) Put(out.info, "min_x", F(InfoFloat(out.info, "start_x") - 8));
+    if (!given("max_x")) Put(out.info, "max_x", F(InfoFloat(out.info, "end_x") + 12));
+
+    out.startX = InfoFloat(out.info, "start_x");
+    out.endX = InfoFloat(out.info, "end_x");
+    out.minX = InfoFloat(out.info, "min_x");
+    out.maxX = InfoFloat(out.info, "max_x");
+    out.ctf = InfoFloat(out.info, "ctf_mode") != 0;
+    out.snowing = InfoFloat(out.info, "snowing") != 0;
+    out.night = InfoFloat(out.info, "night_mode") != 0;
+    out.water = InfoFloat(out.info, "water_enabled") != 0;
+    out.waterHeight = InfoFloat(out.info, "water_height");
+    out.land = BuildLandscape(src);
+    if (!given("start_y")) Put(out.info, "start_y", F(std::round(out.GroundAt(out.startX) + 4)));
+    out.startY = InfoFloat(out.info, "start_y");
+
+    for (const auto& b : src.boxes)
+        AddBoxes(b, out);
+
+    std::mt19937 rng(unsigned(src.number) * 2654435761u + 1u);
+    ObjectMaker maker(out, error);
+    for (const auto& p : src.props)
+        if (!maker.Add(p, rng)) return false;
+    for (const auto& s : src.scatters) {
+        std::mt19937 srng(s.seed);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        for (float x = s.from; x <= s.to; x += s.step) {
+            PropSource p = s.prop;
+            p.x = x + (unit(srng) - 0.5f) * s.step * 0.8f;
+            p.z = s.zMin + (s.zMax - s.zMin) * unit(srng);
+            p.scale = s.scaleMin + (s.scaleMax - s.scaleMin) * unit(srng);
+            p.flip = s.prop.flip || unit(srng) < 0.5f;
+            if (!maker.Add(p, srng)) return false;
+        }
+    }
+    // The goal: the end flag stands at end_x; in capture-the-flag levels a second flag (another name,
+    // so it stays when the first is taken) marks the start the player must come back to.
+    PropSource flag;
+    flag.file = "flagakoncowa.dds";
+    flag.x = out.endX;
+    flag.z = 25.6f;
+    flag.detail = 0;
+    if (!maker.Add(flag, rng)) return false;
+    if (out.ctf) {
+        flag.x = out.startX;
+        flag.name = "flagastart";
+        if (!maker.Add(flag, rng)) return false;
+    }
+    std::stable_sort(out.objects.begin(), out.objects.end(),
+                     [](const gl::Object& a, const gl::Object& b) { return a.z < b.z; });
+
+    for (auto b : src.bots) {
+        if (b.y == 0)
+            if (const auto top = BoxTopAt(out.boxes, b.x); top && *top > out.GroundAt(b.x) + 0.05f)
+                b.y = *top + kFeet;
+        (b.secondWave ? out.secondWave : out.bots).push_back(b);
+    }
+    for (auto p : src.pickups) {
+        if (p.y == 0)
+            if (const auto top = BoxTopAt(out.boxes, p.x); top && *top > out.GroundAt(p.x) + 0.05f)
+                p.y = *top + 1;
+        out.pickups.push_back(p);
+    }
+    out.popups = src.popups;
+    return true;
+}
+
+} // namespace content::levels
