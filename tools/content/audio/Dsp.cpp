@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace content::audio {
 
@@ -14,25 +15,18 @@ std::uint32_t Rng::Next() {
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
 
+const double* detail::SineTable() {
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kSineTableSize + 1);
+        for (int i = 0; i <= kSineTableSize; ++i)
+            t[static_cast<std::size_t>(i)] = std::sin(kTwoPi * i / kSineTableSize);
+        return t;
+    }();
+    return table.data();
+}
+
 double MidiToHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
-}
-
-double SineWave(double phase) {
-    return std::sin(kTwoPi * phase);
-}
-
-double TriangleWave(double phase) {
-    const double f = phase - std::floor(phase);
-    return f < 0.5 ? 4.0 * f - 1.0 : 3.0 - 4.0 * f;
-}
-
-double SawWave(double phase) {
-    return 2.0 * (phase - std::floor(phase)) - 1.0;
-}
-
-double PulseWave(double phase, double width) {
-    return phase - std::floor(phase) < width ? 1.0 : -1.0;
 }
 
 double Decay(double t, double t60) {
@@ -79,12 +73,6 @@ void Biquad::Set(Type type, double hz, double q, int rate, double gainDb) {
     }
     }
     b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = a1 / a0, a2_ = a2 / a0;
-}
-
-double Biquad::Process(double x) {
-    const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-    x2_ = x1_, x1_ = x, y2_ = y1_, y1_ = y;
-    return y;
 }
 
 } // namespace content::audio

@@ -31,35 +31,48 @@ void AddVoice(std::vector<float>& out, int rate, const Voice& v, const Note& not
     const Span span = SpanOf(out, rate, note.start, tail + 0.01);
     const double baseHz = MidiToHz(note.pitch);
     const double detune = std::pow(2.0, v.detuneCents / 1200.0);
+    constexpr std::size_t kControlBlock = 16; // pitch, filter and envelopes move slowly
     Biquad filter;
     double phase = 0.0, phase2 = 0.0, modPhase = 0.0;
+    double step = 0.0, fmDepth = 0.0, decayAmp = 1.0, lastCutoff = -1.0;
+    const auto wrap = [](double x) { return x - std::floor(x); };
     for (std::size_t i = span.first; i < span.last; ++i) {
         const double t = static_cast<double>(i - span.first) / rate;
-        if ((i - span.first) % 32 == 0) {
+        if ((i - span.first) % kControlBlock == 0) {
             const double k = std::min(1.0, t / v.cutoffTime);
-            filter.Set(Biquad::Type::LowPass, v.cutoff + (v.cutoffEnd - v.cutoff) * k, v.resonance, rate);
+            const double cutoff = v.cutoff + (v.cutoffEnd - v.cutoff) * k;
+            if (cutoff != lastCutoff) filter.Set(Biquad::Type::LowPass, cutoff, v.resonance, rate);
+            lastCutoff = cutoff;
+            double semis = 0.0;
+            if (v.vibratoCents > 0.0 && t > v.vibratoDelay)
+                semis = v.vibratoCents / 100.0 * std::min(1.0, (t - v.vibratoDelay) * 4.0) *
+                        SineWave(v.vibratoHz * t);
+            if (v.glideSemitones != 0.0) semis += v.glideSemitones * std::max(0.0, 1.0 - t / 0.06);
+            step = baseHz * std::pow(2.0, semis / 12.0) / rate;
+            fmDepth = v.fmRatio > 0.0 ? v.fmIndex * Decay(t, v.fmDecay) / kTwoPi : 0.0;
+            decayAmp = v.decay > 0.0 ? Decay(t, v.decay) : 1.0;
         }
-        double cents = 0.0;
-        if (v.vibratoCents > 0.0 && t > v.vibratoDelay)
-            cents = v.vibratoCents * std::min(1.0, (t - v.vibratoDelay) * 4.0) * SineWave(v.vibratoHz * t);
-        double semis = cents / 100.0;
-        if (v.glideSemitones != 0.0) semis += v.glideSemitones * std::max(0.0, 1.0 - t / 0.06);
-        const double hz = baseHz * std::pow(2.0, semis / 12.0);
-
-        double fm = 0.0;
-        if (v.fmRatio > 0.0) {
-            modPhase += hz * v.fmRatio / rate;
-            fm = v.fmIndex * Decay(t, v.fmDecay) * SineWave(modPhase);
+        phase = wrap(phase + step);
+        double s = 0.0;
+        if (v.sine != 0.0) {
+            double fm = 0.0;
+            if (fmDepth != 0.0) {
+                modPhase = wrap(modPhase + step * v.fmRatio);
+                fm = fmDepth * SineWave(modPhase);
+            }
+            s += v.sine * SineWave(phase + fm);
         }
-        phase += hz / rate;
-        phase2 += hz * detune / rate;
-        double s = v.sine * SineWave(phase + fm / kTwoPi) + v.triangle * TriangleWave(phase);
-        s += v.saw * SawWave(phase) + v.pulse * PulseWave(phase, v.pulseWidth);
-        if (v.detuneCents != 0.0) s += v.saw * SawWave(phase2) + v.pulse * PulseWave(phase2, v.pulseWidth);
+        if (v.triangle != 0.0) s += v.triangle * TriangleWave(phase);
+        if (v.saw != 0.0) s += v.saw * SawWave(phase, step);
+        if (v.pulse != 0.0) s += v.pulse * PulseWave(phase, v.pulseWidth, step);
+        if (v.detuneCents != 0.0) {
+            phase2 = wrap(phase2 + step * detune);
+            if (v.saw != 0.0) s += v.saw * SawWave(phase2, step * detune);
+            if (v.pulse != 0.0) s += v.pulse * PulseWave(phase2, v.pulseWidth, step * detune);
+        }
         s = filter.Process(s);
 
-        double amp = std::min(1.0, t / v.attack);
-        if (v.decay > 0.0) amp *= Decay(t, v.decay);
+        double amp = std::min(1.0, t / v.attack) * decayAmp;
         if (t > note.length) amp *= std::max(0.0, 1.0 - (t - note.length) / v.release);
         out[i] += static_cast<float>(s * amp * note.velocity);
     }

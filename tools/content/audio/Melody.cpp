@@ -34,7 +34,7 @@ Motif MakeMotif(Rng& rng, double density) {
     m.bars[0] = PickRhythm(rng, density);
     // The second bar breathes a little more, as a phrase tends to.
     m.bars[1] = PickRhythm(rng, density * 0.7);
-    static constexpr int kSteps[] = {-2, -1, -1, -1, 0, 1, 1, 1, 2, 2, 3, -3, 4, -4};
+    static constexpr int kSteps[] = {-2, -1, -1, -1, 0, 1, 1, 1, 2, 2, 3, -3, -2};
     for (int i = 0; i < 16; ++i)
         m.steps.push_back(kSteps[rng.Below(static_cast<int>(std::size(kSteps)))]);
     return m;
@@ -44,17 +44,29 @@ int Wrap7(int degree) {
     return ((degree % 7) + 7) % 7;
 }
 
+bool IsChordTone(int degree, int chordDegree) {
+    const int rel = Wrap7(degree - chordDegree);
+    return rel == 0 || rel == 2 || rel == 4;
+}
+
 // The chord tone of the triad on chordDegree that lies nearest to degree.
 int NearestChordTone(int degree, int chordDegree) {
-    int best = degree, bestDistance = 99;
-    for (int candidate = degree - 3; candidate <= degree + 3; ++candidate) {
-        const int rel = Wrap7(candidate - chordDegree);
-        if ((rel == 0 || rel == 2 || rel == 4) && std::abs(candidate - degree) < bestDistance) {
-            best = candidate;
-            bestDistance = std::abs(candidate - degree);
-        }
+    for (int distance = 0; distance <= 3; ++distance) {
+        if (IsChordTone(degree - distance, chordDegree)) return degree - distance;
+        if (IsChordTone(degree + distance, chordDegree)) return degree + distance;
     }
-    return best;
+    return degree;
+}
+
+// Like NearestChordTone, but a melody that meant to move does not stall on the note it left.
+int ChordToneMovingFrom(int previous, int step, int chordDegree) {
+    const int target = NearestChordTone(previous + step, chordDegree);
+    if (target != previous || step == 0) return target;
+    const int direction = step > 0 ? 1 : -1;
+    int next = previous + direction;
+    while (!IsChordTone(next, chordDegree))
+        next += direction;
+    return next;
 }
 
 int ChordOfBar(const SongPlan& plan, int bar) {
@@ -91,11 +103,15 @@ std::vector<MelodyNote> WriteMelody(const SongPlan& plan) {
             for (std::size_t k = 0; k < rhythm.size(); ++k) {
                 const int len = std::abs(rhythm[k]);
                 if (rhythm[k] > 0) {
-                    degree += m.steps[(k + static_cast<std::size_t>(b) * 8) % m.steps.size()];
-                    if (degree > 11) degree -= 5;
-                    if (degree < -2) degree += 5;
+                    int step = m.steps[(k + static_cast<std::size_t>(b) * 8) % m.steps.size()];
+                    if (degree + step > 11 || degree + step < -2)
+                        step = -step; // turn back at the range's edge
                     const bool strong = pos == 0 || pos == 4;
-                    if (strong) degree = NearestChordTone(degree, chord);
+                    // Strong beats and held notes sit on the chord; quick notes between may pass.
+                    if (strong || len >= 3)
+                        degree = ChordToneMovingFrom(degree, step, chord);
+                    else
+                        degree += step;
                     if (last && b == 1 && k + 1 == rhythm.size()) degree = degree > 3 ? 7 : 0;
                     notes.push_back({bar * 4.0 + pos / 2.0, len / 2.0, degree, strong ? 1.0 : 0.8});
                 }

@@ -35,7 +35,7 @@ struct SongPlan {
     bool pluckLead = false; // the melody on a plucked string instead of the lead voice
     bool melodyOn = true;
     Voice lead, pad, bassVoice, arpVoice;
-    double leadGain = 0.30, padGain = 0.10, bassGain = 0.35, drumGain = 0.5, arpGain = 0.10;
+    double leadGain = 0.30, padGain = 0.10, bassGain = 0.22, drumGain = 0.5, arpGain = 0.10;
     double melodyOctave = 1; // octaves above the tonic where the melody sits
     double density = 0.5;    // 0 sparse .. 1 busy melody
     double swing = 0.0;      // 0 straight .. 1 full triplet swing of the off eighths

@@ -32,7 +32,7 @@ void AddNoise(Sound& sound, const NoiseBurst& b) {
     const std::size_t last = IndexOf(sound, b.start + b.t60 * 1.2 + b.attack);
     for (std::size_t i = first; i < last; ++i) {
         const double t = static_cast<double>(i - first) / rate;
-        if ((i - first) % 16 == 0) {
+        if ((i - first) % 16 == 0 && (i == first || b.hzEnd > 0.0)) {
             const double hz =
                 b.hzEnd > 0.0 ? b.hz * std::pow(b.hzEnd / b.hz, std::min(1.0, t / b.t60)) : b.hz;
             filter.Set(b.filter, hz, b.q, rate);
@@ -83,7 +83,7 @@ void AddVocal(Sound& sound, const Vocal& v) {
             v.hz * std::pow(v.hzEnd / v.hz, k) * (1.0 + v.jitter * 40.0 * wobble.Process(rng.Bipolar()));
         phase += hz / rate;
         // A glottal pulse is closer to a sawtooth than to anything smooth; breath adds noise.
-        const double source = SawWave(phase) + 0.15 * rng.Bipolar();
+        const double source = SawWave(phase, hz / rate) + 0.15 * rng.Bipolar();
         const double env = std::min(1.0, t / 0.02) * std::min(1.0, (v.length - t) / 0.08);
         sound.samples[i] +=
             static_cast<float>(v.gain * env * (f1.Process(source) + 0.6 * f2.Process(source)));

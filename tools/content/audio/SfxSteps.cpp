@@ -46,9 +46,9 @@ Sound Footstep(int material, int foot) {
         AddTone(s, {0.0, 0.004, 0.05, 0.35, 90.0, 60.0, 0.04, 0.0});
         break;
     default: // earth and grass
-        AddTone(s, {0.0, 0.002, 0.05, 0.7, 95.0 * k, 60.0 * k, 0.04, 0.0});
+        AddTone(s, {0.0, 0.002, 0.05, 0.4, 95.0 * k, 60.0 * k, 0.04, 0.0});
         AddNoise(s, {0.0, 0.004, 0.08, 0.6, BT::LowPass, 1400.0 * k, 0.0, 0.7, seed});
-        AddGrains(s, 12, 0.07, 900.0, 3000.0, 0.3, seed + 1);
+        AddGrains(s, 16, 0.08, 900.0, 3500.0, 0.45, seed + 1);
         break;
     }
     Finish(s, 0.8f, 0.05);

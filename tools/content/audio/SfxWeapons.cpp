@@ -17,11 +17,11 @@ void AddSplatLayer(Sound& s, double gain, std::uint64_t seed) {
 }
 
 Sound Shoot() {
-    Sound s = Silence(0.35);
+    Sound s = Silence(0.25);
     // Compressed air leaving the barrel, a thump of the valve, a click of the bolt.
-    AddNoise(s, {0.0, 0.0008, 0.12, 1.0, BT::BandPass, 3000.0, 1500.0, 0.8, 1});
+    AddNoise(s, {0.0, 0.0008, 0.12, 1.4, BT::BandPass, 3000.0, 1500.0, 0.8, 1});
     AddNoise(s, {0.0, 0.0005, 0.03, 0.7, BT::HighPass, 5000.0, 0.0, 0.7, 2});
-    AddTone(s, {0.0, 0.001, 0.06, 0.9, 180.0, 55.0, 0.04, 0.0});
+    AddTone(s, {0.0, 0.001, 0.05, 0.45, 180.0, 55.0, 0.04, 0.0});
     AddModes(s, 0.0, 0.25, {{2900.0, 0.02, 1.0}, {4300.0, 0.015, 0.6}});
     Finish(s, 0.9f, 0.05);
     return s;

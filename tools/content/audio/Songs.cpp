@@ -56,7 +56,7 @@ SongPlan Snow(int variant) {
     p.chords = kChords[variant], p.drums = DrumStyle::HalfTime, p.bass = BassStyle::Long;
     p.lead = v::Flute(), p.pad = v::GlassPad(), p.bassVoice = v::SubBass();
     p.arpeggio = Arpeggio::Eighths, p.arpVoice = v::Bell(), p.arpGain = 0.09;
-    p.density = 0.25, p.drumGain = 0.35, p.padGain = 0.09, p.leadGain = 0.26;
+    p.density = 0.25, p.drumGain = 0.35, p.padGain = 0.09, p.leadGain = 0.26, p.bassGain = 0.14;
     p.reverb = {0.88, 0.2, 0.45, 0.0};
     return p;
 }
@@ -121,7 +121,7 @@ SongPlan Menu() {
 SongPlan Briefing() {
     SongPlan p;
     p.bpm = 96, p.bars = 12, p.tonic = 57, p.scale = kDorian, p.chords = {0, 3, 6, 4};
-    p.drums = DrumStyle::HalfTime, p.bass = BassStyle::Long, p.drumGain = 0.3;
+    p.drums = DrumStyle::HalfTime, p.bass = BassStyle::Long, p.drumGain = 0.3, p.bassGain = 0.14;
     p.pad = v::WarmPad(), p.bassVoice = v::SubBass(), p.melodyOn = false;
     p.arpeggio = Arpeggio::Eighths, p.arpVoice = v::EPiano(), p.arpGain = 0.12;
     p.reverb = {0.82, 0.3, 0.3, 0.0};
