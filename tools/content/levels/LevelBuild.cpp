@@ -167,7 +167,11 @@ bool AddBoxes(const BoxSource& b, CompiledLevel& level) {
         gl::Box box{};
         box.x = cx;
         box.z = gl::kPlayerDepth;
-        if (b.onGround) {
+        if (b.onGround && b.y != 0) {
+            // Stacked: the bottom is the given height over the ground at the box's middle.
+            box.y = level.GroundAt(b.x) + b.y;
+            box.height = b.height;
+        } else if (b.onGround) {
             // The bottom reaches down to the lowest ground under the whole box; the top is the given
             // height over the ground at the box's middle, so every piece of a long wall has one top.
             float low = level.GroundAt(left);
@@ -200,7 +204,7 @@ std::string CompiledLevel::Info(const std::string& key) const {
 std::optional<float> BoxTopAt(const std::vector<gl::Box>& boxes, float x) {
     std::optional<float> top;
     for (const auto& b : boxes)
-        if (x > b.x - b.leftReach && x < b.x + b.rightReach) {
+        if (x >= b.x - b.leftReach && x <= b.x + b.rightReach) {
             const float t = b.y + b.height - b.topInset;
             if (!top || t > *top) top = t;
         }

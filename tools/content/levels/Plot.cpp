@@ -111,6 +111,18 @@ void DrawRow(const Row& r, const CompiledLevel& lv) {
     for (const auto& p : lv.pickups)
         Marker(r, p.x, p.y != 0 ? p.y : lv.GroundAt(p.x) + 1, p.kind == 10 ? 5 : 3, 0.2, 0.9,
                p.kind == 10 ? 0.9 : 0.2, true);
+    // A scale along x: a thin line every 50 units, labelled every 100.
+    for (double x = std::ceil(r.x0 / 50) * 50; x < r.x0 + kUnitsPerRow; x += 50) {
+        Vertical(r, x, 0.5, 0.5, 0.5, 0.3);
+        if (std::fmod(x, 100) == 0) {
+            char label[16];
+            std::snprintf(label, sizeof label, "%.0f", x);
+            cairo_move_to(cr, r.X(x) + 2, r.top + 24);
+            Rgb(cr, 0.2, 0.2, 0.2);
+            cairo_set_font_size(cr, 10);
+            cairo_show_text(cr, label);
+        }
+    }
     Vertical(r, lv.startX, 0, 0.8, 0, 2);
     Vertical(r, lv.endX, 0.9, 0, 0, 2);
     Vertical(r, lv.minX, 0.3, 0.3, 0.3, 1);

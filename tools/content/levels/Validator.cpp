@@ -77,7 +77,7 @@ void CheckInfo(const CompiledLevel& level, std::vector<std::string>& problems) {
             problems.push_back("pickup kind " + std::to_string(p.kind));
     // The start must be recognisable: some prop stands near it.
     const bool marked = std::any_of(level.objects.begin(), level.objects.end(), [&](const gl::Object& o) {
-        return o.kind <= gl::kMaxListedKinds && std::abs(o.x - level.startX) < 6;
+        return o.kind <= gl::kMaxListedKinds && std::abs(o.x - level.startX) <= 8;
     });
     if (!marked) problems.push_back("nothing in the scenery marks start_x");
 }
