@@ -1,6 +1,7 @@
 #include "gamedata/SoundNames.h"
 #include "tools/content/audio/Catalogue.h"
 #include "tools/content/audio/Dsp.h"
+#include "tools/content/audio/LevelTraits.h"
 #include "tools/content/audio/SoundList.h"
 #include "tools/content/audio/Wav.h"
 
@@ -89,6 +90,30 @@ TEST(ContentAudioCatalogue, EveryListedSoundAndEveryLevelMusicHasARecipe) {
     const auto jobs = content::audio::BuildCatalogue(error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(jobs.size(), gamedata::kSoundList.size() + gamedata::kLevelMusicCount);
+}
+
+TEST(ContentAudioMusic, LevelMusicFollowsTheLevelsSetting) {
+    const auto traits =
+        content::audio::ParseLevelTraits("# c\nlevel 5\nmood dusk\nset end_x 470\nset ctf_mode 1\n");
+    EXPECT_EQ(traits.mood, "dusk");
+    EXPECT_TRUE(traits.ctf);
+
+    using content::audio::DrumStyle;
+    using content::audio::LevelTraits;
+    const struct {
+        int level;
+        LevelTraits traits;
+        DrumStyle drums;
+    } cases[] = {{0, {"day", false}, DrumStyle::Light},
+                 {3, {"day", false}, DrumStyle::Rock},
+                 {3, {"day", true}, DrumStyle::Drive},
+                 {7, {"night", false}, DrumStyle::HalfTime},
+                 {9, {"winter", false}, DrumStyle::HalfTime}};
+    for (const auto& c : cases)
+        EXPECT_EQ(content::audio::LevelSong(c.level, c.traits).drums, c.drums)
+            << c.level << " " << c.traits.mood;
+    EXPECT_LT(content::audio::LevelSong(9, LevelTraits{"winter", false}).bpm,
+              content::audio::LevelSong(3, LevelTraits{"day", false}).bpm);
 }
 
 TEST(ContentAudioRender, SameRecipeSameBytes) {

@@ -1,6 +1,7 @@
 #include "tools/content/audio/Catalogue.h"
 
 #include "gamedata/SoundNames.h"
+#include "tools/content/audio/LevelTraits.h"
 #include "tools/content/audio/SfxKit.h"
 #include "tools/content/audio/Songs.h"
 
@@ -9,8 +10,12 @@ namespace {
 
 std::function<Sound()> RecipeFor(const RecipeBook& book, const std::string& name) {
     if (const auto it = book.find(name); it != book.end()) return it->second;
-    if (const auto plan = SongFor(name)) return [p = *plan] { return RenderSong(p, kMusicRate); };
+    if (const auto plan = ScreenSong(name)) return [p = *plan] { return RenderSong(p, kMusicRate); };
     return {};
+}
+
+std::function<Sound()> LevelMusicRecipe(int level) {
+    return [plan = LevelSong(level, ReadLevelTraits(level))] { return RenderSong(plan, kMusicRate); };
 }
 
 } // namespace
@@ -24,14 +29,9 @@ std::vector<SoundJob> BuildCatalogue(std::string& error) {
     AddJingles(book);
     AddAmbience(book);
 
-    std::vector<std::string> names;
-    for (const auto& e : gamedata::kSoundList)
-        names.emplace_back(e.name);
-    for (int level = 0; level < gamedata::kLevelMusicCount; ++level)
-        names.push_back(std::string(gamedata::kLevelMusicPrefix) + std::to_string(level));
-
     std::vector<SoundJob> jobs;
-    for (const auto& name : names) {
+    for (const auto& e : gamedata::kSoundList) {
+        const std::string name(e.name);
         auto recipe = RecipeFor(book, name);
         if (!recipe) {
             error = "no recipe for the sound \"" + name + "\"";
@@ -39,6 +39,9 @@ std::vector<SoundJob> BuildCatalogue(std::string& error) {
         }
         jobs.push_back({name, std::move(recipe)});
     }
+    for (int level = 0; level < gamedata::kLevelMusicCount; ++level)
+        jobs.push_back(
+            {std::string(gamedata::kLevelMusicPrefix) + std::to_string(level), LevelMusicRecipe(level)});
     return jobs;
 }
 

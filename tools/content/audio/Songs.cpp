@@ -3,8 +3,6 @@
 #include "gamedata/SoundNames.h"
 #include "tools/content/audio/Voices.h"
 
-#include <charconv>
-
 namespace content::audio {
 namespace {
 
@@ -152,45 +150,53 @@ SongPlan CampaignEnd() {
     return p;
 }
 
-SongPlan LevelSong(int level) {
-    SongPlan p;
-    if (level == 0)
-        p = Tutorial();
-    else if (level <= 4)
-        p = Forest(level - 1);
-    else if (level <= 7)
-        p = Hills(level - 5);
-    else if (level <= 10)
-        p = Snow(level - 8);
-    else if (level <= 13)
-        p = Night(level - 11);
-    else if (level <= 16)
-        p = Ctf(level - 14);
-    else if (level == 17)
-        p = Finale();
-    else
-        p = Bonus();
-    p.seed = 100 + static_cast<std::uint64_t>(level);
+SongPlan WinterNight(int variant) {
+    SongPlan p = Snow(variant);
+    p.scale = kHarmonicMinor, p.pad = v::DarkPad(), p.drums = DrumStyle::HalfTime, p.drumGain = 0.4;
     return p;
+}
+
+// When the level's source says nothing, the campaign's usual order of settings.
+SongPlan ByNumber(int level) {
+    if (level <= 4) return Forest(level % 4);
+    if (level <= 7) return Hills(level % 3);
+    if (level <= 10) return Snow(level % 3);
+    if (level <= 13) return Night(level % 3);
+    return Ctf(level % 3);
+}
+
+SongPlan ByTraits(int level, const LevelTraits& traits) {
+    if (traits.ctf) return Ctf(level % 3);
+    if (traits.mood == "day") return Forest(level % 4);
+    if (traits.mood == "dusk") return Hills(level % 3);
+    if (traits.mood == "night") return Night(level % 3);
+    if (traits.mood == "winter") return Snow(level % 3);
+    if (traits.mood == "winternight") return WinterNight(level % 3);
+    return ByNumber(level);
 }
 
 } // namespace
 
-std::optional<SongPlan> SongFor(std::string_view name) {
+SongPlan LevelSong(int level, const std::optional<LevelTraits>& traits) {
+    SongPlan p;
+    if (level == 0)
+        p = Tutorial();
+    else if (level == gamedata::kLevelMusicCount - 2)
+        p = Finale();
+    else if (level == gamedata::kLevelMusicCount - 1)
+        p = Bonus();
+    else
+        p = traits ? ByTraits(level, *traits) : ByNumber(level);
+    p.seed = 100 + static_cast<std::uint64_t>(level);
+    return p;
+}
+
+std::optional<SongPlan> ScreenSong(std::string_view name) {
     if (name == "music_menu") return Menu();
     if (name == "music_levelinfo") return Briefing();
     if (name == "music_credits") return Credits();
     if (name == "intro") return Intro();
     if (name == "end") return CampaignEnd();
-    if (name.starts_with(gamedata::kLevelMusicPrefix)) {
-        const std::string_view digits = name.substr(gamedata::kLevelMusicPrefix.size());
-        int level = -1;
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
-        if (ec != std::errc() || end != digits.data() + digits.size() || level < 0 ||
-            level >= gamedata::kLevelMusicCount)
-            return std::nullopt;
-        return LevelSong(level);
-    }
     return std::nullopt;
 }
 
