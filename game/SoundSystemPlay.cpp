@@ -50,7 +50,8 @@ void TSoundSystem::Play(std::string_view name) {
 void TSoundSystem::PlayIndex(int n) {
     if (!Valid(n) || ClassVolume(n) <= 0) return;
     Sound& s = sounds_[n];
-    if (s.object->paused) {
+    // Resume on its own source; a sound paused by a fade before it ever played has none yet.
+    if (s.object->paused && s.object->source) {
         s.object->ApplyParams();
         s.object->Play();
         return;

@@ -292,3 +292,22 @@ TEST_F(SoundSystemTest, UnloadingAnAbsentNameOnlyLogsIt) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace soundtest;
+
+TEST_F(SoundSystemTest, AFadeOutBeforeTheFirstPlayDoesNotSilenceTheSoundForGood) {
+    AddTone("music_menu", 440, 2.0);
+    WriteList("[1]\nname=music_menu\nloop=1\n");
+    auto sound = Start();
+    sound->FadeOut("music_menu", false);
+    frameTime = 2000;
+    sound->Update();
+    EXPECT_FALSE(sound->IsFadingOut("music_menu"));
+    sound->FadeIn("music_menu", 1.0f);
+    EXPECT_EQ(BusySlots(*sound), 1);
+    EXPECT_EQ(SlotState(*sound, 1), AL_PLAYING);
+}
+
+} // namespace
