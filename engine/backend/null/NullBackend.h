@@ -6,7 +6,7 @@
 
 namespace tv {
 
-class NullBackend final : public Backend {
+class NullBackend : public Backend {
   public:
     bool Open(const DisplayRequest& request, Log& log) override;
     bool IsOpen() const override { return open_; }

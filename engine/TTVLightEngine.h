@@ -1,0 +1,17 @@
+#pragma once
+// The level's directional lights (at most a few; the game makes two).
+#include <string>
+
+class TTVLightEngine {
+public:
+    TTVLightEngine();
+    ~TTVLightEngine();
+    TTVLightEngine(const TTVLightEngine&) = delete;
+    TTVLightEngine& operator=(const TTVLightEngine&) = delete;
+
+    // Direction the light travels; colour components 0..1. Returns the light's index.
+    int CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b, float a,
+                               const std::string& name);
+    void DeleteAll();
+    int Count() const;
+};

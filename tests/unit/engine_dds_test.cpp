@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "engine_test_support.h"
+#include "image/DdsDecoder.h"
+
+using enginetest::Argb32;
+using enginetest::DdsSpec;
+using enginetest::FourCC;
+using enginetest::MakeDds;
+
+namespace {
+
+uint32_t PixelAt(const tv::Image& img, int x, int y) {
+    const uint8_t* p = &img.rgba[static_cast<size_t>((y * img.width + x) * 4)];
+    return (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
+           (static_cast<uint32_t>(p[1]) << 8) | p[2];
+}
+
+TEST(EngineDds, Uncompressed32BitWithMasks) {
+    DdsSpec spec;
+    spec.width = 2;
+    spec.height = 2;
+    const auto file = MakeDds(spec, Argb32({0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFAFFAC}));
+    tv::Image img;
+    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    ASSERT_EQ(img.width, 2);
+    ASSERT_EQ(img.height, 2);
+    EXPECT_EQ(PixelAt(img, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(img, 1, 0), 0x8000FF00u);
+    EXPECT_EQ(PixelAt(img, 0, 1), 0x000000FFu);
+    EXPECT_EQ(PixelAt(img, 1, 1), 0xFFFAFFACu);
+    EXPECT_FALSE(img.from565);
+}
+
+TEST(EngineDds, Uncompressed24BitIsOpaqueAndBgrMasksSwapChannels) {
+    DdsSpec spec;
+    spec.width = 2;
+    spec.height = 1;
+    spec.pfFlags = 0x40;
+    spec.bitCount = 24;
+    spec.masks[3] = 0;
+    // Bytes in memory: B, G, R.
+    auto file = MakeDds(spec, {0x10, 0x20, 0x30, 0xAC, 0xFF, 0xFA});
+    tv::Image img;
+    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    EXPECT_EQ(PixelAt(img, 0, 0), 0xFF302010u);
+    EXPECT_EQ(PixelAt(img, 1, 0), 0xFFFAFFACu);
+
+    // Swapped masks (R in the low byte) read the same bytes the other way round.
+    spec.masks[0] = 0x0000FF;
+    spec.masks[2] = 0xFF0000;
+    file = MakeDds(spec, {0x10, 0x20, 0x30, 0xAC, 0xFF, 0xFA});
+    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    EXPECT_EQ(PixelAt(img, 0, 0), 0xFF102030u);
+}
+
+TEST(EngineDds, Uncompressed16Bit565ScalesToFullRange) {
+    DdsSpec spec;
+    spec.width = 2;
+    spec.height = 1;
+    spec.pfFlags = 0x40;
+    spec.bitCount = 16;
+    spec.masks[0] = 0xF800;
+    spec.masks[1] = 0x07E0;
+    spec.masks[2] = 0x001F;
+    spec.masks[3] = 0;
+    const auto file = MakeDds(spec, {0x00, 0xF8, 0x1F, 0x00}); // pure red, pure blue
+    tv::Image img;
+    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    EXPECT_EQ(PixelAt(img, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(img, 1, 0), 0xFF0000FFu);
+}
+
+// A DXT1 block: colour 0 = pure red (0xF800), colour 1 = pure blue (0x001F); the rows use indices 0, 1, 2, 3.
+std::vector<uint8_t> RedBlueDxt1Block() {
+    return {0x00, 0xF8, 0x1F, 0x00, 0xE4, 0xE4, 0xE4, 0xE4};
+}
+
+TEST(EngineDds, Dxt1KnownBlockDecodesToItsPalette) {
+    DdsSpec spec;
+    spec.pfFlags = 0x4;
+    spec.fourcc = FourCC("DXT1");
+    const auto file = MakeDds(spec, RedBlueDxt1Block());
+    tv::Image img;
+    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    ASSERT_EQ(img.width, 4);
+    EXPECT_TRUE(img.from565);
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_EQ(PixelAt(img, 0, y), 0xFFFF0000u);
+        EXPECT_EQ(PixelAt(img, 1, y), 0xFF0000FFu);
+        EXPECT_EQ(PixelAt(img, 2, y), 0xFFAA0055u); // 2/3 red + 1/3 blue
+        EXPECT_EQ(PixelAt(img, 3, y), 0xFF5500AAu);
+    }
+}
+
+TEST(EngineDds, Dxt1PunchThroughGivesTransparentBlack) {
+    DdsSpec spec;
+    spec.pfFlags = 0x4;
+    spec.fourcc = FourCC("DXT1");
+    // colour 0 <= colour 1 selects the three-colour mode; index 3 is transparent.
+    const auto file = MakeDds(spec, {0x1F, 0x00, 0x00, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF});
+    tv::Image img;
+    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    EXPECT_EQ(PixelAt(img, 2, 2), 0x00000000u);
+}
+
+TEST(EngineDds, Dxt5AlphaInterpolatesAndColourFollowsDxt1Rules) {
+    DdsSpec spec;
+    spec.pfFlags = 0x4;
+    spec.fourcc = FourCC("DXT5");
+    // Alpha endpoints 255 and 0 (eight-value mode); indices: pixel 0 -> 0, pixel 1 -> 1, pixel 2 -> 2,
+    // every other pixel index 0. Colour block all index 0 (red).
+    std::vector<uint8_t> block = {255, 0, 0x88, 0x00, 0x00, 0x00, 0x00, 0x00};
+    block[2] = static_cast<uint8_t>((0) | (1 << 3) | (2 << 6));
+    block[3] = static_cast<uint8_t>(2 >> 2);
+    const std::vector<uint8_t> colour = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00};
+    block.insert(block.end(), colour.begin(), colour.end());
+    const auto file = MakeDds(spec, block);
+    tv::Image img;
+    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    EXPECT_EQ(PixelAt(img, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(img, 1, 0), 0x00FF0000u);
+    EXPECT_EQ(PixelAt(img, 2, 0) >> 24, (6u * 255 + 3) / 7); // first interpolated value
+    EXPECT_EQ(PixelAt(img, 3, 3), 0xFFFF0000u);
+}
+
+TEST(EngineDds, Dxt3ExplicitAlphaNibbles) {
+    DdsSpec spec;
+    spec.pfFlags = 0x4;
+    spec.fourcc = FourCC("DXT3");
+    std::vector<uint8_t> block = {0xF0, 0x00, 0, 0, 0, 0, 0, 0}; // pixel 0 alpha 0, pixel 1 alpha 15
+    const auto colour = RedBlueDxt1Block();
+    block.insert(block.end(), colour.begin(), colour.end());
+    const auto file = MakeDds(spec, block);
+    tv::Image img;
+    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    EXPECT_EQ(PixelAt(img, 0, 0), 0x00FF0000u);
+    EXPECT_EQ(PixelAt(img, 1, 0), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(img, 2, 0) >> 24, 0u);
+}
+
+TEST(EngineDds, SizesThatAreNotMultiplesOfFourUsePartialBlocks) {
+    DdsSpec spec;
+    spec.width = 5;
+    spec.height = 3;
+    spec.pfFlags = 0x4;
+    spec.fourcc = FourCC("DXT1");
+    std::vector<uint8_t> blocks = RedBlueDxt1Block();
+    const auto second = RedBlueDxt1Block();
+    blocks.insert(blocks.end(), second.begin(), second.end());
+    const auto file = MakeDds(spec, blocks);
+    tv::Image img;
+    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    EXPECT_EQ(img.width, 5);
+    EXPECT_EQ(img.height, 3);
+    EXPECT_EQ(img.rgba.size(), 5u * 3 * 4);
+    EXPECT_EQ(PixelAt(img, 4, 2), 0xFFFF0000u); // first column of the second block
+}
+
+struct Malformed {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    tv::DdsError expected;
+};
+
+std::vector<Malformed> MalformedFiles() {
+    std::vector<Malformed> out;
+    DdsSpec ok;
+    const auto good = MakeDds(ok, Argb32(std::vector<uint32_t>(16, 0xFFFFFFFF)));
+    out.push_back({"empty", {}, tv::DdsError::TooSmall});
+    out.push_back(
+        {"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 100), tv::DdsError::TooSmall});
+    DdsSpec wrongMagic = ok;
+    std::vector<uint8_t> magic = MakeDds(wrongMagic, std::vector<uint8_t>(64, 0));
+    magic.at(0) = 'X';
+    out.push_back({"bad magic", std::move(magic), tv::DdsError::BadMagic});
+    DdsSpec header = ok;
+    header.headerSize = 100;
+    out.push_back({"header size", MakeDds(header, {}), tv::DdsError::BadHeader});
+    DdsSpec pf = ok;
+    pf.pfSize = 0;
+    out.push_back({"pixel format size", MakeDds(pf, {}), tv::DdsError::BadHeader});
+    DdsSpec zero = ok;
+    zero.width = 0;
+    out.push_back({"zero width", MakeDds(zero, {}), tv::DdsError::ZeroSize});
+    DdsSpec huge = ok;
+    huge.width = huge.height = 0x7FFFFFFF;
+    out.push_back({"huge dims", MakeDds(huge, {}), tv::DdsError::TooLarge});
+    DdsSpec wide = ok;
+    wide.width = 16384;
+    wide.height = 16384;
+    out.push_back({"too many pixels", MakeDds(wide, {}), tv::DdsError::TooLarge});
+    DdsSpec lying = ok;
+    lying.width = lying.height = 1024;
+    out.push_back(
+        {"size lying", MakeDds(lying, Argb32(std::vector<uint32_t>(16, 0))), tv::DdsError::Truncated});
+    out.push_back(
+        {"pixels cut short", std::vector<uint8_t>(good.begin(), good.end() - 1), tv::DdsError::Truncated});
+    DdsSpec dxt = ok;
+    dxt.pfFlags = 0x4;
+    dxt.fourcc = FourCC("DXT5");
+    out.push_back({"dxt5 half block", MakeDds(dxt, std::vector<uint8_t>(8, 0)), tv::DdsError::Truncated});
+    DdsSpec dx10 = dxt;
+    dx10.fourcc = FourCC("DX10");
+    out.push_back({"dx10", MakeDds(dx10, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
+    DdsSpec odd = ok;
+    odd.bitCount = 12;
+    out.push_back({"odd bit count", MakeDds(odd, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
+    DdsSpec nomask = ok;
+    for (uint32_t& m : nomask.masks)
+        m = 0;
+    out.push_back({"no masks", MakeDds(nomask, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
+    DdsSpec noformat = ok;
+    noformat.pfFlags = 0;
+    out.push_back(
+        {"no format flags", MakeDds(noformat, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
+    return out;
+}
+
+TEST(EngineDds, MalformedFilesFailCleanly) {
+    for (const Malformed& m : MalformedFiles()) {
+        tv::Image img;
+        img.width = 99;
+        EXPECT_EQ(tv::DecodeDds(m.bytes.data(), m.bytes.size(), img), m.expected) << m.name;
+        EXPECT_EQ(img.width, 0) << m.name;
+        EXPECT_TRUE(img.rgba.empty()) << m.name;
+    }
+}
+
+TEST(EngineDds, NullBufferFails) {
+    tv::Image img;
+    EXPECT_EQ(tv::DecodeDds(nullptr, 500, img), tv::DdsError::TooSmall);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include <SDL_scancode.h>
+#include <gtest/gtest.h>
+
+#include "TTVInputEngine.h"
+#include "core/ScanCodes.h"
+#include "engine_test_support.h"
+
+namespace {
+
+TEST(EngineInput, KeyEventsComeOutInOrderOnce) {
+    enginetest::HeadlessEngine h;
+    TTVInputEngine input;
+    input.InjectKey(30, true);
+    input.InjectKey(57, true);
+    input.InjectKey(30, false);
+    TVKeyEvent events[8];
+    ASSERT_EQ(input.GetKeyPressedArray(events, 8), 3);
+    EXPECT_EQ(events[0].key, 30);
+    EXPECT_TRUE(events[0].down);
+    EXPECT_EQ(events[1].key, 57);
+    EXPECT_EQ(events[2].key, 30);
+    EXPECT_FALSE(events[2].down);
+    EXPECT_EQ(input.GetKeyPressedArray(events, 8), 0);
+    EXPECT_FALSE(input.IsKeyPressed(30));
+    EXPECT_TRUE(input.IsKeyPressed(57));
+}
+
+TEST(EngineInput, SmallReadsLeaveTheRestQueued) {
+    enginetest::HeadlessEngine h;
+    TTVInputEngine input;
+    for (int k = 2; k <= 6; ++k)
+        input.InjectKey(k, true);
+    TVKeyEvent events[2];
+    ASSERT_EQ(input.GetKeyPressedArray(events, 2), 2);
+    EXPECT_EQ(events[1].key, 3);
+    ASSERT_EQ(input.GetKeyPressedArray(events, 2), 2);
+    EXPECT_EQ(events[0].key, 4);
+    ASSERT_EQ(input.GetKeyPressedArray(events, 2), 1);
+    EXPECT_EQ(events[0].key, 6);
+    EXPECT_EQ(input.GetKeyPressedArray(nullptr, 2), 0);
+}
+
+TEST(EngineInput, FullRingKeepsTheNewestEvents) {
+    enginetest::HeadlessEngine h;
+    TTVInputEngine input;
+    const int total = TTVInputEngine::kMaxKeyEvents + 10;
+    for (int i = 0; i < total; ++i)
+        input.InjectKey(1 + i % 200, i % 2 == 0);
+    std::vector<TVKeyEvent> events(static_cast<size_t>(total));
+    const int n = input.GetKeyPressedArray(events.data(), total);
+    ASSERT_EQ(n, TTVInputEngine::kMaxKeyEvents);
+    EXPECT_EQ(events[0].key, 1 + 10 % 200);
+    EXPECT_EQ(events[static_cast<size_t>(n - 1)].key, 1 + (total - 1) % 200);
+}
+
+TEST(EngineInput, ClearKeyBufferDropsEventsButNotHeldKeys) {
+    enginetest::HeadlessEngine h;
+    TTVInputEngine input;
+    input.InjectKey(17, true);
+    input.ClearKeyBuffer();
+    TVKeyEvent events[4];
+    EXPECT_EQ(input.GetKeyPressedArray(events, 4), 0);
+    EXPECT_TRUE(input.IsKeyPressed(17));
+    for (int bad : {0, -3, 256, 1000}) {
+        input.InjectKey(bad, true);
+        EXPECT_FALSE(input.IsKeyPressed(bad));
+    }
+    EXPECT_EQ(input.GetKeyPressedArray(events, 4), 0);
+}
+
+TEST(EngineInput, MouseMovementAccumulatesUntilRead) {
+    enginetest::HeadlessEngine h;
+    TTVInputEngine input;
+    input.SetMouseSwitch(true, true);
+    input.InjectMouseMove(3, -4);
+    input.InjectMouseMove(10, 1);
+    input.InjectButton(1, true);
+    input.InjectButton(3, true);
+    input.InjectButton(3, false);
+    int dx, dy, wheel;
+    bool b1, b2, b3;
+    input.GetMouseStateEx(dx, dy, b1, b2, b3, wheel);
+    EXPECT_EQ(dx, 13);
+    EXPECT_EQ(dy, -3);
+    EXPECT_EQ(wheel, 0);
+    EXPECT_TRUE(b1);
+    EXPECT_FALSE(b2);
+    EXPECT_FALSE(b3);
+    input.GetMouseStateEx(dx, dy, b1, b2, b3, wheel);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    EXPECT_TRUE(b1);
+}
+
+TEST(EngineInput, AbsoluteMouseForMenus) {
+    enginetest::HeadlessEngine h;
+    TTVInputEngine input;
+    input.SetMouseSwitch(false, false);
+    input.InjectMouseAt(320, 200);
+    input.InjectButton(2, true);
+    int x, y;
+    bool b1, b2, b3;
+    input.GetMouseState(x, y, b1, b2, b3);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 200);
+    EXPECT_FALSE(b1);
+    EXPECT_TRUE(b2);
+}
+
+TEST(EngineInput, SdlScancodesMapToDirectInputCodes) {
+    const struct {
+        SDL_Scancode sdl;
+        int dik;
+    } cases[] = {
+        {SDL_SCANCODE_ESCAPE, 1},     {SDL_SCANCODE_1, 2},       {SDL_SCANCODE_0, 11},
+        {SDL_SCANCODE_BACKSPACE, 14}, {SDL_SCANCODE_TAB, 15},    {SDL_SCANCODE_Q, 16},
+        {SDL_SCANCODE_P, 25},         {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_LCTRL, 29},
+        {SDL_SCANCODE_A, 30},         {SDL_SCANCODE_L, 38},      {SDL_SCANCODE_LSHIFT, 42},
+        {SDL_SCANCODE_Z, 44},         {SDL_SCANCODE_M, 50},      {SDL_SCANCODE_SPACE, 57},
+        {SDL_SCANCODE_F1, 59},        {SDL_SCANCODE_F10, 68},    {SDL_SCANCODE_UP, 200},
+        {SDL_SCANCODE_LEFT, 203},     {SDL_SCANCODE_RIGHT, 205}, {SDL_SCANCODE_DOWN, 208},
+        {SDL_SCANCODE_UNKNOWN, 0},    {SDL_SCANCODE_F24, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tv::DirectInputFromSdl(c.sdl), c.dik) << static_cast<int>(c.sdl);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#pragma once
+// Shared helpers of the engine tests: a headless engine, hand-made DDS files, temporary files and a back
+// end that records the 2-D vertices it is given.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "TTVEngine.h"
+#include "backend/null/NullBackend.h"
+#include "core/EngineContext.h"
+
+namespace enginetest {
+
+struct DdsSpec {
+    uint32_t width = 4, height = 4;
+    uint32_t pfFlags = 0x41; // RGB | ALPHAPIXELS
+    uint32_t fourcc = 0;
+    uint32_t bitCount = 32;
+    uint32_t masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    uint32_t headerSize = 124, pfSize = 32;
+};
+
+inline void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+inline uint32_t FourCC(const char* s) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(s[0])) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(s[1])) << 8) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(s[2])) << 16) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(s[3])) << 24);
+}
+
+inline std::vector<uint8_t> MakeDds(const DdsSpec& spec, const std::vector<uint8_t>& pixels) {
+    std::vector<uint8_t> out(128, 0);
+    Put32(out, 0, FourCC("DDS "));
+    Put32(out, 4, spec.headerSize);
+    Put32(out, 8, 0x1007);
+    Put32(out, 12, spec.height);
+    Put32(out, 16, spec.width);
+    Put32(out, 76, spec.pfSize);
+    Put32(out, 80, spec.pfFlags);
+    Put32(out, 84, spec.fourcc);
+    Put32(out, 88, spec.bitCount);
+    for (int i = 0; i < 4; ++i)
+        Put32(out, 92 + static_cast<size_t>(i) * 4, spec.masks[i]);
+    Put32(out, 108, 0x1000);
+    out.insert(out.end(), pixels.begin(), pixels.end());
+    return out;
+}
+
+// 32-bit A8R8G8B8 pixels from packed 0xAARRGGBB values.
+inline std::vector<uint8_t> Argb32(const std::vector<uint32_t>& colours) {
+    std::vector<uint8_t> out;
+    for (uint32_t c : colours)
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(c >> (8 * i)));
+    return out;
+}
+
+inline std::string TempDir() {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("blotvale_engine_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir.string() + "/";
+}
+
+inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Keeps every vertex it is given, batch by batch.
+class RecordingBackend final : public tv::NullBackend {
+  public:
+    struct Batch {
+        tv::BatchState state;
+        std::vector<tv::Vertex2D> vertices;
+    };
+    void DrawTriangles2D(const tv::Vertex2D* v, int count, const tv::BatchState& state) override {
+        NullBackend::DrawTriangles2D(v, count, state);
+        batches.push_back(Batch{state, std::vector<tv::Vertex2D>(v, v + count)});
+    }
+    std::vector<Batch> batches;
+};
+
+// A headless engine opened at 640 x 480; with record set, the back end keeps the vertices it draws.
+class HeadlessEngine {
+  public:
+    explicit HeadlessEngine(bool record = false) {
+        engine.SetVideoBackend(TVVideoBackend::Null);
+        engine.InitWindowed("test", 640, 480);
+        if (record) {
+            auto backend = std::make_unique<RecordingBackend>();
+            tv::Log log;
+            backend->Open(tv::DisplayRequest{"test", 640, 480, false, 1.0f}, log);
+            recorder = backend.get();
+            tv::InstallBackend(std::move(backend));
+            tv::Ctx().targetWidth = 640;
+            tv::Ctx().targetHeight = 480;
+        }
+    }
+    TTVEngine engine;
+    RecordingBackend* recorder = nullptr;
+};
+
+} // namespace enginetest

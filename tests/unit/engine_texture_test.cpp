@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include "EngineStats.h"
+#include "TTVGlobals.h"
+#include "TTVTextureFactory.h"
+#include "engine_test_support.h"
+#include "image/ImageFile.h"
+#include "image/ImageOps.h"
+
+using enginetest::Argb32;
+using enginetest::DdsSpec;
+using enginetest::MakeDds;
+
+namespace {
+
+uint8_t AlphaAt(const tv::Image& img, int x, int y) {
+    return img.rgba[static_cast<size_t>((y * img.width + x) * 4 + 3)];
+}
+
+std::string WriteDds(const std::string& name, const DdsSpec& spec, const std::vector<uint8_t>& pixels) {
+    const std::string path = enginetest::TempDir() + name;
+    enginetest::WriteFile(path, MakeDds(spec, pixels));
+    return path;
+}
+
+TEST(EngineTexture, ColourKeyClearsExactlyTheMatchingPixels) {
+    DdsSpec spec;
+    spec.width = 4;
+    spec.height = 1;
+    const std::string path =
+        WriteDds("key.dds", spec, Argb32({0xFFFAFFAC, 0xFFFAFFAD, 0xFF000000, 0xFFFFFFFF}));
+    struct Case {
+        uint32_t key;
+        uint8_t alpha[4];
+    } cases[] = {
+        {0, {255, 255, 255, 255}},
+        {0xFFFAFFAC, {0, 255, 255, 255}},
+        {0xFF000000, {255, 255, 0, 255}},
+        {0x00FFFFFF, {255, 255, 255, 0}}, // only RGB is compared
+    };
+    for (const Case& c : cases) {
+        tv::Image img;
+        std::string error;
+        ASSERT_TRUE(tv::PrepareTexturePixels(path, -1, -1, c.key, 1, img, error)) << error;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(AlphaAt(img, x, 0), c.alpha[x]) << std::hex << c.key << " x=" << x;
+    }
+}
+
+TEST(EngineTexture, ColourKeyTakesNeighbourColourForKeyedPixels) {
+    tv::Image img;
+    img.width = 2;
+    img.height = 1;
+    img.rgba = {250, 255, 172, 255, 10, 20, 30, 255};
+    tv::ApplyColorKey(img, 0xFFFAFFAC);
+    EXPECT_EQ(img.rgba, (std::vector<uint8_t>{10, 20, 30, 0, 10, 20, 30, 255}));
+}
+
+TEST(EngineTexture, ColourKeyMatchesBlockCompressedKeyAt565Precision) {
+    // 0xFAFFAC stored in a DXT1 block decodes to 0xFFFFAD.
+    tv::Image img;
+    img.width = 1;
+    img.height = 1;
+    img.rgba = {255, 255, 173, 255};
+    img.from565 = true;
+    tv::ApplyColorKey(img, 0xFFFAFFAC);
+    EXPECT_EQ(img.rgba[3], 0);
+    img.rgba[3] = 255;
+    img.from565 = false;
+    tv::ApplyColorKey(img, 0xFFFAFFAC);
+    EXPECT_EQ(img.rgba[3], 255);
+}
+
+TEST(EngineTexture, PngThroughStbAndReducedModeHalves) {
+    const std::string path = enginetest::TempDir() + "four.png";
+    std::vector<uint8_t> px(8 * 4 * 4, 255);
+    ASSERT_TRUE(stbi_write_png(path.c_str(), 8, 4, 4, px.data(), 8 * 4));
+    tv::Image img;
+    std::string error;
+    ASSERT_TRUE(tv::PrepareTexturePixels(path, -1, -1, 0, 2, img, error)) << error;
+    EXPECT_EQ(img.width, 4);
+    EXPECT_EQ(img.height, 2);
+    EXPECT_EQ(img.sourceWidth, 8);
+    ASSERT_TRUE(tv::PrepareTexturePixels(path, 16, 16, 0, 1, img, error));
+    EXPECT_EQ(img.width, 16);
+    EXPECT_EQ(img.height, 16);
+}
+
+TEST(EngineTexture, GarbageImageFailsWithAnError) {
+    const std::string path = enginetest::TempDir() + "garbage.jpg";
+    enginetest::WriteFile(path, {1, 2, 3, 4, 5});
+    tv::Image img;
+    std::string error;
+    EXPECT_FALSE(tv::PrepareTexturePixels(path, -1, -1, 0, 1, img, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(EngineTexture, MissingFileRegistersPlaceholderAndLogs) {
+    enginetest::HeadlessEngine h;
+    const std::string log = enginetest::TempDir() + "missing.log";
+    h.engine.SetLogging(true, true, false);
+    h.engine.SetDebugFile(log);
+    h.engine.AddToLog("start");
+    TTVTextureFactory factory;
+    const int index = factory.LoadTexture("/nonexistent/gfx/missing.dds", "Missing", -1, -1, 0xFFFAFFAC);
+    ASSERT_NE(index, 0);
+    const tv::TextureEntry* e = tv::Ctx().textures.Get(index);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->placeholder);
+    EXPECT_GT(e->width, 0);
+    EXPECT_NE(e->handle, 0u);
+    EXPECT_EQ(TTVGlobals().GetTex("missing"), index);
+    EXPECT_NE(
+        enginetest::ReadText(log).find("start\nNie mozna wczytac tekstury: /nonexistent/gfx/missing.dds"),
+        std::string::npos);
+}
+
+TEST(EngineTexture, BackslashPathsAndSearchDirectoryResolve) {
+    enginetest::HeadlessEngine h;
+    DdsSpec spec;
+    spec.width = spec.height = 2;
+    const std::string dir = enginetest::TempDir();
+    std::filesystem::create_directories(dir + "gfx");
+    enginetest::WriteFile(dir + "gfx/a.dds", MakeDds(spec, Argb32({1, 2, 3, 4})));
+    h.engine.SetSearchDirectory(dir);
+    TTVTextureFactory factory;
+    const int index = factory.LoadTexture("gfx\\a.dds", "a");
+    ASSERT_NE(tv::Ctx().textures.Get(index), nullptr);
+    EXPECT_FALSE(tv::Ctx().textures.Get(index)->placeholder);
+    EXPECT_EQ(tv::Ctx().textures.Get(index)->width, 2);
+}
+
+TEST(EngineTexture, SecondLoadUnderAKeyReplacesInPlace) {
+    enginetest::HeadlessEngine h;
+    TTVTextureFactory factory;
+    DdsSpec spec;
+    spec.width = spec.height = 2;
+    const std::string path = WriteDds("replace.dds", spec, Argb32({1, 2, 3, 4}));
+    const int first = factory.LoadTexture("/nonexistent/cien.jpg", "CienTex");
+    const int live = GetEngineStats().backendTextures;
+    const int second = factory.LoadTexture(path, "cientex");
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(tv::Ctx().textures.Get(second)->width, 2);
+    EXPECT_EQ(GetEngineStats().backendTextures, live);
+    EXPECT_EQ(factory.Count(), 1);
+}
+
+TEST(EngineTexture, DeleteIgnoresUnknownAndForeignIndexes) {
+    enginetest::HeadlessEngine h;
+    TTVTextureFactory base, level;
+    const int menu = base.LoadTexture("/nonexistent/menu.jpg", "Menu");
+    const int water = level.LoadTexture("/nonexistent/water.dds", "WaterTex");
+    for (int bogus : {0, -1, 12345, menu})
+        level.DeleteTexture(bogus);
+    EXPECT_NE(tv::Ctx().textures.Get(menu), nullptr);
+    level.DeleteTexture(water);
+    EXPECT_EQ(tv::Ctx().textures.Get(water), nullptr);
+    level.DeleteTexture(water); // twice: still nothing happens
+    EXPECT_EQ(TTVGlobals().GetTex("WaterTex"), 0);
+    EXPECT_EQ(base.Count(), 1);
+}
+
+TEST(EngineTexture, DeleteAllRemovesOnlyItsOwnAndCountsReturnToBaseline) {
+    enginetest::HeadlessEngine h;
+    TTVTextureFactory base;
+    base.LoadTexture("/nonexistent/logo.dds", "logo");
+    const TVEngineStats before = GetEngineStats();
+    {
+        TTVTextureFactory level;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            for (int i = 1; i <= 5; ++i)
+                level.LoadTexture("/nonexistent/x.dds", "ObjTex" + std::to_string(i));
+            EXPECT_EQ(level.Count(), 5);
+            EXPECT_EQ(GetEngineStats().registeredTextures, before.registeredTextures + 5);
+            level.DeleteAll();
+            EXPECT_EQ(level.Count(), 0);
+            EXPECT_EQ(GetEngineStats().registeredTextures, before.registeredTextures);
+            EXPECT_EQ(GetEngineStats().backendTextures, before.backendTextures);
+        }
+        level.LoadTexture("/nonexistent/x.dds", "Leftover");
+    } // a factory's end takes its textures with it
+    EXPECT_EQ(GetEngineStats().registeredTextures, before.registeredTextures);
+    EXPECT_EQ(base.Count(), 1);
+    EXPECT_NE(TTVGlobals().GetTex("LOGO"), 0);
+}
+
+} // namespace
