@@ -1,0 +1,57 @@
+#include "engine/formats/LandscapeFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+formats::Landscape Ramp() {
+    formats::Landscape land;
+    land.countX = 3;
+    land.countZ = 2;
+    land.spacingX = 2;
+    land.spacingZ = 4;
+    land.heights = {0, 2, 4, 10, 12, 14}; // rises 1 per unit along x, 2.5 per unit along z
+    return land;
+}
+
+TEST(LevelLandscape, RoundTripKeepsEverySample) {
+    const auto bytes = formats::EncodeLandscape(Ramp());
+    ASSERT_EQ(bytes.size(), 20u + 6 * 4);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "ZQL1");
+    const auto back = formats::DecodeLandscape(bytes.data(), bytes.size());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->heights, Ramp().heights);
+    EXPECT_EQ(back->spacingZ, 4.0f);
+}
+
+TEST(LevelLandscape, HeightsAreBilinearAndClampedToTheGrid) {
+    const auto land = Ramp();
+    const struct {
+        float x, z, h;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {3, 2, 8}, {4, 4, 14}, {-5, -5, 0}, {99, 99, 14}, {2, 1, 4.5f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(land.HeightAt(c.x, c.z), c.h) << c.x << "," << c.z;
+}
+
+TEST(LevelLandscape, BrokenFilesAreRefused) {
+    const auto good = formats::EncodeLandscape(Ramp());
+    auto badMagic = good;
+    badMagic[3] = '2';
+    auto zeroCount = good;
+    zeroCount[4] = 0;
+    auto nanHeight = good;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(nanHeight.data() + 20, &nan, 4);
+    auto negativeSpacing = good;
+    negativeSpacing[15] = 0xC0;
+    const std::vector<uint8_t> cases[] = {
+        badMagic, zeroCount, nanHeight, negativeSpacing, std::vector<uint8_t>(good.begin(), good.end() - 1),
+        {}};
+    for (const auto& bytes : cases)
+        EXPECT_FALSE(formats::DecodeLandscape(bytes.data(), bytes.size()).has_value());
+}
+
+} // namespace
