@@ -1,0 +1,149 @@
+// Opens a real 640 x 480 window (run under xvfb-run), draws known shapes through the engine, saves a
+// screenshot and checks its pixels. Exit code 0 when every check holds.
+#include <cstdio>
+#include <cstdlib>
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <string>
+#include <vector>
+
+#include "EngineStats.h"
+#include "TTVEngine.h"
+#include "TTVGlobals.h"
+#include "TTVRenderSurface.h"
+#include "TTVScene.h"
+#include "TTVScreen2DImmediate.h"
+#include "TTVScreen2DText.h"
+#include "TTVTextureFactory.h"
+
+namespace {
+
+int g_failures = 0;
+
+struct Rgb {
+    int r, g, b;
+};
+
+void Check(bool ok, const std::string& what) {
+    std::printf("%s: %s\n", ok ? "ok  " : "FAIL", what.c_str());
+    if (!ok) ++g_failures;
+}
+
+bool Near(Rgb a, Rgb b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Str(Rgb c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string shot = argc > 1 ? argv[1] : "engine_window.png";
+    const std::string texturePath = shot + ".texture.png";
+    // Two texels: green on the left, blue on the right; a third keyed out by the usual colour key.
+    const unsigned char texels[12] = {0, 255, 0, 255, 0, 0, 255, 255, 250, 255, 172, 255};
+    stbi_write_png(texturePath.c_str(), 3, 1, 4, texels, 12);
+
+    TTVEngine engine;
+    engine.SetVideoBackend(TVVideoBackend::OpenGL);
+    engine.SetLogging(true, true, false);
+    engine.SetDebugFile(shot + ".log");
+    const bool opened = engine.InitWindowed("Blotvale engine check", 640, 480);
+    Check(opened, "window opened");
+    if (!opened) return 1;
+    int w = 0, h = 0, depth = 0;
+    engine.GetVideoMode(w, h, depth);
+    Check(w == 640 && h == 480 && depth == 32, "video mode 640x480x32");
+
+    TTVTextureFactory factory;
+    TTVScreen2DImmediate screen;
+    TTVScreen2DText text;
+    TTVScene scene;
+    const int texture = factory.LoadTexture(texturePath, "Quad", -1, -1, 0xFFFAFFAC);
+    const int missing = factory.LoadTexture("/nonexistent/missing.dds", "Missing");
+    text.CreateFont("f_console", "dupa", 10, false, false, false, true);
+    TTVRenderSurface* surface = scene.CreateRenderSurface(w, h, true);
+
+    const uint32_t white = TTVGlobals::RGBA(1, 1, 1, 1), red = TTVGlobals::RGBA(1, 0, 0, 1);
+    const uint32_t yellow = TTVGlobals::RGBA(1, 1, 0, 1), grey = TTVGlobals::RGBA(0.5f, 0.5f, 0.5f, 1);
+
+    // Into the surface: a yellow box in its top-left corner.
+    surface->StartRender(true);
+    screen.Begin();
+    screen.SetAlphaMode(5);
+    screen.DrawFilledBoxGradient(0, 0, 100, 50, yellow, yellow, yellow, yellow);
+    screen.End();
+    surface->EndRender();
+
+    engine.Clear();
+    screen.Begin();
+    screen.SetAlphaMode(0);
+    // The surface at half size in the lower-left quarter: its top-left box lands at (0, 240)-(50, 265).
+    screen.DrawTexture(surface->GetTexture(), 0, 240, 320, 480, white, white, white, white);
+    screen.SetAlphaMode(5);
+    screen.DrawFilledBoxGradient(100, 100, 200, 200, red, red, red, red);
+    // Three texels over 300 pixels: green, blue, and the keyed one shows the red box under it.
+    screen.DrawFilledBoxGradient(500, 100, 600, 200, red, red, red, red);
+    screen.DrawTexture(texture, 300, 100, 600, 200, white, white, white, white);
+    // Additive glow of grey over a red box: (1, 0.5, 0.5).
+    screen.DrawFilledBoxGradient(400, 300, 500, 400, red, red, red, red);
+    screen.SetBlendMode(6, 5, -1);
+    screen.DrawFilledBoxGradient(400, 300, 500, 400, grey, grey, grey, grey);
+    screen.SetAlphaMode(5);
+    screen.DrawTexture(missing, 540, 300, 604, 364, white, white, white, white);
+    screen.End();
+    text.BeginText();
+    text.DrawText("Blotvale 123", 360, 420, white, "f_console");
+    text.EndText();
+    engine.RequestScreenshot(shot);
+    engine.RenderToScreen();
+    engine.DoEvents();
+    Check(engine.SaveScreenshot(shot + ".again.png"), "SaveScreenshot keeps the last captured frame");
+
+    int sw = 0, sh = 0, channels = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &sw, &sh, &channels, 3);
+    Check(px != nullptr && sw == 640 && sh == 480, "screenshot written at 640x480");
+    if (!px) return 1;
+    auto at = [&](int x, int y) {
+        const unsigned char* p = px + (y * sw + x) * 3;
+        return Rgb{p[0], p[1], p[2]};
+    };
+    const struct {
+        int x, y;
+        Rgb expected;
+        const char* what;
+    } probes[] = {
+        {5, 5, {0, 0, 0}, "cleared background is black"},
+        {150, 150, {255, 0, 0}, "red box"},
+        {320, 150, {0, 255, 0}, "left texel green"},
+        {450, 150, {0, 0, 255}, "middle texel blue"},
+        {590, 150, {255, 0, 0}, "keyed texel shows the box beneath"},
+        {20, 250, {255, 255, 0}, "render surface keeps its top-left corner up"},
+        {200, 400, {0, 0, 0}, "render surface elsewhere black"},
+        {450, 350, {255, 128, 128}, "additive glow"},
+        {544, 304, {255, 0, 255}, "missing texture draws the magenta checker"},
+        {544 + 8, 304, {0, 0, 0}, "missing texture checker alternates"},
+    };
+    for (const auto& p : probes) {
+        const Rgb got = at(p.x, p.y);
+        Check(Near(got, p.expected), std::string(p.what) + " at " + std::to_string(p.x) + "," +
+                                         std::to_string(p.y) + " got " + Str(got));
+    }
+    int lit = 0;
+    for (int y = 418; y < 440; ++y)
+        for (int x = 360; x < 460; ++x)
+            lit += at(x, y).r > 128 ? 1 : 0;
+    Check(lit > 50, "text drew pixels (" + std::to_string(lit) + ")");
+    stbi_image_free(px);
+
+    const TVEngineStats stats = GetEngineStats();
+    Check(stats.renderTargets == 1, "one render target alive");
+    scene.DestroyRenderSurface(surface);
+    factory.DeleteAll();
+    Check(GetEngineStats().renderTargets == 0, "render target freed");
+    std::printf("draw calls: %lld\n", stats.drawCalls2D);
+    return g_failures == 0 ? 0 : 1;
+}
