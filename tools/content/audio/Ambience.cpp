@@ -79,7 +79,7 @@ void AddChirp(Sound& s, double start, double hz, double hzEnd, double length, do
 Sound Forest() {
     Layers l;
     AddBed(l.bed.samples, kMusicRate, {BT::LowPass, 500.0, 300.0, 0.7, 0.25, 0.08, 0.6, 1});
-    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 2500.0, 2000.0, 0.8, 0.12, 0.15, 0.8, 2}); // leaves
+    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 1800.0, 1200.0, 1.2, 0.04, 0.15, 0.9, 2}); // leaves
     Rng rng(3);
     for (int phrase = 0; phrase < 11; ++phrase) {
         const double t = rng.Range(0.0, kLoopSeconds);
@@ -88,7 +88,7 @@ Sound Forest() {
         const double gap = rng.Range(0.08, 0.16);
         for (int c = 0; c < chirps; ++c)
             AddChirp(l.events, t + c * gap, base * rng.Range(0.9, 1.1), base * rng.Range(1.15, 1.45),
-                     rng.Range(0.04, 0.08), rng.Range(0.08, 0.16));
+                     rng.Range(0.04, 0.08), rng.Range(0.25, 0.45));
     }
     ApplyEcho(l.events.samples, kMusicRate, 0.23, 0.25, 0.5);
     return l.Mix(0.5f);
@@ -129,10 +129,10 @@ Sound Night() {
 Sound Snow() {
     Layers l;
     // Cold wind whistles: narrow bands that wander.
-    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 380.0, 500.0, 6.0, 1.0, 0.1, 0.9, 30});
-    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 700.0, 600.0, 8.0, 0.6, 0.13, 0.9, 31});
+    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 380.0, 500.0, 6.0, 2.5, 0.1, 0.9, 30});
+    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 700.0, 600.0, 8.0, 1.6, 0.13, 0.9, 31});
     AddBed(l.bed.samples, kMusicRate,
-           {BT::HighPass, 4000.0, 1500.0, 0.7, 0.08, 0.2, 0.6, 32}); // drifting snow
+           {BT::HighPass, 4000.0, 1500.0, 0.7, 0.02, 0.2, 0.6, 32}); // drifting snow
     AddBed(l.bed.samples, kMusicRate, {BT::LowPass, 150.0, 80.0, 0.7, 0.25, 0.1, 0.5, 33});
     return l.Mix(0.55f);
 }
@@ -140,12 +140,12 @@ Sound Snow() {
 Sound Water() {
     Layers l;
     AddBed(l.bed.samples, kMusicRate, {BT::LowPass, 900.0, 700.0, 0.7, 0.35, 0.4, 0.4, 40});
-    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 1500.0, 1500.0, 1.0, 0.15, 0.7, 0.7, 41});
+    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 1200.0, 800.0, 1.0, 0.06, 0.7, 0.7, 41});
     // Bubbles: little resonances whose pitch rises as they close.
     Rng rng(42);
     for (int i = 0; i < 260; ++i) {
         const double hz = rng.Range(350.0, 1300.0);
-        AddTone(l.events, {rng.Range(0.0, kLoopSeconds), 0.002, rng.Range(0.02, 0.06), rng.Range(0.03, 0.09),
+        AddTone(l.events, {rng.Range(0.0, kLoopSeconds), 0.002, rng.Range(0.02, 0.06), rng.Range(0.1, 0.3),
                            hz, hz * rng.Range(1.3, 1.8), 0.04, 0.0});
     }
     return l.Mix(0.5f);
