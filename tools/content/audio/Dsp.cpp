@@ -33,14 +33,6 @@ double Decay(double t, double t60) {
     return t < 0.0 ? 0.0 : std::exp(-6.907755 * t / t60);
 }
 
-double Envelope(double t, double attack, double length, double release) {
-    if (t < 0.0) return 0.0;
-    if (t < attack) return t / attack;
-    if (t < length) return 1.0;
-    if (t < length + release) return 1.0 - (t - length) / release;
-    return 0.0;
-}
-
 void OnePoleLowPass::SetCutoff(double hz, int rate) {
     a_ = 1.0 - std::exp(-kTwoPi * hz / rate);
 }

@@ -74,8 +74,6 @@ inline double PulseWave(double phase, double width, double step) {
 
 // Exponential decay that falls to 1/1000 (-60 dB) after t60 seconds.
 double Decay(double t, double t60);
-// Attack-hold-release shape: rises over attack, holds until length, releases over release; 0 outside.
-double Envelope(double t, double attack, double length, double release);
 
 class OnePoleLowPass {
   public:

@@ -31,50 +31,56 @@ void AddVoice(std::vector<float>& out, int rate, const Voice& v, const Note& not
     const Span span = SpanOf(out, rate, note.start, tail + 0.01);
     const double baseHz = MidiToHz(note.pitch);
     const double detune = std::pow(2.0, v.detuneCents / 1200.0);
-    constexpr std::size_t kControlBlock = 16; // pitch, filter and envelopes move slowly
-    Biquad filter;
-    double phase = 0.0, phase2 = 0.0, modPhase = 0.0;
-    double step = 0.0, fmDepth = 0.0, decayAmp = 1.0, lastCutoff = -1.0;
-    const auto wrap = [](double x) { return x - std::floor(x); };
-    for (std::size_t i = span.first; i < span.last; ++i) {
-        const double t = static_cast<double>(i - span.first) / rate;
-        if ((i - span.first) % kControlBlock == 0) {
-            const double k = std::min(1.0, t / v.cutoffTime);
-            const double cutoff = v.cutoff + (v.cutoffEnd - v.cutoff) * k;
-            if (cutoff != lastCutoff) filter.Set(Biquad::Type::LowPass, cutoff, v.resonance, rate);
-            lastCutoff = cutoff;
-            double semis = 0.0;
-            if (v.vibratoCents > 0.0 && t > v.vibratoDelay)
-                semis = v.vibratoCents / 100.0 * std::min(1.0, (t - v.vibratoDelay) * 4.0) *
-                        SineWave(v.vibratoHz * t);
-            if (v.glideSemitones != 0.0) semis += v.glideSemitones * std::max(0.0, 1.0 - t / 0.06);
-            step = baseHz * std::pow(2.0, semis / 12.0) / rate;
-            fmDepth = v.fmRatio > 0.0 ? v.fmIndex * Decay(t, v.fmDecay) / kTwoPi : 0.0;
-            decayAmp = v.decay > 0.0 ? Decay(t, v.decay) : 1.0;
-        }
-        phase = wrap(phase + step);
-        double s = 0.0;
-        if (v.sine != 0.0) {
-            double fm = 0.0;
-            if (fmDepth != 0.0) {
-                modPhase = wrap(modPhase + step * v.fmRatio);
-                fm = fmDepth * SineWave(modPhase);
-            }
-            s += v.sine * SineWave(phase + fm);
-        }
-        if (v.triangle != 0.0) s += v.triangle * TriangleWave(phase);
-        if (v.saw != 0.0) s += v.saw * SawWave(phase, step);
-        if (v.pulse != 0.0) s += v.pulse * PulseWave(phase, v.pulseWidth, step);
-        if (v.detuneCents != 0.0) {
-            phase2 = wrap(phase2 + step * detune);
-            if (v.saw != 0.0) s += v.saw * SawWave(phase2, step * detune);
-            if (v.pulse != 0.0) s += v.pulse * PulseWave(phase2, v.pulseWidth, step * detune);
-        }
-        s = filter.Process(s);
-
-        double amp = std::min(1.0, t / v.attack) * decayAmp;
+    const auto ampAt = [&](double t) {
+        double amp = std::min(1.0, t / v.attack) * note.velocity;
+        if (v.decay > 0.0) amp *= Decay(t, v.decay);
         if (t > note.length) amp *= std::max(0.0, 1.0 - (t - note.length) / v.release);
-        out[i] += static_cast<float>(s * amp * note.velocity);
+        return amp;
+    };
+    // Pitch, filter and envelopes move slowly: they are worked out once per block, the level ramped between.
+    constexpr std::size_t kBlock = 16;
+    Biquad filter;
+    double phase = 0.0, phase2 = 0.0, modPhase = 0.0, lastCutoff = -1.0;
+    for (std::size_t block = span.first; block < span.last; block += kBlock) {
+        const double t = static_cast<double>(block - span.first) / rate;
+        const double cutoff = v.cutoff + (v.cutoffEnd - v.cutoff) * std::min(1.0, t / v.cutoffTime);
+        if (cutoff != lastCutoff) filter.Set(Biquad::Type::LowPass, cutoff, v.resonance, rate);
+        lastCutoff = cutoff;
+        double semis = 0.0;
+        if (v.vibratoCents > 0.0 && t > v.vibratoDelay)
+            semis = v.vibratoCents / 100.0 * std::min(1.0, (t - v.vibratoDelay) * 4.0) *
+                    SineWave(v.vibratoHz * t);
+        if (v.glideSemitones != 0.0) semis += v.glideSemitones * std::max(0.0, 1.0 - t / 0.06);
+        const double step = baseHz * std::pow(2.0, semis / 12.0) / rate, step2 = step * detune;
+        const double fmDepth = v.fmRatio > 0.0 ? v.fmIndex * Decay(t, v.fmDecay) / kTwoPi : 0.0;
+        const double amp0 = ampAt(t), ampStep = (ampAt(t + double(kBlock) / rate) - amp0) / kBlock;
+
+        const std::size_t end = std::min(span.last, block + kBlock);
+        for (std::size_t i = block; i < end; ++i) {
+            phase += step;
+            if (phase >= 1.0) phase -= 1.0;
+            double s = 0.0;
+            if (v.sine != 0.0) {
+                double fm = 0.0;
+                if (fmDepth != 0.0) {
+                    modPhase += step * v.fmRatio;
+                    modPhase -= std::floor(modPhase);
+                    fm = fmDepth * SineWave(modPhase);
+                }
+                s += v.sine * SineWave(phase + fm);
+            }
+            if (v.triangle != 0.0) s += v.triangle * TriangleWave(phase);
+            if (v.saw != 0.0) s += v.saw * SawWave(phase, step);
+            if (v.pulse != 0.0) s += v.pulse * PulseWave(phase, v.pulseWidth, step);
+            if (v.detuneCents != 0.0) {
+                phase2 += step2;
+                if (phase2 >= 1.0) phase2 -= 1.0;
+                if (v.saw != 0.0) s += v.saw * SawWave(phase2, step2);
+                if (v.pulse != 0.0) s += v.pulse * PulseWave(phase2, v.pulseWidth, step2);
+            }
+            out[i] +=
+                static_cast<float>(filter.Process(s) * (amp0 + ampStep * static_cast<double>(i - block)));
+        }
     }
 }
 

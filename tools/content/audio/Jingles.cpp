@@ -63,8 +63,8 @@ Sound EndMission() {
     const Voice brass = voices::Brass();
     const Voice pad = voices::WarmPad();
     for (int i = 0; i < 3; ++i)
-        s.Note(brass, i / 3.0, 0.28, 67, 0.35);
-    s.Note(brass, 1.0, 0.9, 72, 0.4);
+        s.Note(brass, i / 3.0, 0.28, 67, 0.6);
+    s.Note(brass, 1.0, 0.9, 72, 0.55);
     s.Timpani(1.0, 98.0, 0.8);
     s.Note(brass, 2.0, 0.45, 74, 0.35);
     s.Note(brass, 2.5, 0.45, 76, 0.35);
