@@ -120,7 +120,8 @@ SongPlan Briefing() {
     SongPlan p;
     p.bpm = 96, p.bars = 12, p.tonic = 57, p.scale = kDorian, p.chords = {0, 3, 6, 4};
     p.drums = DrumStyle::HalfTime, p.bass = BassStyle::Long, p.drumGain = 0.3, p.bassGain = 0.14;
-    p.pad = v::WarmPad(), p.bassVoice = v::SubBass(), p.melodyOn = false;
+    p.pad = v::WarmPad(), p.bassVoice = v::SubBass(), p.lead = v::Flute();
+    p.density = 0.2, p.leadGain = 0.22;
     p.arpeggio = Arpeggio::Eighths, p.arpVoice = v::EPiano(), p.arpGain = 0.12;
     p.reverb = {0.82, 0.3, 0.3, 0.0};
     return p;
