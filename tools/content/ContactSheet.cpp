@@ -6,6 +6,7 @@
 #include "gamedata/SoldierLayout.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace content {
@@ -14,7 +15,9 @@ namespace {
 
 namespace layout = gamedata::soldier;
 
-constexpr int kCols = 14, kThumb = 150, kCellW = 170, kCellH = 190, kFigure = 300;
+int kCols = 14;
+int kThumb = 150, kCellW = 170, kCellH = 190;
+int kFigure = 300;
 
 void Checker(cairo_t* cr, double x, double y, double w, double h) {
     for (int j = 0; j < int(h / 10); ++j)
@@ -97,7 +100,14 @@ void Label(cairo_t* cr, const std::string& text, double x, double y, double w) {
 } // namespace
 
 bool WriteContactSheet(const std::string& file, const std::map<std::string, Image>& images,
-                       std::string& error) {
+                       std::string& error, bool figuresOnly) {
+    kFigure = figuresOnly ? 590 : 300;
+    if (const char* thumb = std::getenv("BLOTVALE_SHEET_THUMB")) { // larger thumbnails for close looks
+        kThumb = std::max(64, std::atoi(thumb));
+        kCellW = kThumb + 20;
+        kCellH = kThumb + 40;
+        kCols = std::max(1, 2380 / kCellW);
+    }
     struct Pose {
         int head, torso;
         std::string legs;
@@ -121,7 +131,7 @@ bool WriteContactSheet(const std::string& file, const std::map<std::string, Imag
     if (Find(images, "legs0_0") == nullptr) poses.clear();
     const int figCols = kCols * kCellW / kFigure;
     const int figRows = int(poses.size() + size_t(figCols) - 1) / figCols;
-    const int thumbRows = int(images.size() + kCols - 1) / kCols;
+    const int thumbRows = figuresOnly ? 0 : int(images.size() + kCols - 1) / kCols;
     const int width = kCols * kCellW;
     const int height = figRows * (kFigure + 30) + thumbRows * kCellH + 20;
 
@@ -139,6 +149,7 @@ bool WriteContactSheet(const std::string& file, const std::map<std::string, Imag
     const double top = 10 + figRows * (kFigure + 30);
     size_t k = 0;
     for (const auto& [name, img] : images) {
+        if (figuresOnly) break;
         const double x = double(k % kCols) * kCellW + (kCellW - kThumb) / 2.0;
         const double y = top + double(k / kCols) * kCellH;
         const double scale = double(kThumb) / std::max(img.width, img.height);

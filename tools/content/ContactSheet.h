@@ -8,6 +8,7 @@
 namespace content {
 
 bool WriteContactSheet(const std::string& file, const std::map<std::string, Image>& images,
-                       std::string& error);
+                       std::string& error,
+                       bool figuresOnly = false); // figuresOnly: the assembled soldiers, large
 
 } // namespace content

@@ -31,12 +31,12 @@ void GameLogo(cairo_t* cr, double s) {
     // Drips running off the lettering.
     for (int i = 0; i < 6; ++i) {
         const double x = s * (0.2 + i * 0.12), len = s * (0.04 + 0.03 * (i % 3));
-        CapsulePath(cr, x, cy + s * 0.08, x, cy + s * 0.08 + len, s * 0.018);
+        CapsulePath(cr, x, cy + s * 0.1, x, cy + s * 0.1 + len, s * 0.018);
         FillAndInk(cr, paints[i % 5], s * 0.004);
     }
     TextStyle tag = Display(s * 0.045, kWhite);
     tag.shadow = 0;
-    DrawText(cr, "PAINTBALL  ·  ACTION", tag, s / 2, cy + s * 0.2, Align::Centre);
+    DrawText(cr, "PAINTBALL  ·  ACTION", tag, s / 2, cy + s * 0.25, Align::Centre);
 }
 
 void StudioLogo(cairo_t* cr, double s) {

@@ -40,7 +40,11 @@ void MainMenuPicture(cairo_t* cr, int w, int h) {
         Tree(cr, w * (0.05 + i * 0.15), h * (0.74 + (i % 2) * 0.03), h * 0.22,
              i % 3 ? TreeKind::Pine : TreeKind::Leafy, uint32_t(i), 4);
     Hills(cr, w, h, h * 0.86, h * 0.02, Hex(0x2e4d2a), 5, 4);
-    Splatters(cr, w, h, 17, 18, 0.85);
+    // A few paint hits on the foreground, away from the logo and the buttons.
+    const Rgb paints[] = {Hex(0xff1744), Hex(0x2979ff), Hex(0xffea00), Hex(0x00e676)};
+    for (int i = 0; i < 4; ++i)
+        Splash(cr, w * (i < 2 ? 0.06 + i * 0.1 : 0.84 + (i - 2) * 0.1), h * (0.9 + (i % 2) * 0.05), w * 0.045,
+               uint32_t(40 + i), paints[i], 3);
 }
 
 void Button(cairo_t* cr, double w, double h, bool dark, bool hover) {

@@ -215,7 +215,7 @@ double DrawText(cairo_t* cr, std::string_view text, const TextStyle& style, doub
     if (align == Align::Right) left = x - w;
     cairo_translate(cr, left, y);
     cairo_scale(cr, scale, scale);
-    // Centre on the glyphs' ink box so capitals and diacritics sit on the line.
+
     const double top = -(ink.y + ink.height / 2.0);
     PaintLayout(cr, layout, style, -logical.x, top, ink.height + ink.y);
     g_object_unref(layout);

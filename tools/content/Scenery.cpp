@@ -172,17 +172,17 @@ void Bush(cairo_t* cr, double cx, double baseY, double size, const Rgb& colour, 
 void GrassTuft(cairo_t* cr, double cx, double baseY, double w, double h, const Rgb& colour, uint32_t seed,
                double line) {
     Rng rng(seed);
-    const int blades = 9;
+    const int blades = 7;
     for (int i = 0; i < blades; ++i) {
         const double x = cx - w / 2 + w * (i + 0.5) / blades + rng.Range(-4, 4);
-        const double bh = h * rng.Range(0.55, 1.0), lean = rng.Range(-0.35, 0.35) * h, bw = w / blades * 0.9;
+        const double bh = h * rng.Range(0.55, 1.0), lean = rng.Range(-0.35, 0.35) * h, bw = w / blades * 1.3;
         cairo_move_to(cr, x - bw / 2, baseY);
         cairo_curve_to(cr, x - bw / 2, baseY - bh * 0.5, x + lean * 0.5, baseY - bh * 0.8, x + lean,
                        baseY - bh);
         cairo_curve_to(cr, x + lean * 0.5 + bw * 0.2, baseY - bh * 0.7, x + bw / 2, baseY - bh * 0.4,
                        x + bw / 2, baseY);
         cairo_close_path(cr);
-        ShadeAndInk(cr, colour.Darker(rng.Range(0, 0.25)), line);
+        ShadeAndInk(cr, colour.Mix(colour.Lighter(0.3), rng.Unit()), line);
     }
 }
 
@@ -248,15 +248,15 @@ void House(cairo_t* cr, double x, double baseY, double w, double h, const Rgb& w
 void Flag(cairo_t* cr, double poleX, double baseY, double h, const Rgb& cloth, double line) {
     const double top = baseY - h;
     cairo_move_to(cr, poleX + line, top + h * 0.06);
-    cairo_curve_to(cr, poleX + h * 0.2, top, poleX + h * 0.3, top + h * 0.12, poleX + h * 0.48,
+    cairo_curve_to(cr, poleX + h * 0.16, top, poleX + h * 0.24, top + h * 0.12, poleX + h * 0.38,
                    top + h * 0.06);
-    cairo_line_to(cr, poleX + h * 0.44, top + h * 0.22);
-    cairo_line_to(cr, poleX + h * 0.5, top + h * 0.36);
-    cairo_curve_to(cr, poleX + h * 0.3, top + h * 0.42, poleX + h * 0.2, top + h * 0.3, poleX + line,
+    cairo_line_to(cr, poleX + h * 0.35, top + h * 0.22);
+    cairo_line_to(cr, poleX + h * 0.4, top + h * 0.36);
+    cairo_curve_to(cr, poleX + h * 0.24, top + h * 0.42, poleX + h * 0.16, top + h * 0.3, poleX + line,
                    top + h * 0.36);
     cairo_close_path(cr);
     ShadeAndInk(cr, cloth, line);
-    Splash(cr, poleX + h * 0.24, top + h * 0.2, h * 0.07, 5, kWhite, 0);
+    Splash(cr, poleX + h * 0.19, top + h * 0.2, h * 0.06, 5, kWhite, 0);
     RoundedRect(cr, poleX - line * 1.2, top, line * 2.4, h, line);
     ShadeAndInk(cr, Hex(0xcfd8dc), line * 0.8);
     EllipsePath(cr, poleX, top, line * 2.2, line * 2.2);

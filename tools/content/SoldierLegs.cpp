@@ -8,7 +8,7 @@ namespace content::soldier {
 
 namespace {
 
-constexpr double kThigh = 84, kShin = 82, kAnkleHeight = 16;
+constexpr double kThigh = 78, kShin = 76, kAnkleHeight = 16;
 constexpr Point kHip{0, 92};
 
 // Knee of a two-bone leg from hip to ankle, bending forward (+x) like a knee does.

@@ -29,11 +29,12 @@ struct Options {
     std::string contactSheet;
     std::string filter;
     bool audio = true;
+    bool figuresOnly = false;
 };
 
 int Usage() {
     std::fprintf(stderr, "usage: blotvale-content --out DIR [--content DIR] [--contact-sheet FILE.png] "
-                         "[--only TEXT] [--no-audio]\n");
+                         "[--only TEXT] [--figures] [--no-audio]\n");
     return 2;
 }
 
@@ -53,6 +54,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             if (!value(o.contactSheet)) return false;
         } else if (a == "--only") {
             if (!value(o.filter)) return false;
+        } else if (a == "--figures") {
+            o.figuresOnly = true;
         } else if (a == "--no-audio") {
             o.audio = false;
         } else {
@@ -91,7 +94,14 @@ int main(int argc, char** argv) {
     content::AddDataFiles(cat);
     if (!opt.filter.empty())
         std::erase_if(cat.images, [&](const content::ImageJob& j) {
-            return j.path.find(opt.filter) == std::string::npos;
+            // Comma-separated parts of file names; an image matching any of them stays.
+            for (size_t at = 0; at <= opt.filter.size();) {
+                const size_t comma = std::min(opt.filter.find(',', at), opt.filter.size());
+                if (comma > at && j.path.find(opt.filter.substr(at, comma - at)) != std::string::npos)
+                    return false;
+                at = comma + 1;
+            }
+            return true;
         });
 
     const std::string outDir = opt.out.empty() ? std::string() : opt.out + "/";
@@ -159,7 +169,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(outDir + "profiles", ec);
         if (ec) fail("cannot create " + outDir + "profiles: " + ec.message());
     }
-    if (!failed && !opt.contactSheet.empty() && !content::WriteContactSheet(opt.contactSheet, drawn, error))
+    if (!failed && !opt.contactSheet.empty() &&
+        !content::WriteContactSheet(opt.contactSheet, drawn, error, opt.figuresOnly))
         fail(error);
     if (failed) {
         std::fprintf(stderr, "blotvale-content: %s\n", firstError.c_str());
