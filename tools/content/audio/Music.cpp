@@ -91,38 +91,34 @@ class Renderer {
         const DrumPattern p = PatternOf(plan_.drums);
         const double g = plan_.drumGain;
         const bool fill = (bar % 8 == 7) || bar == plan_.bars - 1;
-        {
-            for (int s = 0; s < 16; ++s) {
-                const double t = StepTime(bar, s);
-                if (Level(p.kick[static_cast<std::size_t>(s)]) > 0)
-                    AddKick(out, rate_, t, g * Level(p.kick[static_cast<std::size_t>(s)]));
-                if (fill && s >= 12) {
-                    // A short roll on the last beat announces the next section.
-                    if (plan_.drums == DrumStyle::Light)
-                        AddTom(out, rate_, t, g * 0.5, 90.0 + 25.0 * (15 - s));
-                    else
-                        AddSnare(out, rate_, t, g * (0.35 + 0.1 * (s - 12)), Seed(bar, s, 1));
-                    continue;
-                }
-                const char sn = p.snare[static_cast<std::size_t>(s)];
-                if (Level(sn) > 0) {
-                    if (plan_.drums == DrumStyle::Four)
-                        AddClap(out, rate_, t, g * 0.6 * Level(sn), Seed(bar, s, 1));
-                    else if (plan_.drums == DrumStyle::Light)
-                        AddShaker(out, rate_, t, g * 0.8 * Level(sn), Seed(bar, s, 1));
-                    else
-                        AddSnare(out, rate_, t, g * 0.7 * Level(sn), Seed(bar, s, 1));
-                }
-                const char h = p.hat[static_cast<std::size_t>(s)];
-                if (Level(h) > 0) {
-                    if (plan_.drums == DrumStyle::Light)
-                        AddShaker(out, rate_, t, g * 0.35 * Level(h), Seed(bar, s, 2));
-                    else
-                        AddHat(out, rate_, t, g * 0.25 * Level(h), false, Seed(bar, s, 2));
-                }
-                if (Level(p.openHat[static_cast<std::size_t>(s)]) > 0)
-                    AddHat(out, rate_, t, g * 0.2, true, Seed(bar, s, 3));
+        const bool light = plan_.drums == DrumStyle::Light;
+        for (int s = 0; s < 16; ++s) {
+            const double t = StepTime(bar, s);
+            const auto at = [s](std::string_view row) { return Level(row[static_cast<std::size_t>(s)]); };
+            if (at(p.kick) > 0) AddKick(out, rate_, t, g * at(p.kick));
+            if (fill && s >= 12) {
+                // A short roll on the last beat announces the next section.
+                if (light)
+                    AddTom(out, rate_, t, g * 0.5, 90.0 + 25.0 * (15 - s));
+                else
+                    AddSnare(out, rate_, t, g * (0.35 + 0.1 * (s - 12)), Seed(bar, s, 1));
+                continue;
             }
+            if (at(p.snare) > 0) {
+                if (plan_.drums == DrumStyle::Four)
+                    AddClap(out, rate_, t, g * 0.6 * at(p.snare), Seed(bar, s, 1));
+                else if (light)
+                    AddShaker(out, rate_, t, g * 0.8 * at(p.snare), Seed(bar, s, 1));
+                else
+                    AddSnare(out, rate_, t, g * 0.7 * at(p.snare), Seed(bar, s, 1));
+            }
+            if (at(p.hat) > 0) {
+                if (light)
+                    AddShaker(out, rate_, t, g * 0.35 * at(p.hat), Seed(bar, s, 2));
+                else
+                    AddHat(out, rate_, t, g * 0.25 * at(p.hat), false, Seed(bar, s, 2));
+            }
+            if (at(p.openHat) > 0) AddHat(out, rate_, t, g * 0.2, true, Seed(bar, s, 3));
         }
     }
 
@@ -191,19 +187,16 @@ class Renderer {
     }
 
     void Melody(std::vector<float>& out) {
-        const std::vector<MelodyNote> melody = WriteMelody(plan_);
-        {
-            std::uint64_t k = 0;
-            for (const MelodyNote& m : melody) {
-                const int bar = static_cast<int>(m.beat / 4.0);
-                const int step = static_cast<int>((m.beat - bar * 4.0) * 4.0 + 0.5);
-                const Note n{StepTime(bar, step), m.beats * beat_ * 0.92,
-                             DegreeToPitch(plan_, m.degree, plan_.melodyOctave), plan_.leadGain * m.accent};
-                if (plan_.pluckLead)
-                    AddPluck(out, rate_, n, 0.6, plan_.seed * 977 + ++k);
-                else
-                    AddVoice(out, rate_, plan_.lead, n);
-            }
+        std::uint64_t k = 0;
+        for (const MelodyNote& m : WriteMelody(plan_)) {
+            const int bar = static_cast<int>(m.beat / 4.0);
+            const int step = static_cast<int>((m.beat - bar * 4.0) * 4.0 + 0.5);
+            const Note n{StepTime(bar, step), m.beats * beat_ * 0.92,
+                         DegreeToPitch(plan_, m.degree, plan_.melodyOctave), plan_.leadGain * m.accent};
+            if (plan_.pluckLead)
+                AddPluck(out, rate_, n, 0.6, plan_.seed * 977 + ++k);
+            else
+                AddVoice(out, rate_, plan_.lead, n);
         }
     }
 
