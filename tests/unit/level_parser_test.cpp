@@ -75,3 +75,30 @@ TEST(LevelCompile, LayersTheTableAndNamesItsOwnMusic) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LevelCompile, PlatformsWearTheirLook) {
+    content::levels::LevelSource src;
+    std::string error;
+    ASSERT_TRUE(
+        content::levels::ParseLevel("level 4\nset start_x 20\nset end_x 200\nground 0 2\n"
+                                    "grass 30 20 2\ngrass 30 40 2\n"
+                                    "platform 100 12 6 look=plot.dds\nplatform 150 4 4.4 look=skrzynia.dds\n",
+                                    "t.lvl", src, error));
+    content::levels::CompiledLevel lv;
+    ASSERT_TRUE(content::levels::CompileLevel(src, lv, error)) << error;
+    std::size_t railings = 0, barrels = 0, crates = 0;
+    for (const auto& o : lv.objects) {
+        const std::string name = o.name;
+        railings += name == "plot.dds" && o.y == 6.0f;
+        barrels += name == "beczka.dds" && o.y == 4.0f;
+        crates += name == "skrzynia.dds";
+    }
+    EXPECT_EQ(railings, 2u); // 12 wide: two 6-wide fence sections standing on the deck
+    EXPECT_EQ(barrels, 2u);  // the deck is 4 over the ground, so it floats on barrels
+    EXPECT_EQ(crates, 9u);   // 4 wide: three columns of crates, stacked from the top at 4.4 into the ground
+    EXPECT_EQ(lv.boxes.size(), 4u); // 12 wide cut into three pieces of 4, plus one
+}
+
+} // namespace

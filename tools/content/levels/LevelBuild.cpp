@@ -1,5 +1,6 @@
 #include "LevelBuild.h"
 
+#include "PropLookup.h"
 #include "Terrain.h"
 #include "gamedata/Campaign.h"
 #include "gamedata/Props.h"
@@ -82,12 +83,6 @@ float InfoFloat(const Info& info, const char* key) {
     for (const auto& [k, v] : info)
         if (k == key) return platform::ParseIniFloat(v).value_or(0.0f);
     return 0.0f;
-}
-
-const gamedata::Prop* FindProp(std::string_view file) {
-    for (const auto& prop : gamedata::kProps)
-        if (prop.file == file) return &prop;
-    return nullptr;
 }
 
 class ObjectMaker {
@@ -193,6 +188,45 @@ bool AddBoxes(const BoxSource& b, CompiledLevel& level) {
     return true;
 }
 
+// What a box looks like: its image tiled along it, rows stacked from its top down into the ground;
+// a fence-like image (decor) stands on the top instead, as a railing, with barrels under the deck.
+std::vector<PropSource> Looks(const BoxSource& b, const CompiledLevel& level) {
+    std::vector<PropSource> props;
+    const gamedata::Prop* prop = FindProp(b.look);
+    if (!prop) return props;
+    const int columns = std::max(1, int(std::lround(b.width / prop->width)));
+    const float scale = b.width / (float(columns) * prop->width);
+    const float w = prop->width * scale, h = prop->height * scale;
+    const float top = b.onGround ? level.GroundAt(b.x) + (b.y != 0 ? b.y : 0) + b.height : b.y + b.height;
+    const bool railing = prop->kind == gamedata::PropKind::Decor;
+    for (int c = 0; c < columns; ++c) {
+        const float x = b.x - b.width / 2 + w * (float(c) + 0.5f);
+        for (int row = 0; row < (railing ? 1 : 8); ++row) {
+            PropSource p;
+            p.file = b.look;
+            p.x = x;
+            p.z = 25.4f;
+            p.scale = scale;
+            p.onGround = false;
+            p.y = railing ? top : top - h * float(row + 1);
+            p.detail = 0;
+            p.line = b.line;
+            props.push_back(p);
+            if (p.y < level.GroundAt(x) - 0.3f) break;
+        }
+        if (railing && top > level.GroundAt(x) + 0.5f) {
+            // A deck over water or a drop floats on barrels.
+            PropSource barrel = props.back();
+            barrel.file = "beczka.dds";
+            barrel.scale = 1;
+            barrel.z = 25.2f;
+            barrel.y = top - 2;
+            props.push_back(barrel);
+        }
+    }
+    return props;
+}
+
 } // namespace
 
 std::string CompiledLevel::Info(const std::string& key) const {
@@ -256,6 +290,9 @@ bool CompileLevel(const LevelSource& src, CompiledLevel& out, std::string& error
     ObjectMaker maker(out, error);
     for (const auto& p : src.props)
         if (!maker.Add(p, rng)) return false;
+    for (const auto& b : src.boxes)
+        for (const auto& p : Looks(b, out))
+            if (!maker.Add(p, rng)) return false;
     for (const auto& s : src.scatters) {
         std::mt19937 srng(s.seed);
         std::uniform_real_distribution<float> unit(0.0f, 1.0f);

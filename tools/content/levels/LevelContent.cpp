@@ -6,6 +6,7 @@
 #include "LevelWriters.h"
 #include "Plot.h"
 #include "Validator.h"
+#include "View.h"
 #include "engine/formats/LandscapeFormat.h"
 #include "gamedata/BaseTextures.h"
 #include "gamedata/Props.h"
@@ -132,7 +133,8 @@ bool BuildOne(int n, const GenerateOptions& opt, std::string& summary, std::stri
         const std::string stem = "level" + std::to_string(n);
         if (!WritePlot(lv, (plots / (stem + ".png")).string(), error) ||
             !WritePixels((plots / (stem + "_ground.png")).string(), PaintColourMap(lv), error) ||
-            !WritePixels((plots / (stem + "_sky.png")).string(), PaintSky(lv), error))
+            !WritePixels((plots / (stem + "_sky.png")).string(), PaintSky(lv), error) ||
+            !WriteView(lv, (plots / (stem + "_view.png")).string(), error))
             return false;
     }
     const auto problems = ValidateLevel(lv, MakeFileCheck(dist));

@@ -1,5 +1,6 @@
 #include "LevelParser.h"
 
+#include "PropLookup.h"
 #include "gamedata/Props.h"
 #include "platform/GamePaths.h"
 
@@ -31,12 +32,6 @@ std::optional<int> ToInt(const std::string& s) {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
     return v;
-}
-
-const gamedata::Prop* FindProp(std::string_view file) {
-    for (const auto& prop : gamedata::kProps)
-        if (prop.file == file) return &prop;
-    return nullptr;
 }
 
 int PickupKind(const std::string& word) {
@@ -251,7 +246,9 @@ bool Statement1(Reader& r, LevelSource& lv) {
                 if (!r.Opt("y", b.y)) return false;
             }
         }
-        if (!r.Opt("material", b.material) || !r.Opt("inset", b.inset)) return false;
+        if (!r.Opt("material", b.material) || !r.Opt("inset", b.inset) || !r.Opt("look", b.look))
+            return false;
+        if (!b.look.empty() && !ImageName(r, b.look)) return false;
         lv.boxes.push_back(b);
         return true;
     }

@@ -36,6 +36,7 @@ struct BoxSource {
     float inset = 0;
     int material = 0;
     bool platform = false;
+    std::string look; // image drawn for it: stacked under its top, or a railing along it
     int line = 0;
 };
 
