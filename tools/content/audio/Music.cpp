@@ -119,6 +119,8 @@ class Renderer {
                     AddHat(out, rate_, t, g * 0.25 * at(p.hat), false, Seed(bar, s, 2));
             }
             if (at(p.openHat) > 0) AddHat(out, rate_, t, g * 0.2, true, Seed(bar, s, 3));
+            // A crash opens every eight-bar section, the loop's return included.
+            if (s == 0 && bar % 8 == 0 && !light) AddHat(out, rate_, t, g * 0.4, true, Seed(bar, s, 4));
         }
     }
 
