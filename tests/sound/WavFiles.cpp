@@ -117,12 +117,25 @@ double ToneLevel(const Recording& r, double hz, double from, double to) {
     return 2 * std::sqrt(re * re + im * im) / static_cast<double>(b - a);
 }
 
+namespace {
+constexpr double kWindow = 0.01;
+}
+
+double Length(const Recording& r) {
+    return r.rate > 0 ? static_cast<double>(r.samples.size()) / r.rate : 0;
+}
+
 double FirstTimeAbove(const Recording& r, double rms) {
-    const double window = 0.01;
-    const double length = static_cast<double>(r.samples.size()) / r.rate;
-    for (double t = 0; t + window <= length; t += window)
-        if (Rms(r, t, t + window) >= rms) return t;
+    for (double t = 0; t + kWindow <= Length(r); t += kWindow)
+        if (Rms(r, t, t + kWindow) >= rms) return t;
     return -1;
+}
+
+double LastTimeAbove(const Recording& r, double rms) {
+    double last = -1;
+    for (double t = 0; t + kWindow <= Length(r); t += kWindow)
+        if (Rms(r, t, t + kWindow) >= rms) last = t + kWindow;
+    return last;
 }
 
 } // namespace soundtest

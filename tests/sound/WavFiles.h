@@ -37,5 +37,8 @@ double Rms(const Recording& r, double from, double to);
 double ToneLevel(const Recording& r, double hz, double from, double to);
 // First time (seconds) at which a 10 ms window's RMS reaches the level, or -1.
 double FirstTimeAbove(const Recording& r, double rms);
+// End (seconds) of the last 10 ms window whose RMS reaches the level, or -1.
+double LastTimeAbove(const Recording& r, double rms);
+double Length(const Recording& r);
 
 } // namespace soundtest

@@ -1,5 +1,7 @@
 // What the player hears: OpenAL's wave writer records the mix in real time, and the recording is
-// measured by tone (Goertzel) and loudness. Each test runs real frames for well under two seconds.
+// measured by tone (Goertzel) and loudness. On a busy machine the mixer falls behind and catches up,
+// so the recording's clock drifts from the wall clock: every measurement is placed by what the
+// recording itself shows (where the sound starts and ends), never by the wall clock.
 #include "SoundSystemFixture.h"
 
 #include <chrono>
@@ -10,25 +12,20 @@ namespace {
 using namespace soundtest;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kAmplitude = 0.2; // three tones together stay far from clipping
+constexpr double kAmplitude = 0.2;                // three tones together stay far from clipping
+constexpr double kSineRms = kAmplitude / 1.41421; // RMS of one full tone
+constexpr double kSilence = 0.001;
 
 class SoundOutput : public SoundSystemTest {
   protected:
     void AddLoop(const std::string& name, double hz) {
         AddSound(name, Wav(1, 16, 22050, Sine16(hz, 22050, 1.0, kAmplitude)));
     }
-    std::unique_ptr<TSoundSystem> StartRecording() {
-        auto sound = Start();
-        opened_ = Clock::now(); // the recording starts when the device opens
-        return sound;
-    }
-    // Seconds of recording so far.
-    double Now() const { return std::chrono::duration<double>(Clock::now() - opened_).count(); }
     // Frames as the game runs them: frameTime is the real time since the last frame, Update at the end.
-    void RunFrames(TSoundSystem& sound, double seconds) {
-        const double end = Now() + seconds;
-        auto last = Clock::now();
-        while (Now() < end) {
+    static void RunFrames(TSoundSystem& sound, double seconds) {
+        const auto start = Clock::now();
+        auto last = start;
+        while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             const auto now = Clock::now();
             frameTime = static_cast<float>(std::chrono::duration<double, std::milli>(now - last).count());
@@ -37,64 +34,65 @@ class SoundOutput : public SoundSystemTest {
         }
     }
     // Closing the device finishes the recording's header.
-    Recording Finish(std::unique_ptr<TSoundSystem>& sound) {
+    static Recording Finish(std::unique_ptr<TSoundSystem>& sound) {
         sound.reset();
         Recording r = ReadRecording(RecordingPath());
         EXPECT_EQ(r.rate, 44100);
-        EXPECT_GT(r.samples.size(), 0u);
         return r;
     }
-    Clock::time_point opened_;
 };
 
 TEST_F(SoundOutput, APlayedSoundIsHeard) {
     AddLoop("shoot", 1000);
     WriteList("[1]\nname=shoot\nloop=1\n");
-    auto sound = StartRecording();
+    auto sound = Start();
     RunFrames(*sound, 0.25);
-    const double played = Now();
     sound->Play("shoot");
-    RunFrames(*sound, 0.4);
+    RunFrames(*sound, 0.6);
     const Recording r = Finish(sound);
-    // The recording's clock may start a few mixer periods off the wall clock: keep a margin.
-    EXPECT_LT(Rms(r, 0, played - 0.1), 0.001);
-    EXPECT_NEAR(ToneLevel(r, 1000, played + 0.1, played + 0.35), kAmplitude, 0.03);
+    const double onset = FirstTimeAbove(r, kSineRms / 4);
+    EXPECT_GT(onset, 0.1); // silent until played
+    ASSERT_GT(Length(r), onset + 0.35);
+    EXPECT_NEAR(ToneLevel(r, 1000, onset + 0.05, onset + 0.35), kAmplitude, 0.03);
 }
 
 TEST_F(SoundOutput, StopAllSilencesEverything) {
     AddLoop("shoot", 1000);
     AddLoop("music_menu", 1500);
     WriteList("[1]\nname=shoot\nloop=1\n[2]\nname=music_menu\nloop=1\n");
-    auto sound = StartRecording();
+    auto sound = Start();
     sound->Play("shoot");
     sound->Play("shoot");
     sound->Play("music_menu");
-    RunFrames(*sound, 0.3);
-    const double stopped = Now();
+    RunFrames(*sound, 0.4);
     sound->StopAll();
-    RunFrames(*sound, 0.3);
+    RunFrames(*sound, 0.5);
     const Recording r = Finish(sound);
-    EXPECT_GT(ToneLevel(r, 1500, stopped - 0.2, stopped - 0.05), kAmplitude * 0.8);
-    EXPECT_GT(ToneLevel(r, 1000, stopped - 0.2, stopped - 0.05), kAmplitude * 1.6); // played twice
-    EXPECT_LT(Rms(r, stopped + 0.1, stopped + 0.3), 0.001);
+    const double onset = FirstTimeAbove(r, kSineRms / 4);
+    const double end = LastTimeAbove(r, kSilence);
+    ASSERT_GT(end - onset, 0.2);
+    EXPECT_NEAR(ToneLevel(r, 1500, onset + 0.05, end - 0.05), kAmplitude, 0.03);
+    EXPECT_NEAR(ToneLevel(r, 1000, onset + 0.05, end - 0.05), 2 * kAmplitude, 0.06); // played twice
+    // Looping sounds would run to the end of the recording: a silent tail means they were stopped.
+    EXPECT_GT(Length(r) - end, 0.2);
 }
 
 TEST_F(SoundOutput, AFadeInRisesOverOneSecondAtSpeedOne) {
     AddLoop("music_menu", 1000);
     WriteList("[1]\nname=music_menu\nloop=1\n");
-    auto sound = StartRecording();
-    const double began = Now();
+    auto sound = Start();
     sound->FadeIn("music_menu", 1.0f);
-    RunFrames(*sound, 1.3);
+    RunFrames(*sound, 1.5);
     const Recording r = Finish(sound);
-    auto level = [&](double at) {
-        return ToneLevel(r, 1000, began + at - 0.05, began + at + 0.05) / kAmplitude;
-    };
-    EXPECT_LT(level(0.1), 0.25);
-    EXPECT_NEAR(level(0.3), 0.3, 0.12);
-    EXPECT_NEAR(level(0.6), 0.6, 0.12);
-    EXPECT_NEAR(level(1.2), 1.0, 0.05);
-    EXPECT_LT(level(0.3), level(0.6));
+    const double t10 = FirstTimeAbove(r, 0.1 * kSineRms);
+    const double t50 = FirstTimeAbove(r, 0.5 * kSineRms);
+    const double t90 = FirstTimeAbove(r, 0.9 * kSineRms);
+    ASSERT_GT(t10, 0);
+    ASSERT_GT(t90, 0);
+    EXPECT_NEAR(t90 - t10, 0.8, 0.2);  // linear from 0 to full in one second
+    EXPECT_NEAR(t50 - t10, 0.4, 0.15); // ... and gradually, not in one step
+    ASSERT_GT(Length(r), t90 + 0.25);  // then it stays at the load gain
+    EXPECT_NEAR(ToneLevel(r, 1000, t90 + 0.1, Length(r)), kAmplitude, 0.02);
 }
 
 TEST_F(SoundOutput, InBulletTimeEffectsDropAnOctaveButHeartAndMusicDoNot) {
@@ -102,16 +100,18 @@ TEST_F(SoundOutput, InBulletTimeEffectsDropAnOctaveButHeartAndMusicDoNot) {
     AddLoop("serce", 2400);
     AddLoop("music_level1", 3200);
     WriteList("[1]\nname=shoot\nloop=1\n[2]\nname=serce\nloop=1\n");
-    auto sound = StartRecording();
+    auto sound = Start();
     sound->LoadSound("music_level1", true, 1.0f, 1.0f, true);
     levelMusicName = "music_level1";
     p.slowmo = 8;
     for (const char* name : {"shoot", "serce", "music_level1"})
         sound->Play(name);
-    const double from = Now() + 0.1;
-    RunFrames(*sound, 0.5);
-    const double to = Now() - 0.05;
+    sound->Update(); // the same frame: the mixer hears the slowed pitch from the start
+    RunFrames(*sound, 0.6);
     const Recording r = Finish(sound);
+    const double from = FirstTimeAbove(r, kSineRms / 4) + 0.05;
+    const double to = Length(r) - 0.02;
+    ASSERT_GT(to - from, 0.2);
     struct Case {
         double hz;
         bool heard;
@@ -131,16 +131,18 @@ TEST_F(SoundOutput, WithEffectsAtZeroOnlyTheLevelMusicIsHeard) {
     AddLoop("music_level2", 3200);
     WriteList("[1]\nname=shoot\nloop=1\n");
     volSfx = 0;
-    auto sound = StartRecording();
+    auto sound = Start();
     sound->LoadSound("music_level2", true, 0.7f, 1.0f, true);
     levelMusicName = "music_level2";
     sound->FadeIn("music_level2", 1.0f);
     sound->Play("shoot");
-    RunFrames(*sound, 1.0);
-    const double end = Now();
+    RunFrames(*sound, 1.2);
     const Recording r = Finish(sound);
-    EXPECT_LT(ToneLevel(r, 1000, 0, end), 0.002);
-    EXPECT_NEAR(ToneLevel(r, 3200, end - 0.25, end - 0.05), 0.7 * kAmplitude, 0.03);
+    const double full = FirstTimeAbove(r, 0.95 * 0.7 * kSineRms);
+    ASSERT_GT(full, 0);
+    ASSERT_GT(Length(r), full + 0.15);
+    EXPECT_NEAR(ToneLevel(r, 3200, full + 0.05, Length(r)), 0.7 * kAmplitude, 0.02);
+    EXPECT_LT(ToneLevel(r, 1000, 0, Length(r)), 0.002);
 }
 
 } // namespace
