@@ -121,19 +121,48 @@ TEST(ContentAudioRender, SameRecipeSameBytes) {
         EXPECT_EQ(EncodeWav(Render(name)), EncodeWav(Render(name))) << name;
 }
 
-TEST(ContentAudioRender, MusicLoopJoinsWithoutAJump) {
-    for (const char* name : {"music_level0", "music_level12", "ambient4"}) {
-        const Sound s = Render(name);
-        ASSERT_GT(s.samples.size(), 1000u);
-        // The step from the last sample to the first must look like any step next to it.
-        double local = 0.0;
-        for (std::size_t i = 1; i < 64; ++i) {
-            local = std::max(local, std::fabs(double(s.samples[i]) - s.samples[i - 1]));
-            const std::size_t j = s.samples.size() - i;
-            local = std::max(local, std::fabs(double(s.samples[j]) - s.samples[j - 1]));
+// The step from the last sample to the first must look like any step next to it.
+bool JoinsSmoothly(const Sound& s) {
+    double local = 0.0;
+    for (std::size_t i = 1; i < 64; ++i) {
+        local = std::max(local, std::fabs(double(s.samples[i]) - s.samples[i - 1]));
+        const std::size_t j = s.samples.size() - i;
+        local = std::max(local, std::fabs(double(s.samples[j]) - s.samples[j - 1]));
+    }
+    return std::fabs(double(s.samples.front()) - s.samples.back()) <= local + 0.01;
+}
+
+double Peak(const Sound& s) {
+    double peak = 0.0;
+    for (float x : s.samples)
+        peak = std::max(peak, double(std::fabs(x)));
+    return peak;
+}
+
+TEST(ContentAudioRender, EveryListedSoundIsAudibleAndClickFree) {
+    std::string error;
+    const auto jobs = content::audio::BuildCatalogue(error);
+    for (const auto& entry : gamedata::kSoundList) {
+        const auto job =
+            std::find_if(jobs.begin(), jobs.end(), [&](const auto& j) { return j.name == entry.name; });
+        ASSERT_NE(job, jobs.end()) << entry.name;
+        const Sound s = job->render();
+        ASSERT_GT(s.samples.size(), 1000u) << entry.name;
+        EXPECT_GT(Peak(s), 0.3) << entry.name;
+        if (entry.loop) {
+            EXPECT_TRUE(JoinsSmoothly(s)) << entry.name;
+        } else {
+            EXPECT_LT(std::fabs(s.samples.front()), 0.02f) << entry.name;
+            EXPECT_LT(std::fabs(s.samples.back()), 0.02f) << entry.name;
         }
-        EXPECT_LE(std::fabs(double(s.samples.front()) - s.samples.back()), local + 0.01) << name;
-        EXPECT_GE(s.Seconds(), 12.0) << name;
+    }
+}
+
+TEST(ContentAudioRender, LevelMusicLoopsJoinWithoutAJump) {
+    for (const char* name : {"music_level0", "music_level12"}) {
+        const Sound s = Render(name);
+        EXPECT_TRUE(JoinsSmoothly(s)) << name;
+        EXPECT_GE(s.Seconds(), 20.0) << name;
         EXPECT_LE(s.Seconds(), 40.0) << name;
     }
 }
