@@ -6,9 +6,7 @@
 #include "gamedata/SoldierLayout.h"
 #include "gamedata/TextParts.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
+#include "image/ImageFile.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -74,28 +72,35 @@ struct Decoded {
     bool ok = false;
     int width = 0, height = 0;
     gamedata::dds::Encoding dds{};
-    std::vector<uint8_t> rgba; // jpg, png, bmp only
+    tv::Image image; // decoded by the engine's own reader
 };
 
 Decoded Decode(const std::string& path) {
     Decoded d;
     const auto bytes = ReadAll(path);
     if (bytes.empty()) return d;
-    if (path.ends_with(".dds")) {
+    const bool isDds = path.ends_with(".dds");
+    if (isDds) {
         gamedata::dds::Info info{};
-        d.ok = gamedata::dds::Parse(bytes.data(), bytes.size(), info);
-        d.width = int(info.width);
-        d.height = int(info.height);
+        if (!gamedata::dds::Parse(bytes.data(), bytes.size(), info)) return d;
         d.dds = info.encoding;
-        return d;
     }
-    int comp = 0;
-    stbi_uc* px = stbi_load_from_memory(bytes.data(), int(bytes.size()), &d.width, &d.height, &comp, 4);
-    if (px == nullptr) return d;
-    d.rgba.assign(px, px + size_t(d.width) * d.height * 4);
-    stbi_image_free(px);
-    d.ok = true;
+    std::string error;
+    d.ok = tv::DecodeImage(bytes.data(), bytes.size(), isDds, d.image, error);
+    d.width = d.image.width;
+    d.height = d.image.height;
     return d;
+}
+
+// Visible pixels the engine's colour key would cut out (compared at 5:6:5 for DXT images).
+int KeyedPixels(const tv::Image& img, uint32_t key) {
+    const auto q = [&](uint32_t v, int bits) { return img.from565 ? v >> (8 - bits) : v; };
+    int n = 0;
+    for (size_t i = 0; i < img.rgba.size(); i += 4)
+        if (img.rgba[i + 3] != 0 && q(img.rgba[i], 5) == q((key >> 16) & 255, 5) &&
+            q(img.rgba[i + 1], 6) == q((key >> 8) & 255, 6) && q(img.rgba[i + 2], 5) == q(key & 255, 5))
+            ++n;
+    return n;
 }
 
 class ContentImage : public testing::TestWithParam<Wanted> {};
@@ -106,19 +111,19 @@ TEST_P(ContentImage, ExistsAndDecodes) {
     ASSERT_TRUE(d.ok) << w.path;
     EXPECT_GE(d.width, 16);
     EXPECT_GE(d.height, 16);
-    if (w.path.ends_with(".dds")) {
-        // Opaque images need no alpha channel.
-        if (w.colourKey == gamedata::kKeyOpaque) {
-            EXPECT_EQ(d.dds, gamedata::dds::Encoding::Dxt1) << w.path;
-        }
+    const std::vector<uint8_t>& px = d.image.rgba;
+    if (w.colourKey == gamedata::kKeyAlpha) {
+        EXPECT_EQ(KeyedPixels(d.image, w.colourKey), 0) << w.path;
     } else if (w.colourKey == gamedata::kKeyBlack) {
         // Black backgrounds vanish under the black colour key.
         for (int i : {0, d.width - 1, (d.height - 1) * d.width})
             for (int c = 0; c < 3; ++c)
-                EXPECT_LT(d.rgba[size_t(i) * 4 + c], 6) << w.path;
-    } else if (w.colourKey == gamedata::kKeyOpaque) {
-        for (size_t i = 3; i < d.rgba.size(); i += 4)
-            ASSERT_EQ(d.rgba[i], 255) << w.path;
+                EXPECT_LT(px[size_t(i) * 4 + c], 6) << w.path;
+    } else {
+        // Opaque images: DXT1 when compressed, and every pixel opaque.
+        if (w.path.ends_with(".dds")) EXPECT_EQ(d.dds, gamedata::dds::Encoding::Dxt1) << w.path;
+        for (size_t i = 3; i < px.size(); i += 4)
+            ASSERT_EQ(px[i], 255) << w.path;
     }
 }
 
