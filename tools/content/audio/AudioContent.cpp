@@ -27,14 +27,17 @@ bool GenerateAudio(const std::string& distDir, std::string& error) {
     if (jobs.empty()) return false;
 
     // Files are independent: workers take the next job until none is left; the first failure is kept.
-    std::atomic<std::size_t> next{0};
+    // The catalogue ends with the long music, so taking it from the back lets the short effects fill the
+    // gaps.
+    std::atomic<std::size_t> taken{0};
     std::mutex failMutex;
     std::string failure;
     auto worker = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+        for (std::size_t n = taken++; n < jobs.size(); n = taken++) {
+            const audio::SoundJob& job = jobs[jobs.size() - 1 - n];
             std::string err;
-            const auto bytes = audio::EncodeWav(jobs[i].render());
-            if (!audio::WriteBytes((sfx / (jobs[i].name + ".wav")).string(), bytes, err)) {
+            const auto bytes = audio::EncodeWav(job.render());
+            if (!audio::WriteBytes((sfx / (job.name + ".wav")).string(), bytes, err)) {
                 std::lock_guard lock(failMutex);
                 if (failure.empty()) failure = err;
             }
