@@ -129,6 +129,8 @@ bool WriteContactSheet(const std::string& file, const std::map<std::string, Imag
     poses.push_back({3, 3, "legs3_0", false, 54, "aim up 54"});
     poses.push_back({4, 0, "legs0_3", false, -50, "aim down 50"});
     if (Find(images, "legs0_0") == nullptr) poses.clear();
+    if (const char* only = std::getenv("BLOTVALE_SHEET_POSE")) // one pose, for a close look
+        std::erase_if(poses, [only](const Pose& p) { return p.label.find(only) == std::string::npos; });
     const int figCols = kCols * kCellW / kFigure;
     const int figRows = int(poses.size() + size_t(figCols) - 1) / figCols;
     const int thumbRows = figuresOnly ? 0 : int(images.size() + kCols - 1) / kCols;
