@@ -44,19 +44,18 @@ void WorldMap(cairo_t* cr, bool flags) {
     SetColour(cr, Hex(0xf0dca0));
     cairo_set_line_width(cr, 22);
     cairo_stroke_preserve(cr);
-    SetColour(cr, Hex(0x6abf4b));
+    SetColour(cr, Hex(0xe8f0f8));
     cairo_fill(cr);
     cairo_save(cr);
     IslandPath(cr);
     cairo_clip(cr);
     // Autumn woods in the middle, the snowy north, the grey coast of the east.
-    Hills(cr, kMapW, kMapH, kMapH * 0.5, 20, Hex(0xd9a441).Alpha(0.7), 3);
-    cairo_rectangle(cr, 0, 0, kMapW, kMapH * 0.34);
-    SetColour(cr, Hex(0xe8f0f8));
-    cairo_fill(cr);
-    EllipsePath(cr, kMapW * 0.82, kMapH * 0.5, kMapW * 0.14, kMapH * 0.3);
-    SetColour(cr, Hex(0x9e9e8e).Alpha(0.7));
-    cairo_fill(cr);
+    Hills(cr, kMapW, kMapH, kMapH * 0.36, 14, Hex(0xc9a443), 2);
+    Hills(cr, kMapW, kMapH, kMapH * 0.6, 18, Hex(0x6abf4b), 3);
+    // The built-up east: base, harbour and fortress.
+    for (int i = 0; i < 6; ++i)
+        House(cr, kMapW * (0.74 + (i % 3) * 0.05), kMapH * (0.42 + (i / 3) * 0.14), 34, 30,
+              i % 2 ? Hex(0xb0bec5) : Hex(0xe8c07a), Hex(0x78909c), false, 2);
     for (int i = 0; i < 6; ++i) {
         const double x = kMapW * (0.3 + i * 0.08), y = kMapH * 0.2;
         cairo_move_to(cr, x - 34, y + 30);
@@ -77,9 +76,9 @@ void WorldMap(cairo_t* cr, bool flags) {
     cairo_set_line_width(cr, 12);
     cairo_stroke(cr);
     Rng rng(9);
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 36; ++i) {
         const double x = rng.Range(kMapW * 0.1, kMapW * 0.9), y = rng.Range(kMapH * 0.36, kMapH * 0.9);
-        Tree(cr, x, y, 26, y < kMapH * 0.55 ? TreeKind::Autumn : TreeKind::Leafy, rng.Next(), 1.5);
+        Tree(cr, x, y, 34, y < kMapH * 0.58 ? TreeKind::Autumn : TreeKind::Leafy, rng.Next(), 2);
     }
     cairo_restore(cr);
     IslandPath(cr);
