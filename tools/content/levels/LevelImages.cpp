@@ -76,7 +76,7 @@ Pixels PaintColourMap(const CompiledLevel& level) {
                                 2;
             Colour c = Mix(m.grass, m.grassDry, Fractal(x / 18, z / 18, seed));
             // A trodden path along the soldiers' line.
-            const float path = std::clamp(1.0f - std::abs(z - 24.8f) / 5.0f, 0.0f, 1.0f);
+            const float path = std::clamp(1.5f - std::abs(z - 24.8f) / 4.0f, 0.0f, 1.0f);
             c = Mix(c, m.path, path * (0.55f + 0.45f * Noise(x / 3, z / 3, seed + 5)));
             c = Mix(c, m.rock, std::clamp((slope - 0.7f) * 1.5f, 0.0f, 1.0f));
             if (level.water)
@@ -98,7 +98,7 @@ Pixels PaintDetail(const CompiledLevel& level) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
             const float u = float(x) / 16.0f, v = float(y) / 16.0f;
-            const float n = (Noise(u, v, seed) * 0.6f + Lattice(x, y, seed + 3) * 0.4f);
+            const float n = Noise(u, v, seed, 16, 16) * 0.6f + Lattice(x, y, seed + 3) * 0.4f;
             const float g = 0.5f + (n - 0.5f) * 0.5f * soft;
             img.Set(x, y, {g, g, g});
         }
@@ -115,7 +115,8 @@ Pixels PaintSky(const CompiledLevel& level) {
         for (int x = 0; x < img.width; ++x) {
             // Clouds wrap around horizontally; they thin out towards the top.
             const float u = float(x) / 512.0f * 8.0f;
-            const float cloud = std::clamp((Fractal(u, float(y) / 40.0f, seed) - 0.52f) * 3.0f, 0.0f, 1.0f);
+            const float cloud =
+                std::clamp((Fractal(u, float(y) / 40.0f, seed, 8, 0) - 0.52f) * 3.0f, 0.0f, 1.0f);
             Colour c = Mix(base, m.cloud, cloud * (0.3f + 0.6f * t));
             if (m.stars > 0 && Lattice(x, y, seed + 1) > 1.0f - 0.004f * m.stars * (1 - t))
                 c = Mix(c, {1, 1, 0.95f}, 0.9f * (1 - cloud));
@@ -132,7 +133,7 @@ Pixels PaintWater(const CompiledLevel& level) {
     const Colour deep = Mix({0.1f, 0.3f, 0.45f}, m.fog, 0.25f), light = Mix(deep, m.skyHorizon, 0.6f);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
-            const float r = Noise(float(x) / 16.0f, float(y) / 8.0f, seed);
+            const float r = Noise(float(x) / 16.0f, float(y) / 8.0f, seed, 8, 16);
             img.Set(x, y, Mix(deep, light, r * r), 0.7f);
         }
     return img;

@@ -57,7 +57,11 @@ formats::Landscape BuildLandscape(const LevelSource& level) {
                 const float swell =
                     Noise(x / 90.0f, z / 60.0f, seed) * 0.7f + Noise(x / 25.0f, z / 20.0f, seed + 1) * 0.3f;
                 float rise = level.hills * back * (0.35f + swell);
-                if (level.water && profile[ix] < level.waterHeight) rise *= Smooth(40.0f, 90.0f, z);
+                if (level.water) {
+                    // Blend over 3 units of height above the water so the shore has no step.
+                    const float dry = std::clamp((profile[ix] - level.waterHeight) / 3.0f, 0.0f, 1.0f);
+                    rise *= Smooth(40.0f, 90.0f, z) + (1 - Smooth(40.0f, 90.0f, z)) * dry;
+                }
                 h += rise;
             }
             if (front > 0) h -= front * (1.0f + Noise(x / 30.0f, 0.5f, seed + 2));
