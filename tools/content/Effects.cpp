@@ -17,7 +17,7 @@ void SmokeFrame(cairo_t* cr, int size, int frame) {
     for (int i = 0; i < 9; ++i) {
         const double a = rng.Range(0, 2 * M_PI), d = size * (0.08 + 0.16 * t) * rng.Range(0.3, 1);
         const double r = size * (0.16 + 0.14 * t) * rng.Range(0.7, 1.1);
-        Glow(cr, c + std::cos(a) * d, c + std::sin(a) * d, r, Hex(0xeeeeee, 0.75 * (1 - t * 0.8)));
+        Glow(cr, c + std::cos(a) * d, c + std::sin(a) * d, r, Hex(0xf2f2f2, 0.9 * (1 - t * 0.75)));
     }
 }
 

@@ -178,17 +178,23 @@ void Pointer(cairo_t* cr, double s) {
     FillAndInk(cr, Hex(0xdddddd), s * 0.03);
 }
 
+// The menus draw the pointer centred on the mouse, so its tip sits at the image centre.
 void Arrow(cairo_t* cr, double s) {
-    cairo_move_to(cr, s * 0.12, s * 0.08);
-    cairo_line_to(cr, s * 0.8, s * 0.5);
-    cairo_line_to(cr, s * 0.48, s * 0.56);
-    cairo_line_to(cr, s * 0.64, s * 0.86);
-    cairo_line_to(cr, s * 0.52, s * 0.92);
-    cairo_line_to(cr, s * 0.36, s * 0.62);
-    cairo_line_to(cr, s * 0.14, s * 0.82);
+    cairo_save(cr);
+    cairo_translate(cr, s / 2, s / 2);
+    cairo_scale(cr, s * 0.55, s * 0.55);
+    cairo_translate(cr, -0.12, -0.08);
+    cairo_move_to(cr, 0.12, 0.08);
+    cairo_line_to(cr, 0.8, 0.5);
+    cairo_line_to(cr, 0.48, 0.56);
+    cairo_line_to(cr, 0.64, 0.86);
+    cairo_line_to(cr, 0.52, 0.92);
+    cairo_line_to(cr, 0.36, 0.62);
+    cairo_line_to(cr, 0.14, 0.82);
     cairo_close_path(cr);
-    ShadeAndInk(cr, Hex(0xffea00), s * 0.05);
-    Splash(cr, s * 0.2, s * 0.16, s * 0.06, 4, Hex(0xff1744), 0);
+    cairo_restore(cr);
+    ShadeAndInk(cr, Hex(0xffea00), s * 0.04);
+    Splash(cr, s * 0.6, s * 0.62, s * 0.04, 4, Hex(0xff1744), 0);
 }
 
 } // namespace
