@@ -4,6 +4,7 @@
 // packed, no alignment: the structs below are the bytes on disk.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace gamedata::level {
 
@@ -82,5 +83,25 @@ static_assert(offsetof(Box, topInset) == 24 && offsetof(Box, material) == 28 &&
               offsetof(Box, platform) == 29);
 
 // Box materials are the surface kinds of gamedata/SoundNames.h (kMaterialWood, ...).
+
+// The record count of a table block (merged.obj: kObjectBlockSize, kObjectCountOffset, kMaxObjects;
+// collision.obj: the box constants), or -1 when the block is shorter than the game reads or the count
+// lies outside 0..max, so a loader can refuse the file instead of walking off the table.
+inline int TableCount(const uint8_t* data, std::size_t size, std::size_t blockSize, std::size_t countAt,
+                      std::size_t max) {
+    if (data == nullptr || size < blockSize) return -1;
+    const int count = int16_t(uint16_t(data[countAt] | data[countAt + 1] << 8));
+    return count < 0 || std::size_t(count) > max ? -1 : count;
+}
+
+// Copy of the record at an offset (ObjectOffset(k), BoxOffset(k)) of a block TableCount accepted; the tail
+// of a record that runs past the block stays zero.
+template <typename Record> Record ReadRecord(const uint8_t* data, std::size_t blockSize, std::size_t offset) {
+    Record r{};
+    if (offset < blockSize)
+        std::memcpy(&r, data + offset,
+                    sizeof(Record) < blockSize - offset ? sizeof(Record) : blockSize - offset);
+    return r;
+}
 
 } // namespace gamedata::level

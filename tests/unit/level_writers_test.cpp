@@ -92,3 +92,37 @@ TEST(LevelWriters, IniLists) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LevelFormat, ReadsBackWhatTheWritersWrite) {
+    gl::Box box{};
+    box.x = 7.5f;
+    box.platform = 1;
+    const auto bytes = content::levels::EncodeBoxes({box, box});
+    ASSERT_EQ(
+        gl::TableCount(bytes.data(), bytes.size(), gl::kBoxBlockSize, gl::kBoxCountOffset, gl::kMaxBoxes), 2);
+    const auto back = gl::ReadRecord<gl::Box>(bytes.data(), bytes.size(), gl::BoxOffset(2));
+    EXPECT_EQ(back.x, 7.5f);
+    EXPECT_EQ(back.platform, 1);
+}
+
+TEST(LevelFormat, RefusesShortBlocksAndCountsOutOfRange) {
+    std::vector<uint8_t> bytes(gl::kBoxBlockSize, 0);
+    const struct {
+        uint8_t low, high;
+        std::size_t size;
+        int count;
+    } cases[] = {{0xE8, 0x03, gl::kBoxBlockSize, 1000},
+                 {0xE9, 0x03, gl::kBoxBlockSize, -1},
+                 {0xFF, 0xFF, gl::kBoxBlockSize, -1},
+                 {0x01, 0x00, gl::kBoxBlockSize - 1, -1}};
+    for (const auto& c : cases) {
+        bytes[gl::kBoxCountOffset] = c.low;
+        bytes[gl::kBoxCountOffset + 1] = c.high;
+        EXPECT_EQ(gl::TableCount(bytes.data(), c.size, gl::kBoxBlockSize, gl::kBoxCountOffset, gl::kMaxBoxes),
+                  c.count);
+    }
+}
+
+} // namespace
