@@ -1,5 +1,8 @@
 #pragma once
-// The level's camera: it looks along +z; the game only moves it.
+// The level's camera: it looks along +z; the game only moves it. The last camera made is the one the
+// scene draws through; a render surface keeps its own (TTVRenderSurface::GetCamera).
+
+class TTVRenderSurface;
 
 class TTVCamera {
 public:
@@ -13,4 +16,17 @@ public:
     // Degrees; z rolls the picture (the render surface's camera tilts the post-processed frame).
     void SetRotation(float x, float y, float z);
     void GetPosition(float& x, float& y, float& z) const;
+    void GetRotation(float& x, float& y, float& z) const;
+    // Position or rotation was set since the camera was made.
+    bool WasPlaced() const { return placed_; }
+
+private:
+    friend class TTVRenderSurface;
+    struct SurfaceTag {};
+    explicit TTVCamera(SurfaceTag); // a surface's camera: not the scene's
+
+    float pos_[3] = {0, 0, 0};
+    float rot_[3] = {0, 0, 0};
+    bool placed_ = false;
+    bool sceneCamera_ = true;
 };

@@ -7,6 +7,7 @@
 #include "backend/null/NullBackend.h"
 #include "core/EngineContext.h"
 #include "render2d/FpsOverlay.h"
+#include "scene3d/World3D.h"
 
 using tv::Ctx;
 
@@ -194,5 +195,8 @@ TVEngineStats GetEngineStats() {
     s.drawCalls2D = b.drawCalls;
     s.vertices2D = b.vertices;
     s.frames = c.clock.Frames();
+    s.liveMeshes = tv::World3D().liveMeshes;
+    s.backendBuffers = b.liveBuffers;
+    s.drawCalls3D = b.drawCalls3D;
     return s;
 }

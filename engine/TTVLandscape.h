@@ -3,7 +3,12 @@
 // detail texture, shadow decals and an optional water plane. Heights and slopes are the same in the null
 // back end as what the OpenGL back end draws.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace tv {
+class TerrainModel;
+}
 
 class TTVLandscape {
 public:
@@ -46,5 +51,16 @@ public:
 
     void RenderPass(bool a, bool b); // water
     void Render(bool on);           // terrain
+    // Frees the back-end objects; the heights stay readable until the object goes.
     void Destroy();
+
+    // Number of shadow decals laid so far.
+    int ShadowCount() const;
+    const tv::TerrainModel& Model() const { return *model_; }
+
+private:
+    void Record(bool water);
+
+    std::unique_ptr<tv::TerrainModel> model_;
+    bool loaded_ = false; // a height map was read; otherwise the terrain is flat
 };

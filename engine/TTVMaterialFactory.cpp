@@ -1,6 +1,7 @@
 #include "TTVMaterialFactory.h"
 
 #include "core/EngineContext.h"
+#include "scene3d/World3D.h"
 
 TTVMaterialFactory::TTVMaterialFactory() = default;
 TTVMaterialFactory::~TTVMaterialFactory() = default;
@@ -14,4 +15,5 @@ int TTVMaterialFactory::CreateMaterial(const std::string& key) {
 
 void TTVMaterialFactory::DeleteAll() {
     tv::Ctx().materials.clear();
+    tv::World3D().materials.clear();
 }

@@ -1,6 +1,7 @@
 #include "TTVRenderSurface.h"
 
 #include "core/EngineContext.h"
+#include "scene3d/World3D.h"
 
 using tv::Ctx;
 
@@ -29,6 +30,7 @@ TTVRenderSurface::TTVRenderSurface(int width, int height) : width_(width), heigh
 }
 
 TTVRenderSurface::~TTVRenderSurface() {
+    if (tv::World3D().boundSurface == this) tv::World3D().boundSurface = nullptr;
     tv::EngineContext& c = Ctx();
     if (generation_ != c.generation || !target_) return; // the back end that made it is gone
     if (active_) EndRender();
@@ -46,6 +48,7 @@ void TTVRenderSurface::StartRender(bool clear) {
     c.targetWidth = width_;
     c.targetHeight = height_;
     active_ = true;
+    tv::World3D().boundSurface = this; // 3-D drawing from here on looks through this surface's camera
     if (clear) c.backend->Clear();
 }
 
@@ -54,6 +57,7 @@ void TTVRenderSurface::EndRender() {
     if (!active_ || generation_ != c.generation) return;
     c.batch.Flush();
     active_ = false;
+    if (tv::World3D().boundSurface == this) tv::World3D().boundSurface = nullptr;
     if (c.boundTarget != target_) return;
     c.backend->BindRenderTarget(0, 0, 0);
     c.boundTarget = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // An off-screen picture the frame can be drawn into (post-processing): colour plus depth. Its colour is a
 // registered texture, so the 2-D calls can draw it (GetTexture) like any loaded image.
+#include "TTVCamera.h"
 
 class TTVScene;
 
@@ -18,6 +19,16 @@ class TTVRenderSurface {
     // Texture index of the picture, for TTVScreen2DImmediate.
     int GetTexture() const;
 
+    // Projection of the 3-D drawing that goes into this surface: vertical field of view in degrees, far
+    // distance, and a factor on the surface's own width / height ratio (1 keeps it).
+    void SetViewFrustum(float fovDegrees, float farDistance, float aspectScale);
+    // False until SetViewFrustum was called (the scene's projection applies then).
+    bool GetViewFrustum(float& fovDegrees, float& farDistance, float& aspectScale) const;
+    // The surface's own camera: once placed, the 3-D drawing into the surface looks through it (its z
+    // rotation rolls the picture); until then through the scene's camera.
+    TTVCamera* GetCamera() { return &camera_; }
+    const TTVCamera& Camera() const { return camera_; }
+
   private:
     friend class TTVScene;
     TTVRenderSurface(int width, int height);
@@ -27,4 +38,7 @@ class TTVRenderSurface {
     int texture_ = 0;
     int generation_ = 0;
     bool active_ = false;
+    TTVCamera camera_{TTVCamera::SurfaceTag{}};
+    float fov_ = 0, far_ = 0, aspectScale_ = 1;
+    bool frustumSet_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TTVMesh.h"
 #include "TTVRenderSurface.h"
 #include "core/EngineContext.h"
 

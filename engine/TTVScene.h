@@ -2,8 +2,10 @@
 // The scene: quality presets and the objects it creates (render surfaces now; meshes, billboards, sky box,
 // landscape, lights and camera join it with the 3-D frame).
 #include <memory>
+#include <string>
 #include <vector>
 
+class TTVMesh;
 class TTVRenderSurface;
 
 class TTVScene {
@@ -29,7 +31,19 @@ class TTVScene {
     TTVRenderSurface* CreateRenderSurface(int width, int height, bool withDepth = true);
     void DestroyRenderSurface(TTVRenderSurface* surface);
 
+    // A camera-facing quad of width x height centred on its position (texture 0: none yet).
+    TTVMesh* CreateBillboard(int texture, const std::string& name, float width, float height);
+    // An empty mesh to build on (the sky box).
+    TTVMesh* CreateMeshBuilder(const std::string& name);
+    // Destroys a mesh this scene made; nullptr and unknown meshes are ignored.
+    void DestroyMesh(TTVMesh* mesh);
+    void DestroyAllMeshes();
+    int MeshCount() const;
+    // The scene's projection: vertical field of view in degrees and the far distance.
+    void SetViewFrustum(float fovDegrees, float farDistance);
+
   private:
     std::vector<std::unique_ptr<TTVRenderSurface>> surfaces_;
+    std::vector<std::unique_ptr<TTVMesh>> meshes_;
     int qualityA_ = 0, qualityB_ = 0, qualityC_ = 0, detailQuality_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "TTVBitmapParts.h"
 #include "core/EngineContext.h"
 #include "render2d/BlendModes.h"
+#include "scene3d/World3D.h"
 
 using tv::Ctx;
 
@@ -120,10 +121,10 @@ int TTVScreen2DImmediate::DrawButton(int textureHover, int textureNormal, int x1
     return over ? 1 : 0;
 }
 
-bool TTVScreen2DImmediate::Project3DPointTo2D(float, float, float, float& sx, float& sy) {
-    // No 3-D camera yet: nothing projects.
-    sx = sy = 0;
-    return false;
+bool TTVScreen2DImmediate::Project3DPointTo2D(float x, float y, float z, float& sx, float& sy) {
+    int w = 0, h = 0;
+    Ctx().backend->DrawableSize(w, h);
+    return tv::ProjectPoint(tv::SceneView(w, h), x, y, z, w, h, sx, sy);
 }
 
 void TTVScreen2DImmediate::DrawBitmapPart(const TTVBitmapParts& parts, int part, float x, float y,

@@ -14,6 +14,8 @@ namespace tv {
 
 class InputState;
 class Log;
+struct Frame3D;
+struct TerrainVertex;
 
 // One 2-D vertex: pixels from the top-left corner of the target, texture coordinates, colour as bytes
 // r, g, b, a in memory order.
@@ -58,6 +60,8 @@ struct BackendCounters {
     long long vertices = 0;
     int liveTextures = 0;
     int liveRenderTargets = 0;
+    long long drawCalls3D = 0; // 3-D draw calls since the back end opened
+    int liveBuffers = 0;       // 3-D vertex/index buffers alive (terrain meshes)
 };
 
 class Backend {
@@ -92,6 +96,13 @@ class Backend {
     virtual bool Present(std::vector<uint8_t>* capture, int& width, int& height) = 0;
 
     virtual BackendCounters Counters() const = 0;
+
+    // 3-D (backend/Frame3D.h): a static terrain mesh of triangles, and one recorded frame drawn into the
+    // bound target. Returns 0 on failure.
+    virtual uint32_t CreateTerrainMesh(const TerrainVertex* vertices, int vertexCount, const uint32_t* indices,
+                                       int indexCount) = 0;
+    virtual void DestroyTerrainMesh(uint32_t mesh) = 0;
+    virtual void Submit3D(const Frame3D& frame) = 0;
 };
 
 } // namespace tv

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "backend/null/NullBackend.h"
+#include "scene3d/World3D.h"
 
 namespace tv {
 
@@ -50,6 +51,7 @@ void ResetContext() {
     c.captureWidth = c.captureHeight = 0;
     c.captureValid = false;
     c.keepLastFrame = false;
+    ResetWorld3D();
 }
 
 void DestroyRegisteredTexture(int index) {

@@ -1,5 +1,7 @@
 #include "render2d/Batch2D.h"
 
+#include "scene3d/World3D.h"
+
 namespace tv {
 
 Vertex2D* Batch2D::Reserve(const BatchState& state, int n) {
@@ -12,6 +14,7 @@ Vertex2D* Batch2D::Reserve(const BatchState& state, int n) {
 }
 
 void Batch2D::Flush() {
+    SubmitPending3D(); // the recorded 3-D frame lies under anything 2-D
     if (count_ > 0 && backend_) backend_->DrawTriangles2D(vertices_.data(), count_, state_);
     count_ = 0;
 }

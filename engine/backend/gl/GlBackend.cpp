@@ -5,6 +5,7 @@
 #include <cstring>
 #include <epoxy/gl.h>
 
+#include "backend/gl/Gl3DRenderer.h"
 #include "core/InputState.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
@@ -204,11 +205,15 @@ bool GlBackend::CreatePipeline(Log& log) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    renderer3d_ = std::make_unique<Gl3DRenderer>();
+    if (!renderer3d_->Create(log)) renderer3d_.reset();
     return white_ != 0;
 }
 
 void GlBackend::Close() {
     if (context_) {
+        if (renderer3d_) renderer3d_->Destroy();
+        renderer3d_.reset();
         for (auto& [id, target] : targets_) {
             GLuint fbo = id, colour = target.colour, depth = target.depth;
             glDeleteFramebuffers(1, &fbo);
@@ -457,6 +462,7 @@ BackendCounters GlBackend::Counters() const {
     BackendCounters c = counters_;
     c.liveTextures = static_cast<int>(textures_.size()) + static_cast<int>(targets_.size());
     c.liveRenderTargets = static_cast<int>(targets_.size());
+    if (renderer3d_) renderer3d_->AddCounters(c);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // SDL2 window with an OpenGL 3.3 core context (libepoxy). One shader program and one streaming vertex
 // buffer draw every 2-D batch.
+#include <memory>
 #include <unordered_map>
 
 #include "backend/Backend.h"
@@ -9,9 +10,11 @@ struct SDL_Window;
 
 namespace tv {
 
+class Gl3DRenderer;
+
 class GlBackend final : public Backend {
   public:
-    GlBackend() = default;
+    GlBackend();
     ~GlBackend() override;
     GlBackend(const GlBackend&) = delete;
     GlBackend& operator=(const GlBackend&) = delete;
@@ -37,6 +40,11 @@ class GlBackend final : public Backend {
     bool Present(std::vector<uint8_t>* capture, int& width, int& height) override;
     BackendCounters Counters() const override;
 
+    uint32_t CreateTerrainMesh(const TerrainVertex* vertices, int vertexCount, const uint32_t* indices,
+                               int indexCount) override;
+    void DestroyTerrainMesh(uint32_t mesh) override;
+    void Submit3D(const Frame3D& frame) override;
+
   private:
     struct Target {
         uint32_t colour = 0;
@@ -59,6 +67,7 @@ class GlBackend final : public Backend {
     std::unordered_map<uint32_t, bool> textures_;
     std::unordered_map<uint32_t, Target> targets_;
     BackendCounters counters_;
+    std::unique_ptr<Gl3DRenderer> renderer3d_; // null when its shaders failed: no 3-D, 2-D still works
 };
 
 } // namespace tv

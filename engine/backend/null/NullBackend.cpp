@@ -1,5 +1,7 @@
 #include "backend/null/NullBackend.h"
 
+#include "backend/Frame3D.h"
+
 namespace tv {
 
 bool NullBackend::Open(const DisplayRequest& request, Log&) {
@@ -63,7 +65,26 @@ BackendCounters NullBackend::Counters() const {
     BackendCounters c = counters_;
     c.liveTextures = static_cast<int>(textures_.size());
     c.liveRenderTargets = static_cast<int>(targets_.size());
+    c.liveBuffers = static_cast<int>(meshes3d_.size());
     return c;
+}
+
+uint32_t NullBackend::CreateTerrainMesh(const TerrainVertex* vertices, int vertexCount, const uint32_t* indices,
+                                        int indexCount) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return 0;
+    const uint32_t id = next_++;
+    meshes3d_[id] = true;
+    return id;
+}
+
+void NullBackend::DestroyTerrainMesh(uint32_t mesh) {
+    meshes3d_.erase(mesh);
+}
+
+void NullBackend::Submit3D(const Frame3D& frame) {
+    // Counts what a GPU back end would issue: one call per run, one per visible terrain chunk.
+    counters_.drawCalls3D += frame.skyRunCount + frame.waterRunCount + frame.runCount;
+    if (frame.terrain) counters_.drawCalls3D += frame.terrain->chunks;
 }
 
 } // namespace tv

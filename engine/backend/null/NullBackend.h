@@ -29,12 +29,18 @@ class NullBackend : public Backend {
     bool Present(std::vector<uint8_t>* capture, int& width, int& height) override;
     BackendCounters Counters() const override;
 
+    uint32_t CreateTerrainMesh(const TerrainVertex* vertices, int vertexCount, const uint32_t* indices,
+                               int indexCount) override;
+    void DestroyTerrainMesh(uint32_t mesh) override;
+    void Submit3D(const Frame3D& frame) override;
+
   private:
     bool open_ = false;
     int width_ = 0, height_ = 0;
     uint32_t next_ = 1;
     std::unordered_map<uint32_t, bool> textures_;
     std::unordered_map<uint32_t, uint32_t> targets_; // target -> its colour texture
+    std::unordered_map<uint32_t, bool> meshes3d_;
     BackendCounters counters_;
 };
 

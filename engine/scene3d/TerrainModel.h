@@ -1,0 +1,91 @@
+#pragma once
+// The terrain behind TTVLandscape: heights, the triangle mesh drawn from them (so that heights read back
+// are those of the drawn triangles), shadow decals baked into one overlay picture, the water plane and
+// the back-end objects made from all of it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backend/Frame3D.h"
+#include "formats/LandscapeFormat.h"
+
+namespace tv {
+
+class Backend;
+
+class TerrainModel {
+  public:
+    static constexpr int kChunkCells = 32;       // cells per chunk side (culling unit)
+    static constexpr float kShadowTexels = 2.0f; // overlay texels per world unit
+
+    TerrainModel();
+
+    // A flat terrain at height 0 over lengthX x extentZ.
+    void MakeFlat(float lengthX, float extentZ);
+    void SetHeights(formats::Landscape land);
+    const formats::Landscape& Heights() const { return land_; }
+    float ExtentX() const { return extentX_; }
+    float ExtentZ() const { return extentZ_; }
+
+    // Height of the drawn surface at (x, z): each grid cell is two triangles split along the diagonal
+    // from its (x0, z0) corner to its (x1, z1) corner. Outside the grid the nearest edge holds.
+    float HeightAt(float x, float z) const;
+    // Degrees of the line from (x1, z1) to (x2, z2) along the surface, positive uphill.
+    float SlopeDegrees(float x1, float z1, float x2, float z2) const;
+
+    // Darkens the rectangle (world units) by a soft round shadow of the packed colour (its alpha is the
+    // strength at the centre).
+    void AddShadow(float x1, float z1, float x2, float z2, uint32_t colour);
+    int ShadowCount() const { return shadowCount_; }
+    // Premultiplied RGBA overlay, top row z = 0; empty until the first shadow.
+    const std::vector<uint8_t>& ShadowPixels() const { return shadows_; }
+    int ShadowWidth() const { return shadowW_; }
+    int ShadowHeight() const { return shadowH_; }
+
+    // Mesh data (built on demand) and the chunks in view of a camera at x looking along +z.
+    const std::vector<TerrainVertex>& Vertices();
+    const std::vector<uint32_t>& Indices();
+    // Merged index ranges of the chunks whose x range meets [xMin, xMax] and whose near edge is closer
+    // than zMax; returns the number of ranges written (at most capacity).
+    int VisibleRanges(float xMin, float xMax, float zMax, int* first, int* count, int capacity) const;
+
+    // Back-end objects, made for the current back end when first drawn and remade after a change.
+    void EnsureUploaded(Backend& backend, int generation);
+    void Release(Backend& backend, int generation);
+    uint32_t MeshHandle() const { return meshHandle_; }
+    uint32_t ShadowHandle() const { return shadowHandle_; }
+
+    // Drawing settings kept by TTVLandscape.
+    int colourMap = 0, detailMap = 0, material = 0;
+    bool detailOn = false;
+    float detailStrength = 0.5f;
+    bool waterOn = false;
+    int waterTexture = 0;
+    float waterHeight = 0;
+    float waterMotion[3] = {0, 0, 0}; // du, dv per second, wave
+
+  private:
+    void BuildMesh();
+    void Invalidate();
+
+    formats::Landscape land_;
+    float extentX_ = 0, extentZ_ = 0;
+    std::vector<TerrainVertex> vertices_;
+    std::vector<uint32_t> indices_;
+    struct Chunk {
+        float x0, x1, z0;
+        int first, count;
+    };
+    std::vector<Chunk> chunks_;
+    bool meshBuilt_ = false;
+
+    std::vector<uint8_t> shadows_;
+    int shadowW_ = 0, shadowH_ = 0, shadowCount_ = 0;
+    bool shadowsDirty_ = false;
+
+    uint32_t meshHandle_ = 0, shadowHandle_ = 0;
+    int generation_ = 0;
+    bool meshDirty_ = true;
+};
+
+} // namespace tv
