@@ -127,12 +127,17 @@ void LevelPicture(cairo_t* cr, double s, int n) {
     // An enemy of the level's strength facing the viewer's soldier.
     const int rank = std::min(4, n / 4);
     cairo_save(cr);
-    cairo_translate(cr, s * 0.32, s * 0.64);
-    cairo_scale(cr, -0.42, 0.42);
-    soldier::DrawLegs(cr, 0, soldier::LegPose::Walk, 0);
-    soldier::DrawHead(cr, 6 + rank);
-    soldier::DrawTorso(cr, 4 + rank);
-    soldier::DrawArms(cr, 4 + rank, false);
+    if (n == 0) { // the boot camp shows its practice targets
+        cairo_translate(cr, s * 0.16, s * 0.5);
+        PracticeTarget(cr, s * 0.28);
+    } else {
+        cairo_translate(cr, s * 0.32, s * 0.64);
+        cairo_scale(cr, -0.42, 0.42);
+        soldier::DrawLegs(cr, 0, soldier::LegPose::Walk, 0);
+        soldier::DrawHead(cr, 6 + rank);
+        soldier::DrawTorso(cr, 4 + rank);
+        soldier::DrawArms(cr, 4 + rank, false);
+    }
     cairo_restore(cr);
     if (t.snow) {
         Rng rng{uint32_t(n)};

@@ -215,8 +215,15 @@ double DrawText(cairo_t* cr, std::string_view text, const TextStyle& style, doub
     if (align == Align::Right) left = x - w;
     cairo_translate(cr, left, y);
     cairo_scale(cr, scale, scale);
-
-    const double top = -(ink.y + ink.height / 2.0);
+    // Centre the font's ascent-to-descent box on y, so every caption shares one baseline whatever
+    // its letters and accents.
+    PangoFontMetrics* metrics = pango_context_get_metrics(pango_layout_get_context(layout),
+                                                          pango_layout_get_font_description(layout), nullptr);
+    const double ascent = pango_font_metrics_get_ascent(metrics) / double(PANGO_SCALE);
+    const double descent = pango_font_metrics_get_descent(metrics) / double(PANGO_SCALE);
+    pango_font_metrics_unref(metrics);
+    const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+    const double top = (ascent - descent) / 2 - baseline;
     PaintLayout(cr, layout, style, -logical.x, top, ink.height + ink.y);
     g_object_unref(layout);
     cairo_restore(cr);

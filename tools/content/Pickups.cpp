@@ -1,5 +1,6 @@
 // Pickup icons (also the HUD's power-up icons), the practice target and the trophy.
 #include "Jobs.h"
+#include "Scenery.h"
 
 #include "gamedata/BaseTextures.h"
 
@@ -124,26 +125,6 @@ void Hourglass(cairo_t* cr, double s) {
     cairo_fill(cr);
 }
 
-// A plywood soldier silhouette with target rings, standing on the image's bottom edge.
-void Target(cairo_t* cr, double s) {
-    const double cx = s / 2;
-    RoundedRect(cr, cx - s * 0.04, s * 0.7, s * 0.08, s * 0.3 - 3, 4);
-    ShadeAndInk(cr, Hex(0x8d6e63), kLine);
-    EllipsePath(cr, cx, s * 0.2, s * 0.13, s * 0.14);
-    ShadeAndInk(cr, Hex(0xd7a86e), kLine);
-    cairo_move_to(cr, cx - s * 0.28, s * 0.78);
-    cairo_curve_to(cr, cx - s * 0.3, s * 0.5, cx - s * 0.24, s * 0.36, cx, s * 0.34);
-    cairo_curve_to(cr, cx + s * 0.24, s * 0.36, cx + s * 0.3, s * 0.5, cx + s * 0.28, s * 0.78);
-    cairo_close_path(cr);
-    ShadeAndInk(cr, Hex(0xd7a86e), kLine);
-    const Rgb rings[] = {kWhite, Hex(0xe53935), kWhite, Hex(0xe53935)};
-    for (int i = 0; i < 4; ++i) {
-        EllipsePath(cr, cx, s * 0.55, s * (0.18 - i * 0.045), s * (0.18 - i * 0.045));
-        FillAndInk(cr, rings[i], 3);
-    }
-    Splash(cr, cx + s * 0.12, s * 0.24, s * 0.04, 12, Hex(0x43a047), 0);
-}
-
 void Trophy(cairo_t* cr, double s) {
     cairo_move_to(cr, s * 0.26, s * 0.14);
     cairo_line_to(cr, s * 0.74, s * 0.14);
@@ -179,7 +160,8 @@ void AddPickupImages(Catalogue& cat) {
         cat.Add(std::string(gamedata::kGoodieTextures[i].path), 128, 128,
                 [icon](cairo_t* cr) { icon(cr, 128); });
     }
-    cat.Add(std::string(gamedata::kDummyTextures[0].path), 256, 256, [](cairo_t* cr) { Target(cr, 256); });
+    cat.Add(std::string(gamedata::kDummyTextures[0].path), 256, 256,
+            [](cairo_t* cr) { PracticeTarget(cr, 256); });
     cat.Add("gfx/puchar.dds", 256, 256, [](cairo_t* cr) { Trophy(cr, 256); });
 }
 

@@ -263,6 +263,26 @@ void Flag(cairo_t* cr, double poleX, double baseY, double h, const Rgb& cloth, d
     ShadeAndInk(cr, Hex(0xffd54f), line * 0.8);
 }
 
+// A plywood soldier silhouette with target rings, standing on the image's bottom edge.
+void PracticeTarget(cairo_t* cr, double s) {
+    const double cx = s / 2;
+    RoundedRect(cr, cx - s * 0.04, s * 0.7, s * 0.08, s * 0.3 - 3, 4);
+    ShadeAndInk(cr, Hex(0x8d6e63), 5.0);
+    EllipsePath(cr, cx, s * 0.2, s * 0.13, s * 0.14);
+    ShadeAndInk(cr, Hex(0xd7a86e), 5.0);
+    cairo_move_to(cr, cx - s * 0.28, s * 0.78);
+    cairo_curve_to(cr, cx - s * 0.3, s * 0.5, cx - s * 0.24, s * 0.36, cx, s * 0.34);
+    cairo_curve_to(cr, cx + s * 0.24, s * 0.36, cx + s * 0.3, s * 0.5, cx + s * 0.28, s * 0.78);
+    cairo_close_path(cr);
+    ShadeAndInk(cr, Hex(0xd7a86e), 5.0);
+    const Rgb rings[] = {kWhite, Hex(0xe53935), kWhite, Hex(0xe53935)};
+    for (int i = 0; i < 4; ++i) {
+        EllipsePath(cr, cx, s * 0.55, s * (0.18 - i * 0.045), s * (0.18 - i * 0.045));
+        FillAndInk(cr, rings[i], 3);
+    }
+    Splash(cr, cx + s * 0.12, s * 0.24, s * 0.04, 12, Hex(0x43a047), 0);
+}
+
 void Moon(cairo_t* cr, double cx, double cy, double r) {
     Glow(cr, cx, cy, r * 3, Hex(0xfff8e1, 0.35));
     EllipsePath(cr, cx, cy, r, r);

@@ -22,6 +22,8 @@ void Flower(cairo_t* cr, double cx, double baseY, double h, const Rgb& petals, u
 void House(cairo_t* cr, double x, double baseY, double w, double h, const Rgb& wall, const Rgb& roof,
            bool snow, double line);
 void Flag(cairo_t* cr, double poleX, double baseY, double h, const Rgb& cloth, double line);
+// A plywood soldier with target rings filling an s x s square, standing on its bottom edge.
+void PracticeTarget(cairo_t* cr, double s);
 void Moon(cairo_t* cr, double cx, double cy, double r);
 void Sun(cairo_t* cr, double cx, double cy, double r, const Rgb& colour);
 
