@@ -47,12 +47,17 @@ void TTVInputEngine::GetMouseStateEx(int& dx, int& dy, bool& button1, bool& butt
 void TTVInputEngine::InjectKey(int key, bool down) {
     Ctx().input.Key(key, down);
 }
+// Injected motion takes the path of a window's motion event: a position and the movement to it.
 void TTVInputEngine::InjectMouseMove(int dx, int dy) {
-    Ctx().input.MouseMove(dx, dy);
+    tv::InputState& in = Ctx().input;
+    in.Motion(in.MouseX() + dx, in.MouseY() + dy, dx, dy);
 }
+
 void TTVInputEngine::InjectMouseAt(int x, int y) {
-    Ctx().input.MouseAt(x, y);
+    tv::InputState& in = Ctx().input;
+    in.Motion(x, y, x - in.MouseX(), y - in.MouseY());
 }
+
 void TTVInputEngine::InjectButton(int button, bool down) {
     Ctx().input.Button(button, down);
 }

@@ -42,6 +42,11 @@ void InputState::ClearQueue() {
     count_ = 0;
 }
 
+void InputState::Motion(int x, int y, int dx, int dy) {
+    MouseAt(x, y);
+    MouseMove(dx, dy);
+}
+
 void InputState::MouseAt(int x, int y) {
     x_ = x;
     y_ = y;

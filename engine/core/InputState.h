@@ -21,6 +21,8 @@ class InputState {
     void ClearQueue();
     int Queued() const { return count_; }
 
+    // One pointer motion as a window reports it: the new position and the movement that led there.
+    void Motion(int x, int y, int dx, int dy);
     void MouseAt(int x, int y);
     void MouseMove(int dx, int dy);
     void Button(int button, bool down); // 1 left, 2 right, 3 middle

@@ -126,3 +126,22 @@ TEST(EngineInput, SdlScancodesMapToDirectInputCodes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EngineInput, InjectedMotionMovesBothPositionAndDelta) {
+    enginetest::HeadlessEngine h;
+    TTVInputEngine input;
+    input.InjectMouseAt(100, 50);
+    input.InjectMouseMove(5, -10);
+    int x, y, dx, dy, wheel;
+    bool b1, b2, b3;
+    input.GetMouseState(x, y, b1, b2, b3);
+    EXPECT_EQ(x, 105);
+    EXPECT_EQ(y, 40);
+    input.GetMouseStateEx(dx, dy, b1, b2, b3, wheel);
+    EXPECT_EQ(dx, 105);
+    EXPECT_EQ(dy, 40);
+}
+
+} // namespace
