@@ -84,7 +84,7 @@ TEST(LevelCompile, PlatformsWearTheirLook) {
     ASSERT_TRUE(
         content::levels::ParseLevel("level 4\nset start_x 20\nset end_x 200\nground 0 2\n"
                                     "grass 30 20 2\ngrass 30 40 2\n"
-                                    "platform 100 12 6 look=plot.dds\nplatform 150 4 4.4 look=skrzynia.dds\n",
+                                    "platform 100 12 6 rail=plot.dds\nplatform 150 4 4.4 look=skrzynia.dds\n",
                                     "t.lvl", src, error));
     content::levels::CompiledLevel lv;
     ASSERT_TRUE(content::levels::CompileLevel(src, lv, error)) << error;

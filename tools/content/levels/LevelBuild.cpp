@@ -188,42 +188,45 @@ bool AddBoxes(const BoxSource& b, CompiledLevel& level) {
     return true;
 }
 
-// What a box looks like: its image tiled along it, rows stacked from its top down into the ground;
-// a fence-like image (decor) stands on the top instead, as a railing, with barrels under the deck.
-std::vector<PropSource> Looks(const BoxSource& b, const CompiledLevel& level) {
-    std::vector<PropSource> props;
-    const gamedata::Prop* prop = FindProp(b.look);
-    if (!prop) return props;
+// What a box looks like: its look image tiled along it, rows stacked from its top down into the
+// ground; a rail image stands on the top instead, and a deck above the ground floats on barrels.
+void AddLook(const BoxSource& b, const std::string& file, bool rail, const CompiledLevel& level,
+             std::vector<PropSource>& props) {
+    const gamedata::Prop* prop = FindProp(file);
+    if (!prop) return;
     const int columns = std::max(1, int(std::lround(b.width / prop->width)));
     const float scale = b.width / (float(columns) * prop->width);
     const float w = prop->width * scale, h = prop->height * scale;
     const float top = b.onGround ? level.GroundAt(b.x) + (b.y != 0 ? b.y : 0) + b.height : b.y + b.height;
-    const bool railing = prop->kind == gamedata::PropKind::Decor;
     for (int c = 0; c < columns; ++c) {
         const float x = b.x - b.width / 2 + w * (float(c) + 0.5f);
-        for (int row = 0; row < (railing ? 1 : 8); ++row) {
-            PropSource p;
-            p.file = b.look;
-            p.x = x;
-            p.z = 25.4f;
-            p.scale = scale;
-            p.onGround = false;
-            p.y = railing ? top : top - h * float(row + 1);
-            p.detail = 0;
-            p.line = b.line;
+        PropSource p;
+        p.file = file;
+        p.x = x;
+        p.z = 25.4f;
+        p.scale = scale;
+        p.onGround = false;
+        p.detail = 0;
+        p.line = b.line;
+        for (int row = 0; row < (rail ? 1 : 8); ++row) {
+            p.y = rail ? top : top - h * float(row + 1);
             props.push_back(p);
             if (p.y < level.GroundAt(x) - 0.3f) break;
         }
-        if (railing && top > level.GroundAt(x) + 0.5f) {
-            // A deck over water or a drop floats on barrels.
-            PropSource barrel = props.back();
-            barrel.file = "beczka.dds";
-            barrel.scale = 1;
-            barrel.z = 25.2f;
-            barrel.y = top - 2;
-            props.push_back(barrel);
+        if (rail && top > level.GroundAt(x) + 0.5f) {
+            p.file = "beczka.dds";
+            p.scale = 1;
+            p.z = 25.2f;
+            p.y = top - 2;
+            props.push_back(p);
         }
     }
+}
+
+std::vector<PropSource> Looks(const BoxSource& b, const CompiledLevel& level) {
+    std::vector<PropSource> props;
+    AddLook(b, b.look, false, level, props);
+    AddLook(b, b.rail, true, level, props);
     return props;
 }
 

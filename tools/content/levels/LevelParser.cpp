@@ -246,9 +246,11 @@ bool Statement1(Reader& r, LevelSource& lv) {
                 if (!r.Opt("y", b.y)) return false;
             }
         }
-        if (!r.Opt("material", b.material) || !r.Opt("inset", b.inset) || !r.Opt("look", b.look))
+        if (!r.Opt("material", b.material) || !r.Opt("inset", b.inset) || !r.Opt("look", b.look) ||
+            !r.Opt("rail", b.rail))
             return false;
-        if (!b.look.empty() && !ImageName(r, b.look)) return false;
+        if ((!b.look.empty() && !ImageName(r, b.look)) || (!b.rail.empty() && !ImageName(r, b.rail)))
+            return false;
         lv.boxes.push_back(b);
         return true;
     }

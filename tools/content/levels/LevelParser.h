@@ -10,6 +10,7 @@
 //   scatter WHAT FROM TO STEP ZMIN ZMAX SMIN SMAX     (WHAT: tree, grass, plant or an image file)
 //       prop options: y= (over the ground) at= (absolute height) detail= name= flip fade
 //   box X WIDTH HEIGHT [y=BOTTOM] [material=M] [inset=I]     platform X WIDTH TOP [material=M] [thick=T]
+//       both also take look=FILE (stacked under the top, down into the ground) and rail=FILE (standing on it)
 //   solid FILE X [scale=S] [z=Z] [y=] [material=M]   a prop with a collision box of its size
 //   building FILE X [scale=S] [z=Z]                   a prop the player walks through
 //   bot X TYPE [d=] [p=] [v=] [g=] [y=]               bot2 ...: the capture-the-flag second wave

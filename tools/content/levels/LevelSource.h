@@ -36,7 +36,8 @@ struct BoxSource {
     float inset = 0;
     int material = 0;
     bool platform = false;
-    std::string look; // image drawn for it: stacked under its top, or a railing along it
+    std::string look; // image stacked under its top down to the ground
+    std::string rail; // image standing on its top along it
     int line = 0;
 };
 
