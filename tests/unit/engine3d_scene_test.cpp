@@ -1,0 +1,243 @@
+// The scene's meshes and the recorded frame: counts, per-draw state as recorded and as submitted, the
+// moment of submission, materials and the projection of points to the screen.
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "EngineStats.h"
+#include "TTVAtmosphere.h"
+#include "TTVCamera.h"
+#include "TTVGlobals.h"
+#include "TTVLandscape.h"
+#include "TTVLightEngine.h"
+#include "TTVMaterialFactory.h"
+#include "TTVMesh.h"
+#include "TTVRenderSurface.h"
+#include "TTVScene.h"
+#include "TTVScreen2DImmediate.h"
+#include "engine3d_test_support.h"
+#include "scene3d/World3D.h"
+
+namespace {
+
+class SceneTest : public ::testing::Test {
+  protected:
+    engine3dtest::Engine3D e;
+    TTVScene scene;
+    TTVGlobals globals;
+};
+
+uint8_t ExtraByte(const tv::Vertex3D& v, int i) {
+    return static_cast<uint8_t>(v.extra >> (8 * i));
+}
+
+TEST_F(SceneTest, MeshesAreCountedUntilDestroyed) {
+    const int base = GetEngineStats().liveMeshes;
+    TTVMesh* a = scene.CreateBillboard(0, "a", 1, 1);
+    scene.CreateBillboard(0, "b", 2, 2);
+    scene.CreateMeshBuilder("sky");
+    EXPECT_EQ(scene.MeshCount(), 3);
+    EXPECT_EQ(GetEngineStats().liveMeshes, base + 3);
+    scene.DestroyMesh(a);
+    scene.DestroyMesh(a); // already gone: ignored
+    scene.DestroyMesh(nullptr);
+    EXPECT_EQ(scene.MeshCount(), 2);
+    EXPECT_EQ(GetEngineStats().liveMeshes, base + 2);
+    scene.DestroyAllMeshes();
+    EXPECT_EQ(scene.MeshCount(), 0);
+    EXPECT_EQ(GetEngineStats().liveMeshes, base);
+}
+
+TEST_F(SceneTest, EachRenderKeepsTheStateOfItsMoment) {
+    TTVMesh* m = scene.CreateBillboard(3, "obj", 2, 1);
+    struct Draw {
+        float x, y, z;
+        uint32_t colour;
+        float rotZ;
+    } draws[] = {{1, 2, 30, 0xFF112233u, 0}, {4, 5, 40, 0x80FFFFFFu, 1.5f}, {-7, 0, 60, 0x00000000u, -2}};
+    for (const Draw& d : draws) {
+        m->SetColor(d.colour, true);
+        m->SetPosition(d.x, d.y, d.z);
+        m->SetRotation(0, 0, d.rotZ);
+        m->Render();
+    }
+    m->SetPosition(99, 99, 99); // after the fact: changes nothing recorded
+    const tv::FrameRecorder& rec = tv::World3D().recorder;
+    ASSERT_EQ(rec.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rec.At(i).pos[0], draws[i].x);
+        EXPECT_EQ(rec.At(i).pos[2], draws[i].z);
+        EXPECT_EQ(rec.At(i).colour, draws[i].colour);
+        EXPECT_EQ(rec.At(i).rot[2], draws[i].rotZ);
+        EXPECT_EQ(rec.At(i).texture, 3);
+    }
+}
+
+TEST_F(SceneTest, FogAndBlendingTravelWithEachDrawAndRunsMergeOnlyWhereStateAllows) {
+    TTVAtmosphere atmosphere;
+    atmosphere.SetFogRange(60, 100, 0);
+    TTVMesh* sky = scene.CreateMeshBuilder("skyboxmesh");
+    sky->AddBox(5, -1, -100, 100, 1124, 100, 65, 0, 19, 1, 0);
+    TTVMesh* puff = scene.CreateBillboard(7, "particle", 1, 1);
+    puff->SetBlendingMode(2);
+    puff->SetAlphaTest(true, 1, true, true);
+    TTVMesh* other = scene.CreateBillboard(8, "obj", 1, 1);
+
+    atmosphere.SetFogEnable(false);
+    sky->Render();
+    atmosphere.SetFogEnable(true);
+    puff->SetColor(0xFFFF0000u);
+    puff->Render();
+    puff->SetColor(0x8000FF00u);
+    puff->Render(); // same state: joins the run
+    puff->SetBlendingModeEx(true, 5, 2, 1, -1);
+    puff->Render(); // additive: a run of its own
+    puff->SetBlendingModeEx(false, 2, 2, 1, -1);
+    puff->Render();                  // back to alpha blending
+    other->Render();                 // another texture
+    EXPECT_EQ(e.backend->frames, 0); // nothing is drawn until something else needs the target
+    e.engine.RenderToScreen();
+    ASSERT_EQ(e.backend->frames, 1);
+
+    ASSERT_EQ(e.backend->skyRuns.size(), 1u);
+    EXPECT_EQ(ExtraByte(e.backend->vertices[static_cast<size_t>(e.backend->skyRuns[0].first)], 0), 0)
+        << "the sky was recorded without fog";
+    struct Want {
+        int count;
+        tv::BlendFactor dst;
+        bool depthWrite;
+    } want[] = {{12, tv::BlendFactor::InvSrcAlpha, true},
+                {6, tv::BlendFactor::One, true},
+                {6, tv::BlendFactor::InvSrcAlpha, true},
+                {6, tv::BlendFactor::InvSrcAlpha, false}};
+    ASSERT_EQ(e.backend->runs.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(e.backend->runs[i].count, want[i].count) << i;
+        EXPECT_EQ(e.backend->runs[i].dst, want[i].dst) << i;
+        EXPECT_EQ(e.backend->runs[i].depthWrite, want[i].depthWrite) << i;
+    }
+    const tv::Vertex3D& red = e.backend->vertices[static_cast<size_t>(e.backend->runs[0].first)];
+    const tv::Vertex3D& green = e.backend->vertices[static_cast<size_t>(e.backend->runs[0].first) + 6];
+    const tv::Vertex3D& glow = e.backend->vertices[static_cast<size_t>(e.backend->runs[1].first)];
+    EXPECT_EQ(red.rgba, 0xFF0000FFu); // bytes r, g, b, a
+    EXPECT_EQ(green.rgba, 0x8000FF00u);
+    EXPECT_EQ(ExtraByte(red, 0), 0xFF); // fogged
+    EXPECT_EQ(ExtraByte(red, 1), 1);    // alpha reference
+    EXPECT_EQ(ExtraByte(glow, 2), 0xFF) << "an adding draw fades out in fog instead of turning fog-coloured";
+    EXPECT_EQ(ExtraByte(red, 2), 0);
+    EXPECT_EQ(tv::World3D().recorder.Count(), 0); // a new frame starts
+}
+
+TEST_F(SceneTest, AFrameIsSubmittedBeforeTheFirst2DBatchAndAtARenderTargetChange) {
+    TTVMesh* m = scene.CreateBillboard(0, "m", 1, 1);
+    m->Render();
+    e.engine.Clear(); // what was recorded before a clear is drawn before it
+    EXPECT_EQ(e.backend->frames, 1);
+    TTVScreen2DImmediate screen;
+    m->Render();
+    screen.DrawFilledBoxGradient(0, 0, 10, 10, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu);
+    screen.End();
+    EXPECT_EQ(e.backend->frames, 2);
+    TTVRenderSurface* surface = scene.CreateRenderSurface(64, 64);
+    surface->StartRender(true);
+    m->Render();
+    surface->EndRender();
+    EXPECT_EQ(e.backend->frames, 3);
+}
+
+TEST_F(SceneTest, LitBillboardsTakeTheirMaterialAndUnlitOnesStayFullBright) {
+    TTVMaterialFactory materials;
+    const int soldier = materials.CreateLightMaterial("soldiermat", 1, 1, 1, 1, 0);
+    materials.SetAmbient(soldier, 0.2f, 0.2f, 0.2f, 1);
+    materials.SetDiffuse(soldier, 0, 0, 0, 1);
+    materials.SetEmissive(soldier, 0.2f, 0.2f, 0.2f, 1);
+    EXPECT_EQ(globals.GetMat("SoldierMat"), soldier);
+    EXPECT_EQ(globals.GetMat("SOLDIERMAT"), soldier);
+    TTVMesh* lit = scene.CreateBillboard(0, "head", 1, 1);
+    lit->SetMaterial(soldier);
+    lit->SetLightingMode(true);
+    lit->SetColor(0xFFFFFFFFu);
+    lit->Render();
+    TTVMesh* plain = scene.CreateBillboard(0, "tree", 1, 1);
+    plain->SetMaterial(soldier);
+    plain->SetColor(0xFFFFFFFFu);
+    plain->Render();
+    e.engine.RenderToScreen();
+    ASSERT_EQ(e.backend->vertices.size(), 12u);
+    EXPECT_EQ(e.backend->vertices[0].rgba & 0xFFu, 102u); // 0.4 of 255
+    EXPECT_EQ(e.backend->vertices[6].rgba, 0xFFFFFFFFu);
+}
+
+TEST_F(SceneTest, PointsProjectThroughTheLevelCamera) {
+    TTVCamera camera;
+    camera.SetLookAt(10, 0, 0, 10, 0, 100);
+    camera.SetPosition(10, 5, 0);
+    scene.SetViewFrustum(40, 110);
+    TTVScreen2DImmediate screen;
+    const float half = std::tan(20.0f * 3.14159265f / 180.0f) * 24.8f;
+    struct Case {
+        float x, y, z;
+        bool visible;
+        float sx, sy;
+    } cases[] = {
+        {10, 5, 24.8f, true, 320, 240},
+        {10 + half * 640.0f / 480.0f, 5, 24.8f, true, 640, 240},
+        {10, 5 + half, 24.8f, true, 320, 0},
+        {10, 5 - half / 2, 24.8f, true, 320, 360},
+        {10, 5, -3, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        float sx = -1, sy = -1;
+        EXPECT_EQ(screen.Project3DPointTo2D(c.x, c.y, c.z, sx, sy), c.visible);
+        if (!c.visible) continue;
+        EXPECT_NEAR(sx, c.sx, 0.05f) << c.x << "," << c.y;
+        EXPECT_NEAR(sy, c.sy, 0.05f) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(SceneTest, LoadingAndUnloadingTwentyTimesLeavesNothingBehind) {
+    const TVEngineStats before = GetEngineStats();
+    TTVMaterialFactory materials;
+    for (int round = 0; round < 20; ++round) {
+        TTVLightEngine lights;
+        TTVCamera camera;
+        TTVAtmosphere atmosphere;
+        auto* land = new TTVLandscape();
+        land->SetSetupValueF(1024, 256, true);
+        for (int k = 0; k < 50; ++k)
+            land->AddShadowDecal(0, 0x4C000000u, 2.0f * k, 20, 2.0f * k + 4, 24, -1, 0, 1, 1, 0, 0);
+        lights.CreateDirectionalLight(0, -2, -3, 1, 1, 1, 0, "LightD");
+        materials.CreateMaterial("landmat");
+        TTVMesh* sky = scene.CreateMeshBuilder("skyboxmesh");
+        sky->AddBox(0, -1, -100, 100, 1124, 100, 65, 0, 19, 1, 0);
+        for (int k = 0; k < 10; ++k)
+            scene.CreateBillboard(0, "obj", 1, 1)->Render();
+        sky->Render();
+        land->RenderPass(false, false);
+        land->Render(true);
+        e.engine.RenderToScreen();
+        EXPECT_EQ(GetEngineStats().backendBuffers, before.backendBuffers + 1);
+        scene.DestroyMesh(sky);
+        scene.DestroyAllMeshes();
+        land->Destroy();
+        delete land;
+        materials.DeleteAll();
+    }
+    const TVEngineStats after = GetEngineStats();
+    EXPECT_EQ(after.liveMeshes, before.liveMeshes);
+    EXPECT_EQ(after.backendBuffers, before.backendBuffers);
+    EXPECT_EQ(after.backendTextures, before.backendTextures);
+    EXPECT_EQ(after.registeredTextures, before.registeredTextures);
+    EXPECT_EQ(tv::World3D().lightCount, 0);
+}
+
+TEST_F(SceneTest, AFrameFullerThanTheRecorderDropsTheRestSafely) {
+    TTVMesh* m = scene.CreateBillboard(0, "m", 1, 1);
+    for (int i = 0; i < tv::FrameRecorder::kCapacity + 100; ++i)
+        m->Render();
+    EXPECT_EQ(tv::World3D().recorder.Count(), tv::FrameRecorder::kCapacity);
+    EXPECT_EQ(tv::World3D().recorder.Dropped(), 100);
+    e.engine.RenderToScreen();
+    EXPECT_EQ(e.backend->vertices.size(), static_cast<size_t>(tv::FrameRecorder::kCapacity) * 6);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// The landscape's heights and slopes: read from a hand-made land.zql, the same as the drawn triangles,
+// and flat with a log line when the file is damaged.
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <unistd.h>
+
+#include "TTVLandscape.h"
+#include "engine3d_test_support.h"
+#include "scene3d/TerrainModel.h"
+
+namespace {
+
+using engine3dtest::HeightMapBytes;
+
+std::string TempPath(const std::string& name) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("blotvale_3d_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+void Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream f(path);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Along x: a slope from 0 up to 1 over two units, then a step of 2 within one unit, then level at 3.
+// Both rows (z = 0 and z = 10) are alike.
+std::vector<uint8_t> SlopeAndStep() {
+    const std::vector<float> row = {0, 0.5f, 1, 3, 3, 3};
+    std::vector<float> heights(row);
+    heights.insert(heights.end(), row.begin(), row.end());
+    return HeightMapBytes(6, 2, 1.0f, 10.0f, heights);
+}
+
+class TerrainTest : public ::testing::Test {
+  protected:
+    engine3dtest::Engine3D e;
+    TTVLandscape land;
+};
+
+TEST_F(TerrainTest, HeightsFollowTheSlopeAndTheStep) {
+    const std::string path = TempPath("slope.zql");
+    Write(path, SlopeAndStep());
+    ASSERT_TRUE(land.LoadHeightMap(path, 1));
+    struct Case {
+        float x, z, height;
+    } cases[] = {
+        {0, 5, 0},    {1, 5, 0.5f}, {1.5f, 0, 0.75f}, {2, 7, 1},     {2.5f, 5, 2},  {3, 5, 3},
+        {4.2f, 9, 3}, {-10, 5, 0},  {100, 5, 3},      {1, -5, 0.5f}, {1, 50, 0.5f}, {0.25f, 10, 0.125f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(land.GetHeight(c.x, c.z), c.height, 1e-5f) << "at x " << c.x << " z " << c.z;
+}
+
+TEST_F(TerrainTest, SlopesAreDegreesUphillPositive) {
+    const std::string path = TempPath("slope2.zql");
+    Write(path, SlopeAndStep());
+    ASSERT_TRUE(land.LoadHeightMap(path, 1));
+    const float up = std::atan(0.5f) * 180.0f / 3.14159265f;
+    const float step = std::atan(2.0f) * 180.0f / 3.14159265f;
+    struct Case {
+        float x1, z1, x2, z2, degrees;
+    } cases[] = {
+        {0, 5, 2, 5, up}, {2, 5, 0, 5, -up}, {2, 5, 3, 5, step}, {3, 5, 2, 5, -step},
+        {4, 5, 5, 5, 0},  {1, 5, 1, 5, 0},   {1, 0, 1, 10, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(land.GetSlope(c.x1, c.z1, c.x2, c.z2), c.degrees, 1e-3f)
+            << "from " << c.x1 << "," << c.z1 << " to " << c.x2 << "," << c.z2;
+}
+
+// Height of the drawn triangle under (x, z), found in the mesh the back end gets.
+bool DrawnHeight(const tv::TerrainModel& constModel, float x, float z, float& h) {
+    auto& model = const_cast<tv::TerrainModel&>(constModel);
+    const auto& v = model.Vertices();
+    const auto& idx = model.Indices();
+    for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const tv::TerrainVertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+        const float det = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+        const float l1 = ((b.z - c.z) * (x - c.x) + (c.x - b.x) * (z - c.z)) / det;
+        const float l2 = ((c.z - a.z) * (x - c.x) + (a.x - c.x) * (z - c.z)) / det;
+        const float l3 = 1 - l1 - l2;
+        if (l1 >= -1e-6f && l2 >= -1e-6f && l3 >= -1e-6f) {
+            h = l1 * a.y + l2 * b.y + l3 * c.y;
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(TerrainTest, HeightsAreThoseOfTheDrawnTriangles) {
+    // Uneven in both directions, so the split of each cell matters.
+    const std::vector<float> heights = {0, 4, 1, 2, -1, 3, 5, 0, 2, 6, 1, 0};
+    const std::string path = TempPath("bumpy.zql");
+    Write(path, HeightMapBytes(4, 3, 2.0f, 3.0f, heights));
+    ASSERT_TRUE(land.LoadHeightMap(path, 1));
+    for (float x = 0.1f; x < 6.0f; x += 0.37f)
+        for (float z = 0.1f; z < 6.0f; z += 0.53f) {
+            float drawn = 0;
+            ASSERT_TRUE(DrawnHeight(land.Model(), x, z, drawn)) << x << "," << z;
+            EXPECT_NEAR(land.GetHeight(x, z), drawn, 1e-4f) << "at x " << x << " z " << z;
+        }
+}
+
+struct Damage {
+    const char* name;
+    std::vector<uint8_t> (*bytes)();
+};
+
+std::vector<uint8_t> Valid() {
+    return HeightMapBytes(3, 2, 1, 1, {1, 2, 3, 4, 5, 6});
+}
+std::vector<uint8_t> Empty() {
+    return {};
+}
+std::vector<uint8_t> WrongMagic() {
+    auto b = Valid();
+    b[0] = 'X';
+    return b;
+}
+std::vector<uint8_t> Truncated() {
+    auto b = Valid();
+    b.resize(b.size() - 4);
+    return b;
+}
+std::vector<uint8_t> HeaderOnly() {
+    auto b = Valid();
+    b.resize(20);
+    return b;
+}
+std::vector<uint8_t> TrailingBytes() {
+    auto b = Valid();
+    b.push_back(0);
+    return b;
+}
+std::vector<uint8_t> ZeroCount() {
+    return HeightMapBytes(0, 2, 1, 1, {});
+}
+std::vector<uint8_t> HugeCount() {
+    // Claims 5000 x 5000 samples but carries six: must be refused before anything is read or allocated.
+    auto b = Valid();
+    const uint32_t n = 5000;
+    std::memcpy(b.data() + 4, &n, 4);
+    std::memcpy(b.data() + 8, &n, 4);
+    return b;
+}
+std::vector<uint8_t> NegativeSpacing() {
+    return HeightMapBytes(3, 2, -1, 1, {1, 2, 3, 4, 5, 6});
+}
+std::vector<uint8_t> NanHeight() {
+    return HeightMapBytes(3, 2, 1, 1, {1, 2, std::numeric_limits<float>::quiet_NaN(), 4, 5, 6});
+}
+
+TEST_F(TerrainTest, DamagedFilesGiveAFlatTerrainAndALogLine) {
+    const Damage damages[] = {
+        {"empty", Empty},
+        {"wrong_magic", WrongMagic},
+        {"truncated", Truncated},
+        {"header_only", HeaderOnly},
+        {"trailing", TrailingBytes},
+        {"zero_count", ZeroCount},
+        {"huge_count", HugeCount},
+        {"negative_spacing", NegativeSpacing},
+        {"nan_height", NanHeight},
+        {"missing", nullptr},
+    };
+    const std::string logPath = TempPath("damaged.log");
+    e.engine.SetLogging(true, false, false);
+    e.engine.SetDebugFile(logPath);
+    for (const Damage& d : damages) {
+        const std::string path = TempPath(std::string(d.name) + ".zql");
+        std::filesystem::remove(path);
+        if (d.bytes) Write(path, d.bytes());
+        TTVLandscape l;
+        EXPECT_FALSE(l.LoadHeightMap(path, 1)) << d.name;
+        for (float x : {0.0f, 1.5f, 500.0f, 1023.0f})
+            EXPECT_EQ(l.GetHeight(x, 25), 0.0f) << d.name;
+        EXPECT_EQ(l.GetSlope(0, 25, 10, 25), 0.0f) << d.name;
+        EXPECT_NE(ReadText(logPath).find(path), std::string::npos) << d.name << " was not logged";
+    }
+}
+
+TEST_F(TerrainTest, AFlatTerrainCoversTheLevelAndAValidFileStillLoadsAfterADamagedOne) {
+    const std::string bad = TempPath("bad.zql"), good = TempPath("good.zql");
+    Write(bad, WrongMagic());
+    Write(good, Valid());
+    EXPECT_FALSE(land.LoadHeightMap(bad, 1));
+    land.SetSetupValueF(1024, 256, true);
+    EXPECT_FLOAT_EQ(land.Model().ExtentX(), 1024.0f);
+    EXPECT_FLOAT_EQ(land.Model().ExtentZ(), 256.0f);
+    EXPECT_TRUE(land.LoadHeightMap(good, 1));
+    EXPECT_NEAR(land.GetHeight(2, 1), 6.0f, 1e-6f);
+}
+
+TEST_F(TerrainTest, ShadowDecalsTakeTheirXDoubledAndDarkenTheirCentre) {
+    land.SetSetupValueF(1024, 256, true);
+    // An object at x = 100, z = 30 with scale 8: r = 2, x given as 2 * (x - r) .. 2 * (x + r).
+    land.AddShadowDecal(1, 0x4C000000u, 2 * 98.0f, 28, 2 * 102.0f, 32, -1, 0, 1, 1, 0, 0);
+    EXPECT_EQ(land.ShadowCount(), 1);
+    const tv::TerrainModel& m = land.Model();
+    const auto texel = [&](float x, float z) {
+        const int tx = static_cast<int>(x * tv::TerrainModel::kShadowTexels);
+        const int tz = static_cast<int>(z * tv::TerrainModel::kShadowTexels);
+        return m
+            .ShadowPixels()[(static_cast<size_t>(tz) * static_cast<size_t>(m.ShadowWidth()) + tx) * 4 + 3];
+    };
+    EXPECT_NEAR(texel(100, 30), 0x4C, 8); // full strength (alpha 0.3) at the centre
+    EXPECT_EQ(texel(103, 30), 0);         // outside its radius in world x
+    EXPECT_EQ(texel(200, 30), 0);         // not at the doubled x
+    EXPECT_EQ(texel(100, 33), 0);
+}
+
+} // namespace
