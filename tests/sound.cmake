@@ -8,11 +8,13 @@ set(BLOTVALE_SOUND_SOURCES
   ${CMAKE_SOURCE_DIR}/game/SoundSystem.cpp
   ${CMAKE_SOURCE_DIR}/game/SoundSystemPlay.cpp)
 
-# Stand-in libraries for a missing device and for a context that fails.
+# Stand-in libraries for a missing device, a context that fails, and too few sources.
 add_library(fake_openal_nodevice MODULE ${CMAKE_CURRENT_SOURCE_DIR}/sound/FakeOpenAL.cpp)
 target_compile_definitions(fake_openal_nodevice PRIVATE FAKE_NO_DEVICE)
 add_library(fake_openal_nocontext MODULE ${CMAKE_CURRENT_SOURCE_DIR}/sound/FakeOpenAL.cpp)
-foreach(fake fake_openal_nodevice fake_openal_nocontext)
+target_compile_definitions(fake_openal_nocontext PRIVATE FAKE_NO_CONTEXT)
+add_library(fake_openal_fewsources MODULE ${CMAKE_CURRENT_SOURCE_DIR}/sound/FakeOpenAL.cpp)
+foreach(fake fake_openal_nodevice fake_openal_nocontext fake_openal_fewsources)
   blotvale_warnings(${fake})
 endforeach()
 
@@ -23,8 +25,9 @@ target_include_directories(sound_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRE
 target_link_libraries(sound_tests PRIVATE blotvale_platform GTest::gtest)
 target_compile_definitions(sound_tests PRIVATE
   FAKE_OPENAL_NODEVICE="$<TARGET_FILE:fake_openal_nodevice>"
-  FAKE_OPENAL_NOCONTEXT="$<TARGET_FILE:fake_openal_nocontext>")
-add_dependencies(sound_tests fake_openal_nodevice fake_openal_nocontext)
+  FAKE_OPENAL_NOCONTEXT="$<TARGET_FILE:fake_openal_nocontext>"
+  FAKE_OPENAL_FEWSOURCES="$<TARGET_FILE:fake_openal_fewsources>")
+add_dependencies(sound_tests fake_openal_nodevice fake_openal_nocontext fake_openal_fewsources)
 blotvale_warnings(sound_tests)
 gtest_discover_tests(sound_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "sound."
   PROPERTIES ENVIRONMENT "BLOTVALE_HEADLESS_MESSAGES=1" LABELS sound)

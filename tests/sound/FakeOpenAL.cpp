@@ -1,16 +1,42 @@
-// A stand-in OpenAL library for the start-up faults a real one cannot be made to show on demand:
-// no device (FAKE_NO_DEVICE) or a device whose context fails (FAKE_NO_CONTEXT). It exports every
-// entry the game calls and counts the calls that must never come once start-up has failed.
+// A stand-in OpenAL library for faults a real one cannot be made to show on demand:
+// - FAKE_NO_DEVICE: no device opens;
+// - FAKE_NO_CONTEXT: the device opens but its context fails;
+// - neither: a working device whose source names run out after FAKE_OPENAL_SOURCE_LIMIT (environment).
+// It exports every entry the game calls. After a failed start-up any call but the start-up's own is
+// counted as forbidden.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <cstdlib>
 
 namespace {
+
+constexpr int kMaxNames = 256;
 int forbiddenCalls = 0;
 int openDevices = 0;
+bool started = false;
+ALenum error = AL_NO_ERROR;
+int sourceLimit = 0;
+ALuint sourcesMade = 0;
+ALuint buffersMade = 0;
+ALint state[kMaxNames + 1] = {};
 [[maybe_unused]] char deviceStorage;
-} // namespace
+[[maybe_unused]] char contextStorage;
+ALCcontext* current = nullptr;
 
-#define FAKE_FORBIDDEN ++forbiddenCalls
+void Touch() {
+    if (!started) ++forbiddenCalls;
+}
+
+ALint* StateOf(ALuint source) {
+    return source >= 1 && source <= kMaxNames ? &state[source] : nullptr;
+}
+
+void SetState(ALuint source, ALint value) {
+    Touch();
+    if (ALint* s = StateOf(source)) *s = value;
+}
+
+} // namespace
 
 extern "C" {
 __attribute__((visibility("default"))) int FakeOpenALForbiddenCalls() {
@@ -21,67 +47,89 @@ __attribute__((visibility("default"))) int FakeOpenALOpenDevices() {
 }
 
 ALenum alGetError() {
-    return AL_NO_ERROR;
+    const ALenum e = error;
+    error = AL_NO_ERROR;
+    return e;
 }
-void alGenBuffers(ALsizei, ALuint*) {
-    FAKE_FORBIDDEN;
+void alGenBuffers(ALsizei n, ALuint* ids) {
+    Touch();
+    for (ALsizei i = 0; i < n; ++i)
+        ids[i] = ++buffersMade;
 }
 void alDeleteBuffers(ALsizei, const ALuint*) {
-    FAKE_FORBIDDEN;
+    Touch();
 }
 void alBufferData(ALuint, ALenum, const ALvoid*, ALsizei, ALsizei) {
-    FAKE_FORBIDDEN;
+    Touch();
 }
-void alGenSources(ALsizei, ALuint*) {
-    FAKE_FORBIDDEN;
+void alGenSources(ALsizei n, ALuint* ids) {
+    Touch();
+    for (ALsizei i = 0; i < n; ++i) {
+        if (static_cast<int>(sourcesMade) >= sourceLimit || sourcesMade >= kMaxNames) {
+            error = AL_OUT_OF_MEMORY;
+            return;
+        }
+        ids[i] = ++sourcesMade;
+        state[ids[i]] = AL_INITIAL;
+    }
 }
 void alDeleteSources(ALsizei, const ALuint*) {
-    FAKE_FORBIDDEN;
+    Touch();
 }
 void alSourcei(ALuint, ALenum, ALint) {
-    FAKE_FORBIDDEN;
+    Touch();
 }
 void alSourcef(ALuint, ALenum, ALfloat) {
-    FAKE_FORBIDDEN;
+    Touch();
 }
 void alSourcefv(ALuint, ALenum, const ALfloat*) {
-    FAKE_FORBIDDEN;
+    Touch();
 }
-void alGetSourcei(ALuint, ALenum, ALint*) {
-    FAKE_FORBIDDEN;
+void alGetSourcei(ALuint source, ALenum, ALint* value) {
+    Touch();
+    const ALint* s = StateOf(source);
+    *value = s ? *s : AL_STOPPED;
 }
-void alSourcePlay(ALuint) {
-    FAKE_FORBIDDEN;
+void alSourcePlay(ALuint source) {
+    SetState(source, AL_PLAYING);
 }
-void alSourcePause(ALuint) {
-    FAKE_FORBIDDEN;
+void alSourcePause(ALuint source) {
+    SetState(source, AL_PAUSED);
 }
-void alSourceStop(ALuint) {
-    FAKE_FORBIDDEN;
+void alSourceStop(ALuint source) {
+    SetState(source, AL_STOPPED);
 }
 void alListenerfv(ALenum, const ALfloat*) {
-    FAKE_FORBIDDEN;
+    Touch();
 }
 
 ALCdevice* alcOpenDevice(const ALCchar*) {
 #ifdef FAKE_NO_DEVICE
     return nullptr;
 #else
+    const char* limit = std::getenv("FAKE_OPENAL_SOURCE_LIMIT");
+    sourceLimit = limit ? std::atoi(limit) : 0;
     ++openDevices;
     return reinterpret_cast<ALCdevice*>(&deviceStorage);
 #endif
 }
 ALCcontext* alcCreateContext(ALCdevice*, const ALCint*) {
+#ifdef FAKE_NO_CONTEXT
     return nullptr;
+#else
+    return reinterpret_cast<ALCcontext*>(&contextStorage);
+#endif
 }
-ALCboolean alcMakeContextCurrent(ALCcontext*) {
-    return ALC_FALSE;
+ALCboolean alcMakeContextCurrent(ALCcontext* context) {
+    current = context;
+    started = context != nullptr;
+    return ALC_TRUE;
 }
 ALCcontext* alcGetCurrentContext() {
-    return nullptr;
+    return current;
 }
-ALCdevice* alcGetContextsDevice(ALCcontext*) {
-    return nullptr;
+ALCdevice* alcGetContextsDevice(ALCcontext* context) {
+    return context ? reinterpret_cast<ALCdevice*>(&deviceStorage) : nullptr;
 }
 void alcDestroyContext(ALCcontext*) {}
 ALCboolean alcCloseDevice(ALCdevice*) {

@@ -2,6 +2,8 @@
 // is a no-op that never calls into the library.
 #include "SoundSystemFixture.h"
 
+#include <cstdlib>
+
 #include <dlfcn.h>
 
 namespace {
@@ -66,6 +68,45 @@ TEST_F(SoundSystemTest, WithoutOpenALEveryOperationIsANoOp) {
         }
         levelMusicName.clear();
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace soundtest;
+
+// The pool stops at the first source OpenAL refuses; the game plays on with what it has.
+TEST_F(SoundSystemTest, APoolThatRunsShortKeepsTheSourcesItMade) {
+    for (const char* name : {"a", "b", "c", "d"})
+        AddTone(name);
+    WriteList("[1]\nname=a\n[2]\nname=b\n[3]\nname=c\n[4]\nname=d\n");
+    struct Case {
+        int limit;
+        const char* poolLine;
+    };
+    const Case cases[] = {{3, "source max3"}, {0, "source max0"}};
+    for (const Case& c : cases) {
+        ::setenv("FAKE_OPENAL_SOURCE_LIMIT", std::to_string(c.limit).c_str(), 1);
+        logLines.clear();
+        auto sound = Start(FAKE_OPENAL_FEWSOURCES);
+        ASSERT_TRUE(sound->Ready());
+        EXPECT_EQ(sound->PoolSize(), c.limit);
+        EXPECT_TRUE(Logged("tworze sourca" + std::to_string(c.limit + 1)));
+        EXPECT_FALSE(Logged("tworze sourca" + std::to_string(c.limit + 2)));
+        EXPECT_EQ(CountLogged("blad!!"), 1);
+        EXPECT_TRUE(Logged(c.poolLine));
+        ASSERT_EQ(sound->Count(), 4);
+        for (const char* name : {"a", "b", "c", "d"})
+            sound->Play(name);
+        EXPECT_EQ(BusySlots(*sound), c.limit);
+        EXPECT_EQ(CountLogged("UWAGA !! BRAK SOURCA dla pliku"), 4 - c.limit);
+        EXPECT_TRUE(Logged("UWAGA !! BRAK SOURCA dla pliku4"));
+        sound->Update();
+        sound->StopAll();
+        EXPECT_EQ(BusySlots(*sound), 0);
+    }
+    ::unsetenv("FAKE_OPENAL_SOURCE_LIMIT");
 }
 
 } // namespace
