@@ -82,7 +82,7 @@ TEST(LevelValidator, ReportsAWallTooHighToJump) {
                             [](const std::string& p) { return p.rfind("no way from start_x", 0) == 0; }));
 }
 
-TEST(LevelValidator, ReportsKindsWithoutTextureAndMissingFiles) {
+TEST(LevelValidator, ReportsKindsFilesMusicAndCrowdedStarts) {
     CompiledLevel lv = Field();
     lv.textures = {"krzak_1.dds"};
     gl::Object near{}, far{};
@@ -91,6 +91,9 @@ TEST(LevelValidator, ReportsKindsWithoutTextureAndMissingFiles) {
     far.z = 40;
     far.kind = 2; // the list has one line only
     lv.objects = {near, far};
+    content::levels::BotSource bot;
+    bot.x = 25; // five units from the start
+    lv.bots = {bot};
     const auto problems =
         content::levels::ValidateLevel(lv, [](const std::string& f) { return f != "gfx/krzak_1.dds"; });
     const auto has = [&](const char* start) {
@@ -100,6 +103,7 @@ TEST(LevelValidator, ReportsKindsWithoutTextureAndMissingFiles) {
     EXPECT_TRUE(has("kind 2, which no texture makes"));
     EXPECT_TRUE(has("missing gfx/krzak_1.dds"));
     EXPECT_TRUE(has("music must be music_level18"));
+    EXPECT_TRUE(has("stands within 20 of start_x"));
 }
 
 } // namespace

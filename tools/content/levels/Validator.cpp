@@ -70,6 +70,17 @@ void CheckInfo(const CompiledLevel& level, std::vector<std::string>& problems) {
             if (b.type < 1 || b.type > 5)
                 problems.push_back("bot type " + std::to_string(b.type) + " at line " +
                                    std::to_string(b.line));
+    // The player gets a moment at the start; everything stands where the player can go.
+    for (const auto& b : level.bots)
+        if (std::abs(b.x - level.startX) < 20)
+            problems.push_back("bot at line " + std::to_string(b.line) + " stands within 20 of start_x");
+    for (const auto* wave : {&level.bots, &level.secondWave})
+        for (const auto& b : *wave)
+            if (b.x < level.minX || b.x > level.maxX)
+                problems.push_back("bot at line " + std::to_string(b.line) + " is outside min_x..max_x");
+    for (const auto& p : level.pickups)
+        if (p.x < level.minX || p.x > level.maxX)
+            problems.push_back("pickup at line " + std::to_string(p.line) + " is outside min_x..max_x");
     if (level.bots.size() > 100 || level.secondWave.size() > 100 || level.pickups.size() > 100)
         problems.push_back("more than 100 bots or pickups");
     for (const auto& p : level.pickups)
