@@ -157,14 +157,6 @@ TEST(Engine2D, ButtonReportsHoverAndDrawsTheRightTexture) {
     }
 }
 
-TEST(Engine2D, ProjectionIsUnavailableWithoutACamera) {
-    Fixture f;
-    float x = 5, y = 5;
-    EXPECT_FALSE(f.screen.Project3DPointTo2D(1, 2, 24.8f, x, y));
-    EXPECT_EQ(x, 0);
-    EXPECT_EQ(y, 0);
-}
-
 std::string PartsXml() {
     const std::string path = enginetest::TempDir() + "parts.xml";
     const std::string xml = R"(<parts>

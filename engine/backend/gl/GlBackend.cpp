@@ -1,6 +1,7 @@
 #include "backend/gl/GlBackend.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <epoxy/gl.h>
@@ -139,7 +140,9 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
         if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode, &closest) == nullptr ||
             SDL_SetWindowDisplayMode(window_, &closest) != 0)
             log.Add(std::string("Nie mozna ustawic trybu ekranu: ") + SDL_GetError());
-        if (request.gamma > 0 && SDL_SetWindowBrightness(window_, request.gamma) != 0)
+        // 1 is the desktop's own ramp: leave it alone.
+        if (request.gamma > 0 && request.gamma != 1.0f &&
+            SDL_SetWindowBrightness(window_, std::clamp(request.gamma, 0.25f, 4.0f)) != 0)
             log.Add(std::string("Nie mozna ustawic gammy: ") + SDL_GetError());
     }
     context_ = SDL_GL_CreateContext(window_);
@@ -233,7 +236,6 @@ void GlBackend::Close() {
     targets_.clear();
     textures_.clear();
     white_ = vbo_ = vao_ = program_ = 0;
-    vboCapacity_ = 0;
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -279,8 +281,7 @@ bool GlBackend::PumpEvents(InputState& input) {
                 input.Key(DirectInputFromSdl(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION:
-            input.MouseAt(e.motion.x, e.motion.y);
-            input.MouseMove(e.motion.xrel, e.motion.yrel);
+            input.Motion(e.motion.x, e.motion.y, e.motion.xrel, e.motion.yrel);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -402,16 +403,8 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizeiptr bytes = static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(Vertex2D));
-    if (count > vboCapacity_) {
-        glBufferData(GL_ARRAY_BUFFER, bytes, vertices, GL_STREAM_DRAW);
-        vboCapacity_ = count;
-    } else {
-        // Orphan the old storage so the driver need not wait for the previous draw.
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(vboCapacity_) * static_cast<GLsizeiptr>(sizeof(Vertex2D)),
-                     nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices);
-    }
+    // A fresh store per batch: the driver never waits for the previous draw to finish with it.
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices, GL_STREAM_DRAW);
     // Pixels from the top-left; off-screen targets are stored bottom-up so their texture reads top-down.
     const float sy = targetIsWindow_ ? -2.0f / static_cast<float>(targetHeight_)
                                      : 2.0f / static_cast<float>(targetHeight_);

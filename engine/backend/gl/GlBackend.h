@@ -63,7 +63,6 @@ class GlBackend final : public Backend {
     int targetWidth_ = 0, targetHeight_ = 0;
     bool targetIsWindow_ = true;
     uint32_t boundFbo_ = 0;
-    int vboCapacity_ = 0; // vertices
     std::unordered_map<uint32_t, bool> textures_;
     std::unordered_map<uint32_t, Target> targets_;
     BackendCounters counters_;
