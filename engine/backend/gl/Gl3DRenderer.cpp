@@ -214,12 +214,12 @@ uint32_t Gl3DRenderer::Sampler(Sampling s) const {
     return clampSampler_;
 }
 
-void Gl3DRenderer::DrawTerrain(const Frame3D& frame) {
+void Gl3DRenderer::DrawTerrain(const Frame3D& frame, const float* viewProj) {
     const TerrainDraw& t = *frame.terrain;
     auto it = meshes_.find(t.mesh);
     if (it == meshes_.end() || t.chunks <= 0) return;
     glUseProgram(terrainProgram_);
-    Matrix(tu_.viewProj, frame.viewProj);
+    Matrix(tu_.viewProj, viewProj);
     Matrix(tu_.view, frame.view);
     glUniform2f(tu_.extent, t.extentX, t.extentZ);
     glUniform1f(tu_.detailRepeat, t.detailRepeat);
@@ -295,17 +295,20 @@ void Gl3DRenderer::DrawRuns(const Run3D* runs, int count) {
     }
 }
 
-void Gl3DRenderer::Draw(const Frame3D& frame) {
+void Gl3DRenderer::Draw(const Frame3D& frame, bool flipY) {
     if (!quadProgram_) return;
+    float viewProj[16];
+    for (int i = 0; i < 16; ++i)
+        viewProj[i] = frame.viewProj[i] * (flipY && i % 4 == 1 ? -1.0f : 1.0f); // negate the clip y row
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Opaque ground first, so the sky and everything blended are tested against it.
-    if (frame.terrain) DrawTerrain(frame);
+    if (frame.terrain) DrawTerrain(frame, viewProj);
     if (frame.vertexCount > 0) {
         UploadQuads(frame);
         glUseProgram(quadProgram_);
         glBindVertexArray(quadVao_);
-        Matrix(qu_.viewProj, frame.viewProj);
+        Matrix(qu_.viewProj, viewProj);
         Matrix(qu_.view, frame.view);
         glUniform3fv(qu_.fogColour, 1, frame.fogColour);
         glUniform2f(qu_.fogRange, frame.fogStart, frame.fogEnd);

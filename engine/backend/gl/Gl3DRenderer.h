@@ -19,7 +19,8 @@ class Gl3DRenderer {
     uint32_t CreateTerrainMesh(const TerrainVertex* vertices, int vertexCount, const uint32_t* indices,
                                int indexCount);
     void DestroyTerrainMesh(uint32_t mesh);
-    void Draw(const Frame3D& frame);
+    // flipY: the target is an off-screen surface, stored bottom-up like the 2-D pass stores it.
+    void Draw(const Frame3D& frame, bool flipY);
     void AddCounters(BackendCounters& c) const;
 
   private:
@@ -35,7 +36,7 @@ class Gl3DRenderer {
             lightScale = -1, fogOn = -1, fogColour = -1, fogRange = -1;
     };
 
-    void DrawTerrain(const Frame3D& frame);
+    void DrawTerrain(const Frame3D& frame, const float* viewProj);
     void UploadQuads(const Frame3D& frame);
     void DrawRuns(const Run3D* runs, int count);
     uint32_t Sampler(Sampling s) const;
