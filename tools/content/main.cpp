@@ -9,6 +9,9 @@
 #ifdef BLOTVALE_CONTENT_AUDIO
 #include "audio/AudioContent.h"
 #endif
+#ifdef BLOTVALE_CONTENT_LEVELS
+#include "levels/LevelContent.h"
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -158,10 +161,6 @@ int main(int argc, char** argv) {
         threads.emplace_back(worker);
     for (auto& t : threads)
         t.join();
-#ifdef BLOTVALE_CONTENT_AUDIO
-    if (audio.joinable()) audio.join();
-#endif
-
     if (!failed && !outDir.empty() && opt.filter.empty()) {
         for (const auto& f : cat.files)
             if (!content::WriteTextFile(outDir + f.path, f.text, error)) fail(error);
@@ -169,6 +168,14 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(outDir + "profiles", ec);
         if (ec) fail("cannot create " + outDir + "profiles: " + ec.message());
     }
+#ifdef BLOTVALE_CONTENT_LEVELS
+    // The level compiler checks the images its levels name, so it runs once they are written.
+    if (!failed && !outDir.empty() && opt.filter.empty() && !content::GenerateLevels(opt.out, error))
+        fail("levels: " + error);
+#endif
+#ifdef BLOTVALE_CONTENT_AUDIO
+    if (audio.joinable()) audio.join();
+#endif
     if (!failed && !opt.contactSheet.empty() &&
         !content::WriteContactSheet(opt.contactSheet, drawn, error, opt.figuresOnly))
         fail(error);
