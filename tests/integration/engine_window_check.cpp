@@ -5,11 +5,13 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EngineStats.h"
 #include "TTVEngine.h"
 #include "TTVGlobals.h"
+#include "TTVInputEngine.h"
 #include "TTVRenderSurface.h"
 #include "TTVScene.h"
 #include "TTVScreen2DImmediate.h"
@@ -138,6 +140,37 @@ int main(int argc, char** argv) {
             lit += at(x, y).r > 128 ? 1 : 0;
     Check(lit > 50, "text drew pixels (" + std::to_string(lit) + ")");
     stbi_image_free(px);
+
+    // Real X input typed by xdotool reaches the input engine as DirectInput codes and window pixels.
+    if (std::system("command -v xdotool >/dev/null 2>&1") == 0) {
+        TTVInputEngine input;
+        input.SetMouseSwitch(false, false);
+        int cx = 0, cy = 0;
+        engine.GetWindowCentre(cx, cy);
+        const std::string move = "xdotool mousemove --sync " + std::to_string(cx - w / 2 + 200) + " " +
+                                 std::to_string(cy - h / 2 + 150);
+        bool sawDown = false, sawUp = false, held = false;
+        int mx = -1, my = -1;
+        if (std::system((move + " && xdotool key space && xdotool mousedown 1").c_str()) == 0) {
+            for (int i = 0; i < 200 && !(sawDown && sawUp && held); ++i) {
+                engine.DoEvents();
+                TVKeyEvent events[16];
+                const int n = input.GetKeyPressedArray(events, 16);
+                for (int k = 0; k < n; ++k) {
+                    if (events[k].key == 57 && events[k].down) sawDown = true;
+                    if (events[k].key == 57 && !events[k].down && sawDown) sawUp = true;
+                }
+                bool b2, b3;
+                input.GetMouseState(mx, my, held, b2, b3);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::system("xdotool mouseup 1");
+        }
+        Check(sawDown && sawUp, "space pressed and released as scan code 57");
+        Check(held, "left button held");
+        Check(mx == 200 && my == 150, "pointer at (200, 150) in window pixels, got (" + std::to_string(mx) +
+                                          ", " + std::to_string(my) + ")");
+    }
 
     const TVEngineStats stats = GetEngineStats();
     Check(stats.renderTargets == 1, "one render target alive");
