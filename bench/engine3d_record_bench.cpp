@@ -1,0 +1,61 @@
+// CPU cost of the 3-D frame on the null back end: recording the draws of 20,000 objects the way the
+// world drawing issues them (tint, scale, position, rotation, Render on one shared mesh), and turning a
+// recorded frame into vertices and runs for the back end.
+#include <benchmark/benchmark.h>
+
+#include "TTVEngine.h"
+#include "TTVMesh.h"
+#include "TTVScene.h"
+#include "scene3d/World3D.h"
+
+namespace {
+
+constexpr int kObjects = 20000;
+
+void Issue(TTVMesh* m, int frame) {
+    for (int k = 0; k < kObjects; ++k) {
+        const float x = static_cast<float>(k % 1024), z = 7.0f + static_cast<float>(k % 90);
+        m->SetColor(0xFFFFFFFFu - static_cast<uint32_t>(k & 0xFF), true);
+        m->SetScale(2, 2, 2);
+        m->SetPosition(x, 3, z);
+        m->SetRotation(0, 0, static_cast<float>((k + frame) % 5) * 0.3f);
+        m->Render();
+    }
+}
+
+void BM_Record20000Billboards(benchmark::State& state) {
+    TTVEngine engine;
+    engine.SetVideoBackend(TVVideoBackend::Null);
+    engine.InitWindowed("bench", 1280, 1024);
+    TTVScene scene;
+    TTVMesh* m = scene.CreateBillboard(1, "obj", 1, 2);
+    m->SetBlendingMode(2);
+    m->SetAlphaTest(true, 1, true, true);
+    int frame = 0;
+    for (auto _ : state) {
+        Issue(m, ++frame);
+        benchmark::DoNotOptimize(tv::World3D().recorder.Count());
+        tv::World3D().recorder.Clear();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_Record20000Billboards)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordAndSubmit20000Billboards(benchmark::State& state) {
+    TTVEngine engine;
+    engine.SetVideoBackend(TVVideoBackend::Null);
+    engine.InitWindowed("bench", 1280, 1024);
+    TTVScene scene;
+    TTVMesh* m = scene.CreateBillboard(1, "obj", 1, 2);
+    m->SetBlendingMode(2);
+    m->SetAlphaTest(true, 1, true, true);
+    int frame = 0;
+    for (auto _ : state) {
+        Issue(m, ++frame);
+        tv::SubmitPending3D(); // corners, colours, runs: everything but the GL driver
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_RecordAndSubmit20000Billboards)->Unit(benchmark::kMicrosecond);
+
+} // namespace
