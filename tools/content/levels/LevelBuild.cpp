@@ -305,6 +305,8 @@ bool CompileLevel(const LevelSource& src, CompiledLevel& out, std::string& error
             p.z = s.zMin + (s.zMax - s.zMin) * unit(srng);
             p.scale = s.scaleMin + (s.scaleMax - s.scaleMin) * unit(srng);
             p.flip = s.prop.flip || unit(srng) < 0.5f;
+            // Scattered scenery stays out of the water.
+            if (out.water && out.land.HeightAt(p.x, p.z) < out.waterHeight) continue;
             if (!maker.Add(p, srng)) return false;
         }
     }
