@@ -1,0 +1,42 @@
+#pragma once
+// The level's pickups: magazines, lives, health, timed power-ups, bullet-time energy and the magazine
+// station. Placed from goodies.zqi at level load and dropped by killed bots; fixed slots numbered from 1.
+class TTVMesh;
+
+struct Goodie {
+    bool active = false;
+    float x = 0;
+    float y = 0;
+    float z = 24.76f;
+    int kind = 0;
+};
+
+class Tgoodies {
+  public:
+    static constexpr int kSlots = 100;
+    static constexpr int kTextures = 9;
+
+    // Loads the pickup images and makes the shared billboard when the engine objects exist.
+    Tgoodies();
+    ~Tgoodies();
+    Tgoodies(const Tgoodies&) = delete;
+    Tgoodies& operator=(const Tgoodies&) = delete;
+
+    // Places every section of lvl/level<n>/goodies.zqi; nothing when the file is missing.
+    void LoadGoodies(int level);
+    // Fills the lowest free slot; y exactly 0 floats it 1 above the terrain. False when all are taken.
+    bool AddGoodie(int kind, float x, float y);
+    // Applies the pickup to the player if he can use it, and removes it unless it is a station.
+    void CollectGoodie(int slot);
+    void RemoveGoodie(int slot);
+    void DrawGoodies();
+    const Goodie& Slot(int slot) const { return slots_[slot]; }
+    int ActiveCount() const;
+
+  private:
+    TTVMesh* mesh_ = nullptr;
+    Goodie slots_[kSlots + 1];
+    int textures_[kTextures] = {};
+};
+
+extern Tgoodies* Goodies;

@@ -1,0 +1,36 @@
+#pragma once
+// The player's keyboard and mouse while a level is played: held movement keys, firing, jumping,
+// ducking, walking acceleration, bullet time and the pause request.
+#include <cstdint>
+
+// Mouse state shared with the menu screens; in a level x/y hold the movement since the last query.
+extern int32_t mouseX, mouseY, mouseWheel;
+extern bool mouseButton1, mouseButton2, mouseButton3;
+// Set by a menu that acted on a left click, so that click does not also fire.
+extern bool clickLatch;
+// The HUD's glow pass; bullet time switches it off.
+extern bool glowOn;
+
+// DirectInput scan codes of the player's keys.
+enum : int {
+    kKeyEscape = 1,
+    kKeyW = 17,
+    kKeyA = 30,
+    kKeyS = 31,
+    kKeyD = 32,
+    kKeyUp = 200,
+    kKeyLeft = 203,
+    kKeyRight = 205,
+    kKeyDown = 208,
+};
+
+// An angle in degrees brought into [0, 360).
+float WrapAngle(float degrees);
+// One key event: a press sets the key's held flag, a release clears it; other codes are ignored.
+void ApplyKeyEvent(int code, bool pressed, bool released);
+// One pass per playing frame.
+void Input();
+// The parts of Input after the device reads, on the mouse and key state already in place.
+void FireStep();
+void MovementStep();
+void BulletTimeStep();

@@ -1,0 +1,25 @@
+#include "engine/TTVGlobals.h"
+#include "engine/TTVLandscape.h"
+#include "game/ParticleSystem.h"
+#include "game/Player.h"
+#include "game/TypeDeclar.h"
+
+float TerrainHeight(float x, float z) {
+    return Landscape ? Landscape->GetHeight(x, z) : 0.0f;
+}
+
+float RadSin(double radians) {
+    constexpr double kTurn = 6.283185307179586;
+    radians -= kTurn * static_cast<double>(static_cast<long long>(radians / kTurn));
+    return TTVGlobals::Sin(TTVGlobals::RadToDeg(static_cast<float>(radians)));
+}
+
+void EmitFootSmoke(int count, float size, float alpha) {
+    if (!Particles) return;
+    Particles->Emit("smokeflat", count, p.x, p.y - p.feet + 0.1f, size, 1.0f,
+                    TTVGlobals::RGBA(0.1f, 0.1f, 0.1f, 1), alpha);
+}
+
+std::string FootstepSound(int step) {
+    return (step == 1 ? "fs1_" : "fs2_") + std::to_string(p.surface);
+}
