@@ -1,6 +1,9 @@
 #include "Texts.h"
 
 #include "gamedata/BaseTextures.h"
+#include "gamedata/TextParts.h"
+
+#include <vector>
 
 #include <fstream>
 
@@ -48,6 +51,30 @@ const std::string& Texts::Get(std::string_view lang, std::string_view key) const
     if (l == byLang_.end()) return kMissing;
     const auto k = l->second.find(key);
     return k == l->second.end() ? kMissing : k->second;
+}
+
+bool Texts::Require(std::string& error) const {
+    std::vector<std::string> keys = {"end_mission",   "game_over",     "game_end.title",
+                                     "game_end.line", "credits.title", "credits.body"};
+    for (std::string_view k : gamedata::kMenuText1Parts)
+        keys.emplace_back(k);
+    for (std::string_view k : gamedata::kMenuText2Parts)
+        keys.emplace_back(k);
+    for (std::string_view k : gamedata::kPopupImages)
+        keys.emplace_back(k);
+    for (int n = 0; n < gamedata::kLevelCount; ++n) {
+        keys.push_back("l" + std::to_string(n) + ".name");
+        keys.push_back("l" + std::to_string(n) + ".line");
+    }
+    for (std::string_view lang : gamedata::kLanguages) {
+        const auto l = byLang_.find(lang);
+        for (const std::string& k : keys)
+            if (l == byLang_.end() || !l->second.contains(k)) {
+                error = "text/" + std::string(lang) + ".txt lacks " + k;
+                return false;
+            }
+    }
+    return true;
 }
 
 } // namespace content

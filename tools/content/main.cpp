@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
     content::Texts texts;
     std::string error;
-    if (!texts.Load(opt.contentDir, error)) {
+    if (!texts.Load(opt.contentDir, error) || !texts.Require(error)) {
         std::fprintf(stderr, "blotvale-content: %s\n", error.c_str());
         return 1;
     }
