@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -36,20 +37,21 @@ TEST(LevelLandscape, HeightsAreBilinearAndClampedToTheGrid) {
         EXPECT_FLOAT_EQ(land.HeightAt(c.x, c.z), c.h) << c.x << "," << c.z;
 }
 
+// The good file with some bytes replaced.
+std::vector<uint8_t> Patched(std::size_t at, std::initializer_list<uint8_t> with) {
+    std::vector<uint8_t> bytes = formats::EncodeLandscape(Ramp());
+    std::copy(with.begin(), with.end(), bytes.begin() + std::ptrdiff_t(at));
+    return bytes;
+}
+
 TEST(LevelLandscape, BrokenFilesAreRefused) {
     const auto good = formats::EncodeLandscape(Ramp());
-    auto badMagic = good;
-    badMagic[3] = '2';
-    auto zeroCount = good;
-    zeroCount[4] = 0;
-    auto nanHeight = good;
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    std::memcpy(nanHeight.data() + 20, &nan, 4);
-    auto negativeSpacing = good;
-    negativeSpacing[15] = 0xC0;
-    const std::vector<uint8_t> cases[] = {
-        badMagic, zeroCount, nanHeight, negativeSpacing, std::vector<uint8_t>(good.begin(), good.end() - 1),
-        {}};
+    const std::vector<uint8_t> cases[] = {Patched(3, {'2'}),                     // magic
+                                          Patched(4, {0}),                       // no samples along x
+                                          Patched(20, {0x00, 0x00, 0xC0, 0x7F}), // a NaN height
+                                          Patched(15, {0xC0}),                   // negative spacing
+                                          std::vector<uint8_t>(good.begin(), good.end() - 1),
+                                          {}};
     for (const auto& bytes : cases)
         EXPECT_FALSE(formats::DecodeLandscape(bytes.data(), bytes.size()).has_value());
 }
