@@ -117,9 +117,10 @@ void SplashPath(cairo_t* cr, double cx, double cy, double radius, uint32_t seed)
         const double bx = cx + std::cos(a) * radius * 0.6, by = cy + std::sin(a) * radius * 0.6;
         const double tx = cx + std::cos(a) * len, ty = cy + std::sin(a) * len;
         cairo_new_sub_path(cr);
-        cairo_move_to(cr, bx + std::cos(a + M_PI / 2) * w, by + std::sin(a + M_PI / 2) * w);
+        // Same turning sense as the body, so the non-zero fill joins them without holes.
+        cairo_move_to(cr, bx - std::cos(a + M_PI / 2) * w, by - std::sin(a + M_PI / 2) * w);
         cairo_line_to(cr, tx, ty);
-        cairo_line_to(cr, bx - std::cos(a + M_PI / 2) * w, by - std::sin(a + M_PI / 2) * w);
+        cairo_line_to(cr, bx + std::cos(a + M_PI / 2) * w, by + std::sin(a + M_PI / 2) * w);
         cairo_close_path(cr);
         cairo_new_sub_path(cr);
         cairo_arc(cr, tx, ty, w * 0.9, 0, 2 * M_PI);

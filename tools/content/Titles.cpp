@@ -24,7 +24,7 @@ TextStyle Title(double size, const Rgb& fill) {
 
 void TitleCard(cairo_t* cr, double s, const std::string& text, const Rgb& paint, const Rgb& fill,
                uint32_t seed) {
-    Splash(cr, s / 2, s / 2, s * 0.3, seed, paint.Alpha(0.9), s * 0.008);
+    Splash(cr, s / 2, s / 2, s * 0.3, seed, paint.Alpha(0.92), 0);
     DrawTextBox(cr, text, Title(s * 0.15, fill), s * 0.06, s * 0.2, s * 0.88, s * 0.6);
 }
 
