@@ -87,6 +87,13 @@ Sound Heartbeat() {
     Sound s = Silence(60.0 / 70.0);
     AddTone(s, {0.0, 0.004, 0.12, 1.0, 70.0, 45.0, 0.08, 0.2});
     AddTone(s, {0.2, 0.004, 0.1, 0.7, 80.0, 50.0, 0.07, 0.2});
+    // The gliding thumps lean to one side; a filter would smear the loop point, so take the mean out.
+    double mean = 0.0;
+    for (float x : s.samples)
+        mean += x;
+    mean /= static_cast<double>(s.samples.size());
+    for (float& x : s.samples)
+        x -= static_cast<float>(mean);
     Normalize(s.samples, 0.9f);
     return s;
 }
