@@ -118,7 +118,8 @@ void DrawRow(const Row& r, const CompiledLevel& lv) {
             char label[16];
             std::snprintf(label, sizeof label, "%.0f", x);
             cairo_move_to(cr, r.X(x) + 2, r.top + 24);
-            Rgb(cr, 0.2, 0.2, 0.2);
+            const double ink = sky.r + sky.g + sky.b > 1.2 ? 0.2 : 0.9; // readable on a night sky too
+            Rgb(cr, ink, ink, ink);
             cairo_set_font_size(cr, 10);
             cairo_show_text(cr, label);
         }
