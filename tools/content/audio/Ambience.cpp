@@ -96,9 +96,9 @@ Sound Forest() {
 
 Sound Wind() {
     Layers l;
-    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 250.0, 450.0, 2.0, 0.6, 0.12, 0.8, 10});
+    AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 250.0, 450.0, 3.0, 1.0, 0.12, 0.9, 10});
     AddBed(l.bed.samples, kMusicRate, {BT::LowPass, 200.0, 100.0, 0.7, 0.3, 0.1, 0.5, 11});
-    AddBed(l.bed.samples, kMusicRate, {BT::HighPass, 3000.0, 1000.0, 0.7, 0.05, 0.2, 0.7, 12});
+    AddBed(l.bed.samples, kMusicRate, {BT::HighPass, 3000.0, 1000.0, 0.7, 0.012, 0.2, 0.7, 12});
     return l.Mix(0.55f);
 }
 
