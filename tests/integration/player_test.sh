@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Scripted runs of the player's soldier: player_test.sh CHECK GAME LEVEL_COMPILER DIST_DIR FIXTURE_SOURCES
+set -euo pipefail
+check=$1
+game=$2
+levels=$3
+dist=$(realpath "$4")
+fixtures=$(realpath "$5")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Scripts start at frame 150, once the smoothed frame time has settled near 16 ms.
+# A game folder over the built data with its own config, profiles and levels; fixture levels
+# (numbers given) are compiled into it from the fixture sources.
+game_dir() {
+  local dir=$work/game
+  mkdir -p "$dir/lvl"
+  for item in "$dist"/*; do
+    case $(basename "$item") in
+    lvl | profiles | config.ini | debug.log) ;;
+    *) ln -sfn "$item" "$dir/$(basename "$item")" ;;
+    esac
+  done
+  [ -d "$dist/lvl" ] && cp -r "$dist/lvl/." "$dir/lvl/"
+  printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
+  for n in "$@"; do
+    "$levels" --out "$dir" --sources "$fixtures" --level "$n" > /dev/null || fail "fixture level $n"
+  done
+  echo "$dir"
+}
+
+# run LEVEL FRAMES SCRIPT_TEXT -> trace file $work/trace.jsonl
+run() {
+  local level=$1 frames=$2
+  printf '%s\n' "$3" > "$work/script.txt"
+  "$game" --game-dir "$dir" --video null --frames "$frames" --frame-ms 16 --seed 1 --level "$level" \
+    --script "$work/script.txt" --trace "$work/trace.jsonl" > "$work/out.txt" 2>&1 ||
+    { cat "$work/out.txt"; fail "game exited non-zero"; }
+}
+
+check_trace() { # python body reading rows
+  python3 - "$work/trace.jsonl" <<PY
+import json, sys
+rows = [json.loads(l) for l in open(sys.argv[1])]
+play = [r for r in rows if r["gameState"] == 2]
+P = lambda r: r["player"]
+$1
+PY
+}
+
+case $check in
+walk_and_pickups)
+  dir=$(game_dir 1)
+  run 1 700 "150 key down 205"
+  check_trace '
+start = next(i for i, r in enumerate(rows) if P(r)["speed"] > 0)
+top = next(i for i, r in enumerate(rows) if P(r)["speed"] == 3)
+assert (top - start) * 16 <= 80, ("top speed 3 after", (top - start) * 16, "ms")
+assert P(rows[start])["ammo"] == 20, "the first frame reloads"
+# clips: 2 at start, 1 after the reload, 2 after the magazine, 5 at the station; the last magazine stays.
+clips = [P(r)["clips"] for r in play]
+assert clips[0] == 1 and 2 in clips and clips[-1] == 5, sorted(set(clips))
+assert play[-1]["goodies"] == 2, play[-1]["goodies"] # the station and the last magazine
+over = next(r for r in rows if r["missionOver"])
+assert P(over)["x"] > 130, P(over)
+assert P(over)["legs"] in [str(i) for i in range(8)]
+'
+  ;;
+jump)
+  dir=$(game_dir 1)
+  run 1 300 "150 key down 200
+152 key up 200"
+  check_trace '
+ground = P(rows[149])["y"]
+assert P(rows[149])["vspeed"] == 0, P(rows[149])
+peak = max(P(r)["y"] for r in rows[150:])
+assert 2.4 < peak - ground <= 2.6, peak - ground
+assert any(P(r)["anim"] == "jump" for r in rows[150:])
+assert P(rows[-1])["vspeed"] == 0 and abs(P(rows[-1])["y"] - ground) < 1e-3, P(rows[-1])
+'
+  ;;
+duck)
+  dir=$(game_dir 1)
+  run 1 300 "150 key down 205
+180 key down 208
+180 mouse down 1
+260 key up 208
+280 mouse up 1"
+  check_trace '
+ducked = [r for r in rows[181:260]]
+assert all(P(r)["duck"] and P(r)["anim"] == "duck" and P(r)["top"] == -0.15 for r in ducked)
+assert P(ducked[-1])["speed"] == 0, P(ducked[-1])
+# the frame the button goes down still stands (fire comes before the duck step)
+assert len(set(P(r)["ammo"] for r in ducked)) == 1, "fired while ducking"
+assert P(rows[-1])["ammo"] < 20, "no shot after standing up"
+'
+  ;;
+wall)
+  dir=$(game_dir 2)
+  run 2 800 "150 key down 205"
+  check_trace '
+hit = [r for r in rows if r["col_x"]]
+assert hit, "never touched the wall"
+assert max(P(r)["x"] for r in rows) < 129 - 0.45 + 0.1, max(P(r)["x"] for r in rows)
+assert P(rows[-1])["speed"] <= 0.8 and not rows[-1]["missionOver"]
+'
+  ;;
+underside_and_platform)
+  dir=$(game_dir 2)
+  run 2 800 "150 key down 205
+150 key down 200"
+  check_trace '
+stood = [r for r in rows if P(r)["boxfloor"] == 12 and P(r)["vspeed"] == 0]
+assert stood, "never stood on the platform"
+first_stand = rows.index(stood[0])
+assert any(12 > P(r)["y"] > 10 + 1.47 for r in rows[:first_stand]), "platform not passed from below"
+bumps = [r for r in rows if r["col_y"]]
+assert bumps, "never hit the hanging block"
+assert all(P(r)["vspeed"] < 0 for r in bumps), [P(r) for r in bumps]
+'
+  ;;
+bullet_time)
+  dir=$(game_dir 1)
+  run 1 400 "150 mouse down 2
+150 mouse down 1
+230 mouse up 2
+230 mouse up 1"
+  check_trace '
+deep = [r for r in rows[150:230] if P(r)["slowmo"] == 8]
+assert deep, "slow motion never reached 8"
+# game time runs at an eighth (the frame after the ramp ends still used the last ramp value)
+assert all(abs(r["ATE"] - r["frameTime"] / 8) < 1e-3 for r in deep[1:])
+# and the timers with it: the shot cadence counts down by an eighth of the frame
+drops = [a["shootTimer"] - b["shootTimer"] for a, b in zip(deep, deep[1:]) if b["shootTimer"] > 0]
+assert drops and all(abs(d - 0.016 / 8) < 2e-4 for d in drops), drops
+assert any(P(r)["bullettime"] for r in deep)
+pitches = [r["shootPitch"] for r in deep if r["shootPitch"] >= 0]
+assert pitches and min(pitches) <= 0.55, pitches
+assert P(rows[-1])["slowmo"] == 1 and not P(rows[-1])["bullettime"]
+'
+  ;;
+capture_the_flag)
+  dir=$(game_dir 5)
+  run 5 1300 "150 key down 205
+560 key up 205
+561 key down 203"
+  check_trace '
+taken = next(i for i, r in enumerate(rows) if r["ctfFlagTaken"])
+assert P(rows[taken])["x"] >= 130 and not rows[taken]["missionOver"], rows[taken]
+over = next(r for r in rows if r["missionOver"])
+assert P(over)["x"] <= 100, P(over)
+'
+  ;;
+levels)
+  # Every shipped level walked from start_x to its end (and back home in capture-the-flag levels),
+  # jumping all the way; no bots yet.
+  [ -f "$dist/lvl/level18/info.zqi" ] || fail "no compiled levels in $dist/lvl"
+  dir=$(game_dir)
+  for n in $(seq 0 18); do
+    info=$dir/lvl/level$n/info.zqi
+    read -r sx ex ctf maxx < <(python3 - "$info" <<'PY'
+import configparser, sys
+c = configparser.ConfigParser(); c.read(sys.argv[1])
+m = c["main"]
+print(m.get("start_x", "0"), m.get("end_x", "1024"), m.get("ctf_mode", "0"), m.get("max_x", "1024"))
+PY
+)
+    # 0.096 units a frame at top speed; twice that for the jumps and slopes.
+    frames=$(python3 -c "print(int(2 * (min($ex, $maxx) - $sx) / 0.096) + 450)")
+    script="150 key down 205
+150 key down 200"
+    total=$frames
+    if [ "$ctf" = 1 ]; then
+      script="$script
+$frames key up 205
+$((frames + 1)) key down 203"
+      total=$((2 * frames))
+    fi
+    run "$n" "$total" "$script"
+    LEVEL=$n EX=$ex MAXX=$maxx CTF=$ctf check_trace '
+import os
+n, ex, maxx, ctf = int(os.environ["LEVEL"]), float(os.environ["EX"]), float(os.environ["MAXX"]), os.environ["CTF"] == "1"
+xs = [P(r)["x"] for r in rows]
+if ex > maxx:
+    assert max(xs) >= maxx - 0.5, ("level", n, "stuck at", max(xs))
+elif ctf:
+    assert any(r["ctfFlagTaken"] for r in rows), ("level", n, "flag not reached, stuck at", max(xs))
+    assert rows[-1]["missionOver"], ("level", n, "not back home, at", xs[-1])
+else:
+    assert rows[-1]["missionOver"], ("level", n, "end not reached, stuck at", max(xs))
+' || fail "level $n"
+  done
+  ;;
+*)
+  fail "unknown check $check"
+  ;;
+esac
