@@ -177,6 +177,7 @@ class Renderer {
     }
 
     void Arp(std::vector<float>& out, int bar) {
+        if (plan_.arpBuildsUp && bar < plan_.bars / 2) return;
         const int c = Chord(bar);
         static constexpr int kShape[] = {0, 2, 4, 7, 4, 2, 4, 7};
         const int stepSize = plan_.arpeggio == Arpeggio::Sixteenths ? 1 : 2;

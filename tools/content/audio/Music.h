@@ -31,6 +31,7 @@ struct SongPlan {
     DrumStyle drums = DrumStyle::Rock;
     BassStyle bass = BassStyle::Quarters;
     Arpeggio arpeggio = Arpeggio::None;
+    bool arpBuildsUp = false; // the arpeggio joins for the second half only, to lift the repeat
     bool padOn = true;
     bool pluckLead = false; // the melody on a plucked string instead of the lead voice
     bool melodyOn = true;

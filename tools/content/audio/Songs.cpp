@@ -41,7 +41,7 @@ SongPlan Hills(int variant) {
     p.bpm = 112 + 3 * variant, p.bars = 14, p.tonic = 62 + kKeyShift[variant], p.scale = kDorian;
     p.chords = kChords[variant], p.drums = DrumStyle::Rock, p.bass = BassStyle::Walking;
     p.lead = v::Flute(), p.pad = v::WarmPad(), p.bassVoice = v::RoundBass();
-    p.arpeggio = Arpeggio::Eighths, p.arpVoice = v::EPiano(), p.arpGain = 0.05;
+    p.arpeggio = Arpeggio::Eighths, p.arpVoice = v::EPiano(), p.arpGain = 0.05, p.arpBuildsUp = true;
     p.density = 0.5, p.swing = 0.4, p.leadGain = 0.32;
     p.reverb = {0.8, 0.35, 0.25, 0.0};
     return p;
@@ -77,7 +77,7 @@ SongPlan Ctf(int variant) {
     p.bpm = 140 + 4 * variant, p.bars = 16, p.tonic = 55 + kKeyShift[variant], p.scale = kMinor;
     p.chords = kChords[variant], p.drums = DrumStyle::Drive, p.bass = BassStyle::Octaves;
     p.lead = v::SawLead(), p.pad = v::WarmPad(), p.bassVoice = v::SawBass();
-    p.arpeggio = Arpeggio::Sixteenths, p.arpVoice = v::SquareLead(), p.arpGain = 0.05;
+    p.arpeggio = Arpeggio::Sixteenths, p.arpVoice = v::SquareLead(), p.arpGain = 0.05, p.arpBuildsUp = true;
     p.density = 0.7, p.drumGain = 0.55, p.leadGain = 0.26;
     p.reverb = {0.65, 0.4, 0.18, 0.0};
     return p;
@@ -88,7 +88,7 @@ SongPlan Finale() {
     p.bpm = 132, p.bars = 16, p.tonic = 57, p.scale = kMinor, p.chords = {0, 5, 3, 4};
     p.drums = DrumStyle::Rock, p.bass = BassStyle::Eighths;
     p.lead = v::Brass(), p.pad = v::WarmPad(), p.bassVoice = v::SawBass();
-    p.arpeggio = Arpeggio::Sixteenths, p.arpVoice = v::Bell(), p.arpGain = 0.05;
+    p.arpeggio = Arpeggio::Sixteenths, p.arpVoice = v::Bell(), p.arpGain = 0.05, p.arpBuildsUp = true;
     p.density = 0.55, p.leadGain = 0.3;
     p.reverb = {0.8, 0.3, 0.25, 0.0};
     return p;
@@ -99,7 +99,7 @@ SongPlan Bonus() {
     p.bpm = 132, p.bars = 16, p.tonic = 60, p.scale = kMajor, p.chords = {0, 5, 1, 4};
     p.drums = DrumStyle::Four, p.bass = BassStyle::Octaves;
     p.lead = v::SquareLead(), p.pad = v::GlassPad(), p.bassVoice = v::RoundBass();
-    p.arpeggio = Arpeggio::Eighths, p.arpVoice = v::Bell(), p.arpGain = 0.07;
+    p.arpeggio = Arpeggio::Eighths, p.arpVoice = v::Bell(), p.arpGain = 0.07, p.arpBuildsUp = true;
     p.density = 0.7, p.leadGain = 0.26;
     p.reverb = {0.7, 0.4, 0.2, 0.0};
     return p;
@@ -110,7 +110,7 @@ SongPlan Menu() {
     p.bpm = 116, p.bars = 16, p.tonic = 62, p.scale = kMixolydian, p.chords = {0, 6, 3, 0};
     p.drums = DrumStyle::Rock, p.bass = BassStyle::Quarters;
     p.lead = v::Brass(), p.pad = v::WarmPad(), p.bassVoice = v::SawBass();
-    p.arpeggio = Arpeggio::Eighths, p.arpVoice = v::EPiano(), p.arpGain = 0.05;
+    p.arpeggio = Arpeggio::Eighths, p.arpVoice = v::EPiano(), p.arpGain = 0.05, p.arpBuildsUp = true;
     p.density = 0.45, p.leadGain = 0.3;
     p.reverb = {0.8, 0.3, 0.25, 0.0};
     return p;
