@@ -1,11 +1,10 @@
 #pragma once
-// A level's lifetime: its textures, then its objects; unloading in the reverse order.
+// A level's lifetime: LoadLevel builds the running world from the level folder, UnLoadLevel frees it.
+// The level's textures are loaded earlier and separately (LevelTextures.h).
+#include "game/LevelTextures.h"
 
-// Loads the texture set of level n. Returns false (with the reason in the log and on screen) when the
-// level cannot be used.
-bool LoadLevelTex(int n);
-void UnLoadLevelTex(int n);
-// Builds level n; false when it could not be built, and then nothing of it remains.
+// Builds level n. False when the level's files are missing or damaged: the player has been told which
+// file of which level is wrong, and nothing of the level remains.
 bool LoadLevel(int n);
 void UnLoadLevel();
 bool LevelLoaded();

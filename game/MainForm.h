@@ -25,9 +25,6 @@ class TMainForm {
     // could not be loaded).
     int ExitStatus() const { return exitStatus_; }
 
-    // The current level's texture list, kept from LoadLevelTex to UnLoadLevelTex.
-    std::vector<std::string> textureList;
-
   private:
     void RunStateAction();
     void InLevelFrame();

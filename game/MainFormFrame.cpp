@@ -1,17 +1,27 @@
 // The frame loop: one frame per call, the state actions and the in-level pipeline.
+#include "engine/TTVAtmosphere.h"
 #include "engine/TTVEngine.h"
 #include "engine/TTVGlobals.h"
+#include "engine/TTVLandscape.h"
+#include "engine/TTVMesh.h"
 #include "engine/TTVRenderSurface.h"
 #include "engine/TTVScreen2DImmediate.h"
 #include "game/GameStates.h"
+#include "game/Hud.h"
+#include "game/LevelData.h"
 #include "game/LevelLoading.h"
 #include "game/MainForm.h"
 #include "game/Menu.h"
+#include "game/ParticleSystem.h"
+#include "game/Player.h"
 #include "game/Profiles.h"
 #include "game/Screens.h"
 #include "game/SoundSystem.h"
 #include "game/Status.h"
 #include "game/TypeDeclar.h"
+#include "game/WorldDrawing.h"
+
+#include <cmath>
 
 void TMainForm::AppIdle(bool& done) {
     // F1 .. F3
@@ -37,7 +47,7 @@ void TMainForm::StartLevel(int level, bool loadTextures) {
     }
     if (!LoadLevel(level)) {
         UnLoadLevelTex(level);
-        textureList.clear();
+        levelTextureList.clear();
         gameState = options_.level ? StateQuit : StateMainMenu;
         if (options_.level) exitStatus_ = 1;
         return;
@@ -126,8 +136,9 @@ void TMainForm::RunStateAction() {
 }
 
 void TMainForm::InLevelFrame() {
-    // P1
+    // P1 .. P2
     ATE = frameTime / p.slowmo;
+    PartStartStop();
     // P3 .. P5
     if (ctf_mode != 1 && p.x > end_x && !missionOver) {
         missionOver = true;
@@ -143,23 +154,37 @@ void TMainForm::InLevelFrame() {
         SoundSystem->StopAll();
         SoundSystem->Play("end_mission");
     }
-    // P10
+    // P6: the water breathes (radians of the millisecond clock)
+    const double t = Engine->GetTick();
+    if (snowing == 0) {
+        Landscape->SetWaterMotion(-1, -1, static_cast<float>(0.15 * std::sin(0.001 * t)));
+        Landscape->SetWaterHeight(water_height + static_cast<float>(0.02 * std::sin(0.002 * t)));
+    }
+    // P8 .. P9
+    PlayerControls();
+    // P10 .. P15
     if (postProcessing == 1)
         RenderSurface->StartRender(true);
     else
         Engine->Clear();
-    // P22
+    Atmosphere->SetFogEnable(false);
+    if (move_sky == 1) skyMesh->SetTextureOffset(static_cast<float>(0.00001 * t), 0, 1, 1, true);
+    skyMesh->Render();
+    Atmosphere->SetFogEnable(true);
+    Landscape->RenderPass(false, false);
+    // P16
+    if (!missionOver) Obsluga_Playera();
+    // P19 .. P23
+    Particles->Update();
+    RysujObiekty();
+    Landscape->Render(true);
     UpdateStatus();
-    // P24 .. P27: the surface's picture is composed full-screen before the 2-D pass.
+    Atmosphere->RenderPass();
+    // P24 .. P27
     if (postProcessing == 1) {
         RenderSurface->EndRender();
         Engine->Clear();
-        const uint32_t white = TTVGlobals::RGBA(1, 1, 1, 1);
-        Screen2D->Begin();
-        Screen2D->SetAlphaMode(0);
-        Screen2D->DrawTexture(RenderSurface->GetTexture(), 0, 0, static_cast<float>(screenWidth),
-                              static_cast<float>(screenHeight), white, white, white, white, 0, 0, 1, 1);
-        Screen2D->End();
     }
+    Rysuj2d();
     Engine->RenderToScreen();
 }

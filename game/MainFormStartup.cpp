@@ -11,6 +11,7 @@
 #include "game/Animation.h"
 #include "game/BaseTextures.h"
 #include "game/Display.h"
+#include "game/LevelData.h"
 #include "game/MainForm.h"
 #include "game/Menu.h"
 #include "game/Profiles.h"
@@ -88,7 +89,7 @@ void TMainForm::EngineCreate() {
     Screen2D = new TTVScreen2DImmediate();
     Text2D = new TTVScreen2DText();
     MatFactory = new TTVMaterialFactory();
-    textureList.clear();
+    levelTextureList.clear();
 }
 
 void TMainForm::EngineInit() {
@@ -109,7 +110,7 @@ void TMainForm::EngineInit() {
     Engine->SetStartSwitchD(true);
     // E9
     if (fullScreen) {
-        Engine->InitFullscreen(resX, resY, 32, true, true, 0, gamma, "Blotvale");
+        Engine->InitFullscreen(resX, resY, 32, true, true, 0, screenGamma, "Blotvale");
     } else {
         Engine->InitWindowed("Blotvale", resX, resY);
         Engine->GetWindowCentre(windowCentreX, windowCentreY);
@@ -153,7 +154,7 @@ void TMainForm::EngineInit() {
 
 void TMainForm::FormDestroy() {
     FreeAndNil(SoundSystem);
-    textureList.clear();
+    levelTextureList.clear();
     if (Scene && RenderSurface) Scene->DestroyRenderSurface(RenderSurface);
     RenderSurface = nullptr;
     FreeAndNil(MatFactory);

@@ -26,7 +26,7 @@ void WczytajUstawienia() {
     resY = config.ReadInteger("setup", "res_y", 600);
     debugInfo = config.ReadInteger("setup", "debug", 0);
     postProcessing = config.ReadInteger("setup", "post_processing", 1);
-    gamma = static_cast<float>(config.ReadInteger("setup", "gamma", 1));
+    screenGamma = static_cast<float>(config.ReadInteger("setup", "gamma", 1));
     playerTexSize = config.ReadInteger("player", "texsize", 512);
     playerSize = config.ReadFloat("player", "size", 3.0f);
     mouseSens = config.ReadInteger("setup", "mouse_sens", 1);

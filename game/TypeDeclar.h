@@ -15,6 +15,11 @@ class TTVScene;
 class TTVMaterialFactory;
 class TTVRenderSurface;
 class TSoundSystem;
+class TTVLandscape;
+class TTVCamera;
+class TTVAtmosphere;
+class TTVLightEngine;
+class TTVMesh;
 
 // Game states; the values are fixed.
 enum : int32_t {
@@ -83,8 +88,10 @@ struct TPlayer {
 
 struct TCameraRecord {
     float x = 0, y = 0, z = 0;
-    float basez = 0;
+    float tx = 0, ty = 0; // where the camera moves this frame
+    float dx = 0, dy = 0; // its lag before this frame's step
     float fov = 40;
+    float basez = 0;
 };
 
 // --- settings (config.ini) ---
@@ -94,7 +101,7 @@ extern bool fullScreen;
 extern int32_t resX, resY;
 extern int32_t debugInfo;
 extern int32_t postProcessing;
-extern float gamma;
+extern float screenGamma; // setup/gamma (the C library owns the name gamma)
 extern int32_t playerTexSize;
 extern float playerSize;
 extern int32_t mouseSens;
@@ -118,6 +125,18 @@ extern TTVScreen2DText* Text2D;
 extern TTVMaterialFactory* MatFactory;
 extern TTVRenderSurface* RenderSurface;
 extern TSoundSystem* SoundSystem;
+// Per level (LoadLevel .. UnLoadLevel).
+extern TTVLandscape* Landscape;
+extern TTVCamera* Camera;
+extern TTVAtmosphere* Atmosphere;
+extern TTVLightEngine* LightEngine;
+// The aim cursor (never drawn in 3-D: the HUD reads its position), the soldier's four body parts, the sky.
+extern TTVMesh* cursorMesh;
+extern TTVMesh* headMesh;
+extern TTVMesh* armsMesh;
+extern TTVMesh* torsoMesh;
+extern TTVMesh* legsMesh;
+extern TTVMesh* skyMesh;
 
 // --- display metrics ---
 extern int32_t screenWidth, screenHeight, screenDepth;
@@ -146,6 +165,16 @@ extern int32_t ctf_mode;
 extern int32_t snowing;
 extern int32_t move_sky;
 extern float water_height;
+extern float min_x, max_x;
+extern int32_t startac;
+extern int32_t night_mode;
+extern int32_t water_enabled;
+extern int32_t tree_tex_no, grass_tex_no, other_tex_no;
+extern float endGroundY;             // terrain height under the end marker
+extern std::string levelAmbientName; // the level's ambient loop
+// The aim cursor: its offset from the player and the camera height, and its world position.
+extern float aimx, aimy, cursorx, cursory;
+extern int32_t renderedObjects; // level objects drawn this frame
 
 extern TPlayer p;
 extern TCameraRecord c;

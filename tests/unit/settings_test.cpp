@@ -42,7 +42,7 @@ TEST(SettingsTest, ValuesAsWrittenAndAsTheyParse) {
         TestGameDir dir;
         dir.Write("config.ini", std::string("[setup]\n") + k.line + "\n");
         WczytajUstawienia();
-        EXPECT_FLOAT_EQ(gamma, k.gamma) << k.line;
+        EXPECT_FLOAT_EQ(screenGamma, k.gamma) << k.line;
         EXPECT_FLOAT_EQ(volSfx, k.volSfx) << k.line;
     }
 }

@@ -1,0 +1,65 @@
+#include "game/Hud.h"
+
+#include "engine/TTVGlobals.h"
+#include "engine/TTVRenderSurface.h"
+#include "engine/TTVScreen2DImmediate.h"
+#include "game/TypeDeclar.h"
+
+namespace {
+
+uint32_t Rgba(float r, float g, float b, float a) {
+    return TTVGlobals::RGBA(r, g, b, a);
+}
+
+void ComposeSurface(float W, float H) {
+    const uint32_t white = Rgba(1, 1, 1, 1);
+    Screen2D->Begin();
+    Screen2D->SetAlphaMode(0);
+    Screen2D->DrawTexture(RenderSurface->GetTexture(), 0, 0, W, H, white, white, white, white, 0, 0, 1, 1);
+    Screen2D->End();
+}
+
+// The lower band of the picture drawn again, shifted sideways with the camera's lag.
+void GlowPass(float W, float H) {
+    const float d = 1.3f * c.dx;
+    const int tex = RenderSurface->GetTexture();
+    const float top = H * 0.65f;
+    Screen2D->Begin();
+    Screen2D->SetBlendMode(6, 5, -1);
+    struct Shift {
+        float offset;
+        float bottomAlpha;
+    };
+    const Shift shifts[] = {{-(2 * d + 2), 0.7f}, {2 * d + 2, 0.7f}, {-(4 * d + 4), 0.5f}, {4 * d + 4, 0.5f}};
+    for (const Shift& s : shifts) {
+        const uint32_t clear = Rgba(1, 1, 1, 0), bottom = Rgba(1, 1, 1, s.bottomAlpha);
+        Screen2D->DrawTexture(tex, s.offset, top, W + s.offset, H, clear, clear, bottom, bottom, 0, 0.65f, 1,
+                              1);
+    }
+    Screen2D->End();
+}
+
+void DarkenEdges(int W, int H) {
+    const uint32_t dark = Rgba(0, 0, 0, 0.4f), clear = Rgba(0, 0, 0, 0);
+    const float w = static_cast<float>(W), h = static_cast<float>(H);
+    const float sx = static_cast<float>(W / 33), sy = static_cast<float>(H / 26);
+    Screen2D->Begin();
+    Screen2D->SetAlphaMode(0);
+    // Corners run top-left, top-right, bottom-left, bottom-right.
+    Screen2D->DrawFilledBoxGradient(0, 0, sx, h, dark, clear, dark, clear);
+    Screen2D->DrawFilledBoxGradient(w - sx, 0, w, h, clear, dark, clear, dark);
+    Screen2D->DrawFilledBoxGradient(0, 0, w, sy, dark, dark, clear, clear);
+    Screen2D->DrawFilledBoxGradient(0, h - sy, w, h, clear, clear, dark, dark);
+    Screen2D->End();
+}
+
+} // namespace
+
+void Rysuj2d() {
+    const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
+    if (postProcessing == 1) {
+        ComposeSurface(W, H);
+        if (postProcessingCopy == 1) GlowPass(W, H);
+    }
+    DarkenEdges(screenWidth, screenHeight);
+}

@@ -1,0 +1,121 @@
+#include "NullGame.h"
+#include "engine/TTVMesh.h"
+#include "game/LevelData.h"
+#include "game/WorldDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class WorldDrawingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        objectKinds[1].mesh = Scene->CreateBillboard(0, "obj", 1, 1);
+        objectDetail = 4;
+        objectCount = 0;
+        std::memset(&LevelObject(0), 0, sizeof(TLevelObject));
+        c.x = 100;
+        p.x = 100;
+        p.z = 24.8f;
+        ATE = 16;
+    }
+    void TearDown() override {
+        Scene->DestroyMesh(objectKinds[1].mesh);
+        objectKinds[1].mesh = nullptr;
+        objectCount = 0;
+    }
+    TLevelObject& Add(float x, float z, const char* name = "box", float scale = 1) {
+        TLevelObject& o = LevelObject(++objectCount);
+        std::memset(&o, 0, sizeof o);
+        o.x = x;
+        o.z = z;
+        o.scale = scale;
+        o.kind = 1;
+        std::strncpy(o.name, name, sizeof o.name);
+        o.swayDir = 1;
+        o.swaySpeed = 2;
+        return o;
+    }
+    NullGame game;
+};
+
+TEST_F(WorldDrawingTest, VisibilityWindowGrowsWithDepth) {
+    struct Case {
+        float dx, z;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {49.9f, 50, true},  {50, 50, false}, {-49.9f, 50, true}, {11.9f, 10, true},
+        {12.1f, 10, false}, {0, 6, false},   {0, 6.01f, true},   {60, 100, false},
+    };
+    for (const Case& k : cases) {
+        objectCount = 0;
+        Add(c.x + k.dx, k.z);
+        RysujObiekty();
+        EXPECT_EQ(renderedObjects, k.drawn ? 1 : 0) << k.dx << " beside, " << k.z << " deep";
+    }
+}
+
+TEST_F(WorldDrawingTest, DetailAndTakenFlagHideObjects) {
+    Add(100, 30).detail = 4;
+    Add(100, 30, "flagakoncowa.dds");
+    objectDetail = 3;
+    RysujObiekty();
+    EXPECT_EQ(renderedObjects, 1);
+    ctfFlagTaken = true;
+    RysujObiekty();
+    EXPECT_EQ(renderedObjects, 0);
+}
+
+TEST_F(WorldDrawingTest, BuildingFadeMarksThePlayerInside) {
+    Add(100, 30, "dom", 8).fadeNear = 1;
+    struct Case {
+        float playerX;
+        bool inside;
+    };
+    const Case cases[] = {{100, true}, {103.9f, true}, {104.8f, true}, {104.95f, false}, {108, false}};
+    for (const Case& k : cases) {
+        p.x = k.playerX;
+        RysujObiekty();
+        EXPECT_EQ(p.inbuilding, k.inside) << k.playerX;
+    }
+}
+
+TEST_F(WorldDrawingTest, SwayStaysWithinItsLimits) {
+    TLevelObject& grass = Add(100, 30, "grass");
+    TLevelObject& bush = Add(101, 30, "krzak_1");
+    TLevelObject& tree = Add(102, 30, "drzewo_x");
+    for (int frame = 0; frame < 2000; ++frame) {
+        RysujObiekty();
+        ASSERT_LE(std::abs(grass.rotZ), 2.1f);
+        ASSERT_LE(std::abs(tree.rotZ), 1.1f);
+    }
+    EXPECT_NE(grass.rotZ, 0);
+    EXPECT_NE(bush.rotZ, 0);
+    EXPECT_NE(tree.rotZ, 0);
+}
+
+TEST_F(WorldDrawingTest, SnowStopsGrassButNotBushes) {
+    snowing = 1;
+    TLevelObject& grass = Add(100, 30, "grass");
+    TLevelObject& bush = Add(101, 30, "krzak");
+    TLevelObject& other = Add(102, 30, "Grass");
+    for (int frame = 0; frame < 10; ++frame)
+        RysujObiekty();
+    EXPECT_EQ(grass.rotZ, 0);
+    EXPECT_NE(bush.rotZ, 0);
+    EXPECT_EQ(other.rotZ, 0); // names are compared with case
+}
+
+TEST(WorldNamesTest, NamesAreExactOrPrefixWithinTwentySixCharacters) {
+    char name[26];
+    std::memset(name, 'a', sizeof name); // no terminator: all 26 characters count
+    EXPECT_FALSE(ObjectNameIs(name, "a"));
+    EXPECT_TRUE(ObjectNameStarts("kwiatek", "kwiat"));
+    EXPECT_FALSE(ObjectNameStarts("Kwiat", "kwiat"));
+    EXPECT_TRUE(ObjectNameIs("grass", "grass"));
+}
+
+} // namespace
