@@ -140,6 +140,7 @@ int FontSet::Create(const std::string& key, int size, bool bold, bool italic) {
             e.height = e.imageHeight = font.atlasHeight;
             e.owner = kEngineOwner;
             e.handle = c.backend->CreateTexture(font.atlasWidth, font.atlasHeight, rgba.data());
+            c.batch.Flush(); // pending text may still use an atlas this one replaces
             uint32_t previous = 0;
             font.texture = c.textures.Register(e, previous);
             if (previous) c.backend->DestroyTexture(previous);
