@@ -42,7 +42,7 @@ void SkyPicture(cairo_t* cr, int w, int h, gamedata::Sky sky) {
     }
 }
 
-// Tiling noise pattern written straight into the surface, with a few speckles.
+// Tiling two-octave noise between two colours, written straight into the surface.
 void DetailPicture(cairo_t* cr, int w, int h, Rgb a, Rgb b, uint32_t seed) {
     cairo_surface_t* s = cairo_get_target(cr);
     cairo_surface_flush(s);
