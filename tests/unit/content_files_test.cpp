@@ -121,7 +121,9 @@ TEST_P(ContentImage, ExistsAndDecodes) {
                 EXPECT_LT(px[size_t(i) * 4 + c], 6) << w.path;
     } else {
         // Opaque images: DXT1 when compressed, and every pixel opaque.
-        if (w.path.ends_with(".dds")) EXPECT_EQ(d.dds, gamedata::dds::Encoding::Dxt1) << w.path;
+        if (w.path.ends_with(".dds")) {
+            EXPECT_EQ(d.dds, gamedata::dds::Encoding::Dxt1) << w.path;
+        }
         for (size_t i = 3; i < px.size(); i += 4)
             ASSERT_EQ(px[i], 255) << w.path;
     }

@@ -1,7 +1,10 @@
 #include "tools/content/levels/LevelBuild.h"
 #include "tools/content/levels/LevelParser.h"
+#include "tools/content/levels/PropLookup.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -91,8 +94,11 @@ TEST(LevelCompile, PlatformsWearTheirLook) {
     std::size_t railings = 0, barrels = 0, crates = 0;
     for (const auto& o : lv.objects) {
         const std::string name = o.name;
-        railings += name == "plot.dds" && o.y == 6.0f;
-        barrels += name == "beczka.dds" && o.y == 4.0f;
+        // Objects are placed by their centre: the bottom edge is half the billboard's height lower.
+        const auto* prop = content::levels::FindProp(name);
+        const float bottom = prop ? o.y - 0.5f * prop->height * o.scale : o.y;
+        railings += name == "plot.dds" && std::abs(bottom - 6.0f) < 1e-4f;
+        barrels += name == "beczka.dds" && std::abs(bottom - 4.0f) < 1e-4f;
         crates += name == "skrzynia.dds";
     }
     EXPECT_EQ(railings, 2u); // 12 wide: two 6-wide fence sections standing on the deck

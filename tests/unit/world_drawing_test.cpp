@@ -47,8 +47,9 @@ TEST_F(WorldDrawingTest, VisibilityWindowGrowsWithDepth) {
         bool drawn;
     };
     const Case cases[] = {
-        {49.9f, 50, true},  {50, 50, false}, {-49.9f, 50, true}, {11.9f, 10, true},
-        {12.1f, 10, false}, {0, 6, false},   {0, 6.01f, true},   {60, 100, false},
+        // 0.87 per unit of depth, capped at 50 (from 57.5 deep) and at least 12.
+        {49.9f, 60, true},  {50, 60, false},  {-49.9f, 60, true}, {43.4f, 50, true}, {43.6f, 50, false},
+        {11.9f, 10, true},  {12.1f, 10, false}, {0, 6, false},    {0, 6.01f, true},  {50.1f, 100, false},
     };
     for (const Case& k : cases) {
         objectCount = 0;
