@@ -31,6 +31,7 @@ struct Run3D {
     BlendFactor src = BlendFactor::SrcAlpha, dst = BlendFactor::InvSrcAlpha;
     bool blend = true;
     bool depthWrite = false;
+    bool alphaTest = false; // drops nearly transparent pixels (needed where they would write depth)
     Sampling sampling = Sampling::Clamp;
 };
 

@@ -58,12 +58,13 @@ Run3D RunState(const DrawRecord& r, uint32_t texture, bool& fogBlack) {
     }
     }
     run.depthWrite = r.depthWrite;
+    run.alphaTest = r.alphaTest;
     return run;
 }
 
 bool SameState(const Run3D& a, const Run3D& b) {
     return a.texture == b.texture && a.src == b.src && a.dst == b.dst && a.blend == b.blend &&
-           a.depthWrite == b.depthWrite && a.sampling == b.sampling;
+           a.depthWrite == b.depthWrite && a.alphaTest == b.alphaTest && a.sampling == b.sampling;
 }
 
 uint32_t Extra(bool fog, uint8_t alphaRef, bool fogBlack) {
@@ -172,24 +173,33 @@ void FrameBuilder::AddSky(const DrawRecord& r, const TextureRegistry* textures) 
 
 void FrameBuilder::AddWater(const DrawRecord& r, const TextureRegistry* textures, double seconds) {
     const auto* model = static_cast<const TerrainModel*>(r.source);
-    if (!model || waterRunCount_ == kMaxSideRuns || !Room(6)) return;
     constexpr float kTile = 8.0f;   // world units per repeat of the water picture
     constexpr double kDrift = 0.02; // repeats per second per unit of motion
+    constexpr float kRow = 8.0f;    // depth of one row: fog is worked out per corner
+    const int rows = model ? std::clamp(static_cast<int>(std::ceil(model->ExtentZ() / kRow)), 1, 64) : 0;
+    if (!model || waterRunCount_ == kMaxSideRuns || !Room(rows * 6)) return;
     const float du =
         static_cast<float>(std::fmod(model->waterMotion[0] * seconds * kDrift, 1.0)) + model->waterMotion[2];
     const float dv = static_cast<float>(std::fmod(model->waterMotion[1] * seconds * kDrift, 1.0)) +
                      model->waterMotion[2] * 0.5f;
-    const float x2 = model->ExtentX(), z2 = model->ExtentZ(), y = model->waterHeight;
-    const float corners[4][3] = {{0, y, z2}, {x2, y, z2}, {x2, y, 0}, {0, y, 0}};
-    const float uv[4][2] = {
-        {du, dv + z2 / kTile}, {du + x2 / kTile, dv + z2 / kTile}, {du + x2 / kTile, dv}, {du, dv}};
+    const float x2 = model->ExtentX(), y = model->waterHeight;
     Run3D run;
     run.texture = Handle(textures, r.texture);
     run.sampling = Sampling::Repeat;
     run.first = vertexCount_;
-    run.count = 6;
-    Quad(&vertices_[vertexCount_], corners, uv, VertexColour(r.colour), Extra(r.fog, 0, false));
-    vertexCount_ += 6;
+    const uint32_t rgba = VertexColour(r.colour), extra = Extra(r.fog, 0, false);
+    for (int row = 0; row < rows; ++row) {
+        const float z1 = static_cast<float>(row) * model->ExtentZ() / static_cast<float>(rows);
+        const float z2 = static_cast<float>(row + 1) * model->ExtentZ() / static_cast<float>(rows);
+        const float corners[4][3] = {{0, y, z2}, {x2, y, z2}, {x2, y, z1}, {0, y, z1}};
+        const float uv[4][2] = {{du, dv + z2 / kTile},
+                                {du + x2 / kTile, dv + z2 / kTile},
+                                {du + x2 / kTile, dv + z1 / kTile},
+                                {du, dv + z1 / kTile}};
+        Quad(&vertices_[vertexCount_], corners, uv, rgba, extra);
+        vertexCount_ += 6;
+    }
+    run.count = vertexCount_ - run.first;
     waterRuns_[waterRunCount_++] = run;
 }
 

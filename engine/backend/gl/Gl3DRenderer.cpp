@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <string>
+#include <utility>
 
 #include "backend/gl/Gl3DShaders.h"
 #include "core/Log.h"
@@ -71,12 +72,11 @@ GLuint Program(const char* vertex, const char* fragment, Log& log) {
     return program;
 }
 
-GLuint MakeSampler(GLint wrapS, GLint wrapT) {
+GLuint MakeSampler(GLint wrapS, GLint wrapT, GLint minFilter) {
     GLuint s = 0;
     glGenSamplers(1, &s);
-    // Bilinear without mip levels: on a software rasteriser it is the cheapest filter that still looks
-    // smooth.
-    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Bilinear: on a software rasteriser the cheapest filter that still looks smooth.
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, minFilter);
     glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrapS);
     glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrapT);
@@ -98,16 +98,22 @@ void Matrix(int location, const float* m) {
 } // namespace
 
 bool Gl3DRenderer::Create(Log& log) {
-    quadProgram_ = Program(gl3d::kQuadVertex, gl3d::kQuadFragment, log);
+    const std::string plain = std::string("#version 330 core\n") + gl3d::kQuadFragmentBody;
+    const std::string tested =
+        std::string("#version 330 core\n#define ALPHA_TEST\n") + gl3d::kQuadFragmentBody;
+    quadProgram_ = Program(gl3d::kQuadVertex, plain.c_str(), log);
+    testedProgram_ = Program(gl3d::kQuadVertex, tested.c_str(), log);
     terrainProgram_ = Program(gl3d::kTerrainVertex, gl3d::kTerrainFragment, log);
-    if (!quadProgram_ || !terrainProgram_) {
+    if (!quadProgram_ || !testedProgram_ || !terrainProgram_) {
         Destroy();
         return false;
     }
-    const auto q = [this](const char* name) { return glGetUniformLocation(quadProgram_, name); };
-    qu_ = {q("uViewProj"), q("uView"), q("uAtFar"), q("uFogColour"), q("uFogRange")};
-    glUseProgram(quadProgram_);
-    glUniform1i(q("uTexture"), 0);
+    for (auto [program, u] : {std::pair{quadProgram_, &qu_}, std::pair{testedProgram_, &tq_}}) {
+        const auto q = [p = program](const char* name) { return glGetUniformLocation(p, name); };
+        *u = {q("uViewProj"), q("uView"), q("uAtFar"), q("uFogColour"), q("uFogRange")};
+        glUseProgram(program);
+        glUniform1i(q("uTexture"), 0);
+    }
     const auto t = [this](const char* name) { return glGetUniformLocation(terrainProgram_, name); };
     tu_ = {t("uViewProj"),   t("uView"),     t("uExtent"),      t("uDetailRepeat"),
            t("uLightCount"), t("uLightDir"), t("uLightColour"), t("uAmbient"),
@@ -137,9 +143,11 @@ bool Gl3DRenderer::Create(Log& log) {
                           reinterpret_cast<const void*>(offsetof(Vertex3D, extra)));
     glBindVertexArray(0);
 
-    clampSampler_ = MakeSampler(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
-    repeatSampler_ = MakeSampler(GL_REPEAT, GL_REPEAT);
-    repeatUSampler_ = MakeSampler(GL_REPEAT, GL_CLAMP_TO_EDGE);
+    clampSampler_ = MakeSampler(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_LINEAR);
+    // Tiled pictures (detail, water) shrink to a few pixels per tile far away: there one mip level, still
+    // sampled bilinearly, reads far less memory and does not shimmer.
+    repeatSampler_ = MakeSampler(GL_REPEAT, GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST);
+    repeatUSampler_ = MakeSampler(GL_REPEAT, GL_CLAMP_TO_EDGE, GL_LINEAR);
     const uint8_t white[4] = {255, 255, 255, 255}, clear[4] = {0, 0, 0, 0};
     white_ = Pixel(white);
     clear_ = Pixel(clear);
@@ -160,8 +168,9 @@ void Gl3DRenderer::Destroy() {
     for (GLuint* t : {&white_, &clear_})
         if (*t) glDeleteTextures(1, t);
     if (quadProgram_) glDeleteProgram(quadProgram_);
+    if (testedProgram_) glDeleteProgram(testedProgram_);
     if (terrainProgram_) glDeleteProgram(terrainProgram_);
-    quadProgram_ = terrainProgram_ = quadVao_ = quadVbo_ = 0;
+    quadProgram_ = testedProgram_ = terrainProgram_ = quadVao_ = quadVbo_ = 0;
     clampSampler_ = repeatSampler_ = repeatUSampler_ = white_ = clear_ = 0;
     quadCapacity_ = 0;
 }
@@ -248,6 +257,7 @@ void Gl3DRenderer::DrawTerrain(const Frame3D& frame, const float* viewProj) {
     const uint32_t samplers[3] = {clampSampler_, repeatSampler_, clampSampler_};
     for (int i = 0; i < 3; ++i) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+        if (samplers[i] == repeatSampler_) EnsureMipmaps(textures[i]);
         glBindTexture(GL_TEXTURE_2D, textures[i]);
         glBindSampler(static_cast<GLuint>(i), samplers[i]);
     }
@@ -283,7 +293,12 @@ void Gl3DRenderer::DrawRuns(const Run3D* runs, int count) {
     const Run3D* prev = nullptr;
     for (int i = 0; i < count; ++i) {
         const Run3D& r = runs[i];
-        if (!prev || prev->texture != r.texture) glBindTexture(GL_TEXTURE_2D, r.texture ? r.texture : white_);
+        if (!prev || prev->alphaTest != r.alphaTest)
+            glUseProgram(r.alphaTest ? testedProgram_ : quadProgram_);
+        if (!prev || prev->texture != r.texture || prev->sampling != r.sampling) {
+            if (r.sampling == Sampling::Repeat) EnsureMipmaps(r.texture);
+            glBindTexture(GL_TEXTURE_2D, r.texture ? r.texture : white_);
+        }
         if (!prev || prev->sampling != r.sampling) glBindSampler(0, Sampler(r.sampling));
         if (!prev || prev->blend != r.blend) (r.blend ? glEnable : glDisable)(GL_BLEND);
         if (r.blend && (!prev || prev->src != r.src || prev->dst != r.dst))
@@ -306,16 +321,12 @@ void Gl3DRenderer::Draw(const Frame3D& frame, bool flipY) {
     if (frame.terrain) DrawTerrain(frame, viewProj);
     if (frame.vertexCount > 0) {
         UploadQuads(frame);
-        glUseProgram(quadProgram_);
         glBindVertexArray(quadVao_);
-        Matrix(qu_.viewProj, viewProj);
-        Matrix(qu_.view, frame.view);
-        glUniform3fv(qu_.fogColour, 1, frame.fogColour);
-        glUniform2f(qu_.fogRange, frame.fogStart, frame.fogEnd);
+        QuadFrameUniforms(frame, viewProj);
         glActiveTexture(GL_TEXTURE0);
-        glUniform1f(qu_.atFar, 1.0f);
+        SetAtFar(true);
         DrawRuns(frame.skyRuns, frame.skyRunCount);
-        glUniform1f(qu_.atFar, 0.0f);
+        SetAtFar(false);
         DrawRuns(frame.waterRuns, frame.waterRunCount);
         DrawRuns(frame.runs, frame.runCount);
     }
@@ -325,6 +336,34 @@ void Gl3DRenderer::Draw(const Frame3D& frame, bool flipY) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void Gl3DRenderer::QuadFrameUniforms(const Frame3D& frame, const float* viewProj) {
+    for (auto [program, u] : {std::pair{quadProgram_, &qu_}, std::pair{testedProgram_, &tq_}}) {
+        glUseProgram(program);
+        Matrix(u->viewProj, viewProj);
+        Matrix(u->view, frame.view);
+        glUniform3fv(u->fogColour, 1, frame.fogColour);
+        glUniform2f(u->fogRange, frame.fogStart, frame.fogEnd);
+    }
+}
+
+void Gl3DRenderer::SetAtFar(bool atFar) {
+    for (auto [program, u] : {std::pair{quadProgram_, &qu_}, std::pair{testedProgram_, &tq_}}) {
+        glUseProgram(program);
+        glUniform1f(u->atFar, atFar ? 1.0f : 0.0f);
+    }
+}
+
+void Gl3DRenderer::EnsureMipmaps(uint32_t texture) {
+    if (!texture || texture == white_ || texture == clear_) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GLint level1 = 0, width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &level1);
+    if (level1 > 0) return;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    if (width > 1 || height > 1) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Gl3DRenderer::AddCounters(BackendCounters& c) const {

@@ -39,10 +39,15 @@ class Gl3DRenderer {
     void DrawTerrain(const Frame3D& frame, const float* viewProj);
     void UploadQuads(const Frame3D& frame);
     void DrawRuns(const Run3D* runs, int count);
+    // Bilinear sampling between mip levels (no blending of two levels): minified pictures stay smooth and
+    // read far less memory. Levels are made the first time a texture is drawn in 3-D.
+    void EnsureMipmaps(uint32_t texture);
+    void QuadFrameUniforms(const Frame3D& frame, const float* viewProj);
+    void SetAtFar(bool atFar);
     uint32_t Sampler(Sampling s) const;
 
-    uint32_t quadProgram_ = 0, terrainProgram_ = 0;
-    QuadUniforms qu_;
+    uint32_t quadProgram_ = 0, testedProgram_ = 0, terrainProgram_ = 0; // quads without and with alpha test
+    QuadUniforms qu_, tq_;
     TerrainUniforms tu_;
     uint32_t quadVao_ = 0, quadVbo_ = 0;
     long long quadCapacity_ = 0; // bytes

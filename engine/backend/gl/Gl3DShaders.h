@@ -11,38 +11,45 @@ layout(location = 3) in vec4 aExtra; // fog on, alpha reference, fog towards bla
 uniform mat4 uViewProj;
 uniform mat4 uView;
 uniform float uAtFar;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
 out vec2 vUV;
 out vec4 vColour;
-out vec3 vExtra;
-out float vDepth;
+out float vRef;
+out float vFog;       // share of the draw's own colour (1: no fog)
+out vec3 vFogColour;  // black for adding draws: they fade out instead
 void main() {
     vec4 p = uViewProj * vec4(aPos, 1.0);
     // The sky lies at the far plane: it fills only what nothing else has covered.
     if (uAtFar > 0.5) p.z = p.w;
     gl_Position = p;
-    vDepth = (uView * vec4(aPos, 1.0)).z;
+    // Fog per corner: quads are small, and the large sheets (water) are cut into rows along the depth.
+    float depth = (uView * vec4(aPos, 1.0)).z;
+    float f = clamp((uFogRange.y - depth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    vFog = mix(1.0, f, aExtra.x);
+    vFogColour = uFogColour * (1.0 - aExtra.z);
     vUV = aUV;
     vColour = aColour;
-    vExtra = aExtra.xyz;
+    vRef = aExtra.y;
 }
 )";
 
-inline const char* kQuadFragment = R"(#version 330 core
+// Compiled twice: with ALPHA_TEST for draws that drop nearly transparent pixels, and without, so that
+// opaque sheets keep the rasteriser's early depth test (a shader that may discard loses it).
+inline const char* kQuadFragmentBody = R"(
 in vec2 vUV;
 in vec4 vColour;
-in vec3 vExtra;
-in float vDepth;
+in float vRef;
+in float vFog;
+in vec3 vFogColour;
 uniform sampler2D uTexture;
-uniform vec3 uFogColour;
-uniform vec2 uFogRange;
 out vec4 fragColour;
 void main() {
     vec4 c = texture(uTexture, vUV) * vColour;
-    if (c.a <= vExtra.y) discard;
-    float f = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    f = mix(1.0, f, vExtra.x);
-    vec3 fog = uFogColour * (1.0 - vExtra.z);
-    fragColour = vec4(mix(fog, c.rgb, f), c.a);
+#ifdef ALPHA_TEST
+    if (c.a <= vRef) discard;
+#endif
+    fragColour = vec4(mix(vFogColour, c.rgb, vFog), c.a);
 }
 )";
 
@@ -60,19 +67,24 @@ uniform vec3 uAmbient;
 uniform vec3 uDiffuse;
 uniform vec3 uEmissive;
 uniform float uLit;
+uniform float uLightScale;
+uniform float uFogOn;
+uniform vec2 uFogRange;
 out vec2 vUV;
 out vec2 vDetailUV;
 out vec3 vLight;
-out float vDepth;
+out float vFog;
 void main() {
     gl_Position = uViewProj * vec4(aPos, 1.0);
-    vDepth = (uView * vec4(aPos, 1.0)).z;
+    // Per corner: the terrain's cells are small.
+    float depth = (uView * vec4(aPos, 1.0)).z;
+    vFog = mix(1.0, clamp((uFogRange.y - depth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0), uFogOn);
     vUV = aPos.xz / uExtent;
     vDetailUV = aPos.xz / uDetailRepeat;
     vec3 light = uEmissive + uAmbient;
     for (int i = 0; i < uLightCount; ++i)
         light += uDiffuse * uLightColour[i] * max(dot(aNormal, -uLightDir[i]), 0.0);
-    vLight = mix(vec3(1.0), clamp(light, 0.0, 1.0), uLit);
+    vLight = mix(vec3(1.0), min(clamp(light, 0.0, 1.0) * uLightScale, vec3(1.0)), uLit);
 }
 )";
 
@@ -80,15 +92,12 @@ inline const char* kTerrainFragment = R"(#version 330 core
 in vec2 vUV;
 in vec2 vDetailUV;
 in vec3 vLight;
-in float vDepth;
+in float vFog;
 uniform sampler2D uColourMap;
 uniform sampler2D uDetail;
 uniform sampler2D uShadows;
 uniform float uDetailStrength;
-uniform float uLightScale;
-uniform float uFogOn;
 uniform vec3 uFogColour;
-uniform vec2 uFogRange;
 out vec4 fragColour;
 void main() {
     vec3 c = texture(uColourMap, vUV).rgb;
@@ -96,9 +105,8 @@ void main() {
     c *= mix(vec3(1.0), 2.0 * texture(uDetail, vDetailUV).rgb, uDetailStrength);
     vec4 s = texture(uShadows, vUV);
     c = c * (1.0 - s.a) + s.rgb;
-    c *= min(vLight * uLightScale, vec3(1.0));
-    float f = mix(1.0, clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0), uFogOn);
-    fragColour = vec4(mix(uFogColour, c, f), 1.0);
+    c *= vLight;
+    fragColour = vec4(mix(uFogColour, c, vFog), 1.0);
 }
 )";
 
