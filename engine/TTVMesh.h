@@ -12,8 +12,7 @@
 
 // Made and destroyed by TTVScene only; the implementation keeps its state in private members.
 class TTVMesh {
-public:
-
+  public:
     const std::string& GetName() const;
 
     void SetPosition(float x, float y, float z);
@@ -43,8 +42,10 @@ public:
     void SetAlphaTest(bool enable, int ref, bool writeDepth, bool unused);
     void SetCullMode(int mode);
     void SetDrawSwitch(bool on, int value);
+    // A billboard with a material is lit by the level's directional lights through it (both faces alike).
     void SetMaterial(int material);
-    // Lit by the level's directional lights and its material; otherwise drawn at full brightness.
+    // Lit even without a material (the default one: full ambient); a mesh with neither is drawn at full
+    // brightness.
     void SetLightingMode(bool on);
     void SetMeshSwitch(bool on);
 
@@ -53,8 +54,8 @@ public:
     // The game passes (skybox texture, -1, -100, 100, 1124, 100, 65, 0, 19, 1, 0): a backdrop around the
     // whole level, read here as x from a to c at depth max(b, d), from height f up to e, the texture
     // repeated g times along x and h times upwards (i is accepted).
-    void AddBox(int texture, int unused, float a, float b, float c, float d, float e, float f, float g, float h,
-                float i);
+    void AddBox(int texture, int unused, float a, float b, float c, float d, float e, float f, float g,
+                float h, float i);
     void SkyBoxSetupB();
     void SkyBoxSetupC();
     void SkyBoxSetupD();
@@ -64,7 +65,7 @@ public:
     // The state the next Render records.
     const tv::DrawRecord& State() const { return state_; }
 
-private:
+  private:
     friend class TTVScene;
     friend struct std::default_delete<TTVMesh>;
     TTVMesh(const std::string& name, int texture, float width, float height);

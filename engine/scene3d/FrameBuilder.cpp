@@ -123,7 +123,8 @@ void FrameBuilder::AddBillboard(const DrawRecord& r, const CameraBasis& basis,
     const float u1 = u0 + r.uvTile[0], v1 = v0 + r.uvTile[1];
     const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     uint32_t argb = r.colour;
-    if (r.lit) {
+    // A material only means something lit: a mesh given one is lit even without the lighting switch.
+    if (r.lit || r.material > 0) {
         const size_t m = r.material > 0 && static_cast<size_t>(r.material) * 3 < litFactors_.size()
                              ? static_cast<size_t>(r.material)
                              : 0;

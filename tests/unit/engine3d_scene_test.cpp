@@ -144,7 +144,7 @@ TEST_F(SceneTest, AFrameIsSubmittedBeforeTheFirst2DBatchAndAtARenderTargetChange
     EXPECT_EQ(e.backend->frames, 3);
 }
 
-TEST_F(SceneTest, LitBillboardsTakeTheirMaterialAndUnlitOnesStayFullBright) {
+TEST_F(SceneTest, BillboardsWithAMaterialAreLitByItAndOthersStayFullBright) {
     TTVMaterialFactory materials;
     const int soldier = materials.CreateLightMaterial("soldiermat", 1, 1, 1, 1, 0);
     materials.SetAmbient(soldier, 0.2f, 0.2f, 0.2f, 1);
@@ -157,14 +157,23 @@ TEST_F(SceneTest, LitBillboardsTakeTheirMaterialAndUnlitOnesStayFullBright) {
     lit->SetLightingMode(true);
     lit->SetColor(0xFFFFFFFFu);
     lit->Render();
+    TTVMesh* withMaterial = scene.CreateBillboard(0, "torso", 1, 1);
+    withMaterial->SetMaterial(soldier);
+    withMaterial->SetColor(0xFFFFFFFFu);
+    withMaterial->Render();
+    TTVMesh* switchedOn = scene.CreateBillboard(0, "grass", 1, 1);
+    switchedOn->SetLightingMode(true);
+    switchedOn->SetColor(0xFFFFFFFFu);
+    switchedOn->Render();
     TTVMesh* plain = scene.CreateBillboard(0, "tree", 1, 1);
-    plain->SetMaterial(soldier);
     plain->SetColor(0xFFFFFFFFu);
     plain->Render();
     e.engine.RenderToScreen();
-    ASSERT_EQ(e.backend->vertices.size(), 12u);
+    ASSERT_EQ(e.backend->vertices.size(), 24u);
     EXPECT_EQ(e.backend->vertices[0].rgba & 0xFFu, 102u); // 0.4 of 255
-    EXPECT_EQ(e.backend->vertices[6].rgba, 0xFFFFFFFFu);
+    EXPECT_EQ(e.backend->vertices[6].rgba & 0xFFu, 102u);
+    EXPECT_EQ(e.backend->vertices[12].rgba, 0xFFFFFFFFu); // the default material is fully ambient
+    EXPECT_EQ(e.backend->vertices[18].rgba, 0xFFFFFFFFu);
 }
 
 TEST_F(SceneTest, PointsProjectThroughTheLevelCamera) {
