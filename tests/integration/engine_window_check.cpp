@@ -94,6 +94,12 @@ int main(int argc, char** argv) {
     screen.DrawFilledBoxGradient(400, 300, 500, 400, red, red, red, red);
     screen.SetBlendMode(6, 5, -1);
     screen.DrawFilledBoxGradient(400, 300, 500, 400, grey, grey, grey, grey);
+    // Tint (screen blend) of half-transparent blue over grey: blue rises, red and green stay.
+    screen.SetAlphaMode(5);
+    screen.DrawFilledBoxGradient(200, 290, 300, 380, grey, grey, grey, grey);
+    const uint32_t blueHalf = TTVGlobals::RGBA(0, 0, 1, 0.5f);
+    screen.SetBlendMode(7, 5, -1);
+    screen.DrawFilledBoxGradient(200, 290, 300, 380, blueHalf, blueHalf, blueHalf, blueHalf);
     screen.SetAlphaMode(5);
     screen.DrawTexture(missing, 540, 300, 604, 364, white, white, white, white);
     screen.End();
@@ -126,6 +132,7 @@ int main(int argc, char** argv) {
         {20, 250, {255, 255, 0}, "render surface keeps its top-left corner up"},
         {200, 400, {0, 0, 0}, "render surface elsewhere black"},
         {450, 350, {255, 128, 128}, "additive glow"},
+        {250, 335, {128, 128, 192}, "tint"},
         {544, 304, {255, 0, 255}, "missing texture draws the magenta checker"},
         {544 + 8, 304, {0, 0, 0}, "missing texture checker alternates"},
     };
