@@ -3,14 +3,16 @@
 set -euo pipefail
 check=$1
 game=$2
+dist=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-new_game_dir() { # name, config lines...
+new_game_dir() { # name, config lines...: the built data without its settings and profiles
   local dir=$work/$1; shift
   mkdir -p "$dir"
+  for item in gfx lvl sfx; do [ -e "$dist/$item" ] && ln -s "$dist/$item" "$dir/$item"; done
   printf '%s\n' "[setup]" "$@" > "$dir/config.ini"
   echo "$dir"
 }
