@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Integration checks of the world: every level loads from the built data tree, a damaged level is
+# refused cleanly, and the levels look like levels under a real window.
+set -euo pipefail
+check=$1
+game=$2
+dist=$(realpath "$3")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A game folder that shares the built images and sounds; levels are copied when a test damages them.
+new_game_dir() { # name, copy-levels (0/1), config lines...
+  local dir=$work/$1 copy=$2; shift 2
+  mkdir -p "$dir"
+  ln -s "$dist/gfx" "$dir/gfx"
+  ln -s "$dist/sfx" "$dir/sfx"
+  if [ "$copy" = 1 ]; then cp -r "$dist/lvl" "$dir/lvl"; else ln -s "$dist/lvl" "$dir/lvl"; fi
+  printf '%s\n' "[setup]" "$@" > "$dir/config.ini"
+  echo "$dir"
+}
+
+[ -f "$dist/lvl/level18/info.zqi" ] || fail "no compiled levels in $dist/lvl"
+
+case $check in
+levels_load_clean)
+  dir=$(new_game_dir clean 0 intro=0 log=1)
+  for level in $(seq 0 18); do
+    rm -f "$dir/debug.log"
+    "$game" --game-dir "$dir" --video null --frames 5 --frame-ms 16 --seed 1 --level "$level" \
+      --trace "$work/t.jsonl" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "level $level did not run"; }
+    if grep -E "Nie mozna|brak pliku|odrzucona" "$dir/debug.log"; then fail "level $level names a missing file"; fi
+    python3 - "$work/t.jsonl" "$level" <<'PY'
+import json, sys
+last = [json.loads(l) for l in open(sys.argv[1])][-1]
+assert last["gameState"] == 2 and last["currentLevel"] == int(sys.argv[2]), last
+PY
+  done
+  ;;
+bad_level_returns)
+  dir=$(new_game_dir bad 1 intro=0 log=1)
+  head -c 1000 "$dist/lvl/level3/merged.obj" > "$dir/lvl/level3/merged.obj"
+  if "$game" --game-dir "$dir" --video null --frames 20 --level 3 > "$work/out.txt" 2>&1; then
+    fail "a damaged level was reported as success"
+  fi
+  grep -q 'lvl\\level3\\merged.obj' "$work/out.txt" || { cat "$work/out.txt"; fail "the message does not name the file"; }
+  # It gives up at once instead of retrying every frame.
+  [ "$(grep -c "Nie mozna wczytac poziomu" "$dir/debug.log")" -eq 1 ] || fail "the load was retried"
+  ;;
+pictures)
+  # Day, night, snow and water levels at two sizes; the pictures are kept for review when asked.
+  out=${BLOTVALE_KEEP_PICTURES:-$work/pictures}
+  mkdir -p "$out"
+  for size in 1280x1024 800x600; do
+    w=${size%x*}; h=${size#*x}
+    dir=$(new_game_dir "p$size" 0 intro=0 res_x=$w res_y=$h)
+    for level in 1 7 9 10; do
+      xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --level "$level" --frames 40 \
+        --frame-ms 16 --seed 1 --screenshot "39:$out/level${level}_$size.png" > /dev/null 2>&1 \
+        || fail "level $level at $size did not run"
+      python3 - "$out/level${level}_$size.png" "$w" "$h" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+w, h = struct.unpack(">II", data[16:24])
+assert (w, h) == (int(sys.argv[2]), int(sys.argv[3])), (w, h)
+# Decode the PNG rows (8-bit RGBA or RGB, any filter) to look at the picture's spread of colours.
+pos, idat = 8, b""
+while pos < len(data):
+    n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    if kind == b"IHDR":
+        depth, ctype = data[pos + 16], data[pos + 17]
+    if kind == b"IDAT":
+        idat += data[pos + 8:pos + 8 + n]
+    pos += 12 + n
+raw = zlib.decompress(idat)
+bpp = 4 if ctype == 6 else 3
+stride = w * bpp
+rows, prev = [], bytearray(stride)
+for y in range(h):
+    f = raw[y * (stride + 1)]
+    line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - bpp] if i >= bpp else 0
+        b = prev[i]
+        c = prev[i - bpp] if i >= bpp else 0
+        if f == 1: line[i] = (line[i] + a) & 255
+        elif f == 2: line[i] = (line[i] + b) & 255
+        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+        elif f == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(line)
+    prev = line
+colours = set()
+for y in range(0, h, 16):
+    for x in range(0, w, 16):
+        px = rows[y][x * bpp:x * bpp + 3]
+        colours.add((px[0] >> 4, px[1] >> 4, px[2] >> 4))
+# A drawn level has sky, terrain and props: many distinct colours, not a blank or placeholder frame.
+assert len(colours) > 40, len(colours)
+PY
+    done
+  done
+  ;;
+*)
+  fail "unknown check $check"
+  ;;
+esac
+echo "ok: $check"
