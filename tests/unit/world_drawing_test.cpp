@@ -2,10 +2,12 @@
 #include "engine/TTVMesh.h"
 #include "game/LevelData.h"
 #include "game/WorldDrawing.h"
+#include "scene3d/World3D.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -48,8 +50,8 @@ TEST_F(WorldDrawingTest, VisibilityWindowGrowsWithDepth) {
     };
     const Case cases[] = {
         // 0.87 per unit of depth, capped at 50 (from 57.5 deep) and at least 12.
-        {49.9f, 60, true},  {50, 60, false},  {-49.9f, 60, true}, {43.4f, 50, true}, {43.6f, 50, false},
-        {11.9f, 10, true},  {12.1f, 10, false}, {0, 6, false},    {0, 6.01f, true},  {50.1f, 100, false},
+        {49.9f, 60, true}, {50, 60, false},    {-49.9f, 60, true}, {43.4f, 50, true}, {43.6f, 50, false},
+        {11.9f, 10, true}, {12.1f, 10, false}, {0, 6, false},      {0, 6.01f, true},  {50.1f, 100, false},
     };
     for (const Case& k : cases) {
         objectCount = 0;
@@ -108,6 +110,64 @@ TEST_F(WorldDrawingTest, SnowStopsGrassButNotBushes) {
     EXPECT_EQ(grass.rotZ, 0);
     EXPECT_NE(bush.rotZ, 0);
     EXPECT_EQ(other.rotZ, 0); // names are compared with case
+}
+
+// Alpha of the recorded draws, in drawing order.
+std::vector<float> RecordedAlphas() {
+    std::vector<float> out;
+    const tv::FrameRecorder& r = tv::World3D().recorder;
+    for (int i = 0; i < r.Count(); ++i)
+        out.push_back(static_cast<float>(r.At(i).colour >> 24) / 255.0f);
+    return out;
+}
+
+TEST_F(WorldDrawingTest, ObjectsNearTheCameraAreTranslucentButGrassIsNot) {
+    // Stored nearest first, drawn far to near.
+    Add(100, 6.5f).colour = static_cast<int32_t>(0xFF102030u);
+    Add(100, 10, "grass").colour = static_cast<int32_t>(0xFF102030u);
+    Add(100, 12);
+    Add(100, 19);
+    Add(100, 30).colour = static_cast<int32_t>(0x80FFFFFFu);
+    p.z = 100; // keeps the soldiers out of the way
+    tv::World3D().recorder.Clear();
+    RysujObiekty();
+    const std::vector<float> alphas = RecordedAlphas();
+    ASSERT_EQ(alphas.size(), 5u);
+    const float expected[] = {128 / 255.0f, 0.8f, 0.65f, 1.0f, 0.5f};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(alphas[i], expected[i], 0.01f) << i;
+}
+
+TEST_F(WorldDrawingTest, SoldiersAreDrawnBetweenTheObjectsAroundTheirDepth) {
+    legsMesh = Scene->CreateBillboard(0, "legs", 3, 3);
+    headMesh = Scene->CreateBillboard(0, "head", 3, 3);
+    torsoMesh = Scene->CreateBillboard(0, "torso", 3, 3);
+    armsMesh = Scene->CreateBillboard(0, "arms", 3, 3);
+    legsMesh->SetPosition(100, 1, 24.8f);
+    struct Case {
+        std::vector<float> depths; // nearest first
+        size_t layerAt;            // index in drawing order where the legs come
+    };
+    // With nothing in front of the soldiers they come after the nearest object.
+    const Case cases[] = {{{20, 30}, 0}, {{10, 20, 30, 40}, 1}, {{30, 40}, 1}, {{10, 20}, 2}, {{}, 0}};
+    for (const Case& k : cases) {
+        objectCount = 0;
+        for (float z : k.depths)
+            Add(100, z);
+        tv::World3D().recorder.Clear();
+        RysujObiekty();
+        const tv::FrameRecorder& r = tv::World3D().recorder;
+        ASSERT_EQ(r.Count(), static_cast<int>(k.depths.size()) + 4);
+        EXPECT_FLOAT_EQ(r.At(static_cast<int>(k.layerAt)).pos[2], 24.8f) << k.depths.size();
+    }
+    p.duck = true;
+    tv::World3D().recorder.Clear();
+    RysujObiekty();
+    EXPECT_EQ(tv::World3D().recorder.Count(), 3); // legs, head and arms: no torso while ducking
+    for (TTVMesh** m : {&legsMesh, &headMesh, &torsoMesh, &armsMesh}) {
+        Scene->DestroyMesh(*m);
+        *m = nullptr;
+    }
 }
 
 TEST(WorldNamesTest, NamesAreExactOrPrefixWithinTwentySixCharacters) {

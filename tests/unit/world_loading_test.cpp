@@ -1,4 +1,5 @@
 #include "NullGame.h"
+#include "engine/TTVLandscape.h"
 #include "engine/TTVScene.h"
 #include "game/LevelData.h"
 #include "game/LevelLoading.h"
@@ -101,6 +102,15 @@ TEST_F(WorldLoadingTest, EmptyInfoGivesTheDefaults) {
     EXPECT_FLOAT_EQ(c.x, 2.5f);
     UnLoadLevel();
     UnLoadLevelTex(1);
+}
+
+TEST_F(WorldLoadingTest, GrassLaysNoShadowButGrassWithACapitalDoes) {
+    WriteLevel(6, "a.dds\n", {Obj(1, "box", 30), Obj(161, "grass", 20), Obj(161, "Grass", 20)});
+    ASSERT_TRUE(LoadLevelTex(6));
+    ASSERT_TRUE(LoadLevel(6));
+    EXPECT_EQ(Landscape->ShadowCount(), 2);
+    UnLoadLevel();
+    UnLoadLevelTex(6);
 }
 
 TEST_F(WorldLoadingTest, BadLevelFilesLoadNothing) {
