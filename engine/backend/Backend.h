@@ -3,7 +3,7 @@
 // The engine objects keep all logical state themselves; a back end only turns calls into pixels.
 //
 // Frame model: 2-D work arrives as batches of triangles already sorted by the caller's order, one call per
-// run of identical state. The 3-D scene (to come) records its frame into a queue and submits it here in
+// run of identical state. The 3-D scene (scene3d/) records its frame into a queue and submits it here in
 // its own order (sky, opaque geometry with depth test, blended quads in call order) before the first 2-D
 // batch, a render-target change or the present, whichever comes first.
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "backend/Backend.h"
 
@@ -72,7 +73,7 @@ float TerrainModel::SlopeDegrees(float x1, float z1, float x2, float z2) const {
     const float run = std::hypot(x2 - x1, z2 - z1);
     if (!(run > 0.0f)) return 0.0f;
     const float rise = HeightAt(x2, z2) - HeightAt(x1, z1);
-    return std::atan2(rise, run) * (180.0f / 3.14159265358979f);
+    return std::atan2(rise, run) * (180.0f / std::numbers::pi_v<float>);
 }
 
 void TerrainModel::AddShadow(float x1, float z1, float x2, float z2, uint32_t colour) {
