@@ -1,12 +1,8 @@
 // The world's CPU cost outside the GL driver: drawing a dense level's objects, and loading a level.
 #include "engine/TTVEngine.h"
-#include "engine/TTVGlobals.h"
-#include "engine/TTVInputEngine.h"
-#include "engine/TTVMaterialFactory.h"
 #include "engine/TTVMesh.h"
 #include "engine/TTVScene.h"
-#include "engine/TTVScreen2DImmediate.h"
-#include "engine/TTVTextureFactory.h"
+#include "game/EngineObjects.h"
 #include "game/LevelData.h"
 #include "game/LevelLoading.h"
 #include "game/Menu.h"
@@ -29,30 +25,13 @@ struct NullEngine {
     NullEngine() {
         platform::SetMessagesHeadless(true);
         ResetGameState();
-        Engine = new TTVEngine();
-        Engine->SetVideoBackend(TVVideoBackend::Null);
-        InputEngine = new TTVInputEngine();
-        Globals = new TTVGlobals();
-        Scene = new TTVScene();
-        TexFactory = new TTVTextureFactory();
-        LevelTexFactory = new TTVTextureFactory();
-        Screen2D = new TTVScreen2DImmediate();
-        MatFactory = new TTVMaterialFactory();
+        CreateEngineObjects(TVVideoBackend::Null, 0);
         Engine->InitWindowed("bench", 1280, 1024);
         Engine->GetVideoMode(screenWidth, screenHeight, screenDepth);
         hudScaleX = hudScaleY = 1;
         objectDetail = 4;
     }
-    ~NullEngine() {
-        delete MatFactory;
-        delete Screen2D;
-        delete LevelTexFactory;
-        delete TexFactory;
-        delete Scene;
-        delete Globals;
-        delete InputEngine;
-        delete Engine;
-    }
+    ~NullEngine() { FreeEngineObjects(); }
 };
 
 // 20,000 objects of four kinds spread over the level's 1024 units and 100 of depth, drawn from one

@@ -11,6 +11,7 @@
 #include "game/Animation.h"
 #include "game/BaseTextures.h"
 #include "game/Display.h"
+#include "game/EngineObjects.h"
 #include "game/LevelData.h"
 #include "game/MainForm.h"
 #include "game/Menu.h"
@@ -26,13 +27,6 @@
 #include <string>
 
 TMainForm* MainForm = nullptr;
-
-namespace {
-template <typename T> void FreeAndNil(T*& object) {
-    delete object;
-    object = nullptr;
-}
-} // namespace
 
 TMainForm::TMainForm(const HarnessOptions& options) : options_(options) {}
 
@@ -77,18 +71,8 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::EngineCreate() {
-    Engine = new TTVEngine();
-    Engine->SetVideoBackend(options_.nullVideo ? TVVideoBackend::Null : TVVideoBackend::OpenGL);
-    if (options_.frameMs > 0) Engine->SetFixedFrameTime(options_.frameMs);
+    CreateEngineObjects(options_.nullVideo ? TVVideoBackend::Null : TVVideoBackend::OpenGL, options_.frameMs);
     if (options_.nullVideo) platform::SetMessagesHeadless(true);
-    InputEngine = new TTVInputEngine();
-    Globals = new TTVGlobals();
-    Scene = new TTVScene();
-    TexFactory = new TTVTextureFactory();
-    LevelTexFactory = new TTVTextureFactory();
-    Screen2D = new TTVScreen2DImmediate();
-    Text2D = new TTVScreen2DText();
-    MatFactory = new TTVMaterialFactory();
     levelTextureList.clear();
 }
 
@@ -153,19 +137,9 @@ void TMainForm::EngineInit() {
 }
 
 void TMainForm::FormDestroy() {
-    FreeAndNil(SoundSystem);
+    delete SoundSystem;
+    SoundSystem = nullptr;
     levelTextureList.clear();
-    if (Scene && RenderSurface) Scene->DestroyRenderSurface(RenderSurface);
-    RenderSurface = nullptr;
-    FreeAndNil(MatFactory);
-    FreeAndNil(Screen2D);
-    FreeAndNil(Text2D);
-    FreeAndNil(LevelTexFactory);
-    if (TexFactory) TexFactory->DeleteAll();
-    FreeAndNil(TexFactory);
-    FreeAndNil(Scene);
-    FreeAndNil(Globals);
-    FreeAndNil(InputEngine);
-    FreeAndNil(Engine);
+    FreeEngineObjects();
     MainForm = nullptr;
 }
