@@ -41,7 +41,7 @@ void TMainForm::FormCreate() {
     if (options_.seed) SetFixedSeed(*options_.seed);
     Randomize();
     // S2
-    gameDir = options_.gameDir.empty() ? platform::ExecutableDir() : platform::NativePath(options_.gameDir);
+    gameDir = options_.gameDir.empty() ? platform::ExecutableDir() : platform::AbsolutePath(options_.gameDir);
     if (gameDir.back() != '/') gameDir += '/';
     // S3 .. S5
     WczytajUstawienia();

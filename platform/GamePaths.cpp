@@ -15,6 +15,12 @@ std::string ExecutableDir() {
     return dir;
 }
 
+std::string AbsolutePath(std::string_view path) {
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(NativePath(path), ec);
+    return ec ? NativePath(path) : absolute.lexically_normal().string();
+}
+
 std::string NativePath(std::string_view gamePath) {
     std::string out(gamePath);
     for (char& ch : out)

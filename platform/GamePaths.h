@@ -10,6 +10,9 @@ namespace platform {
 // Folder of the running executable, with a trailing '/'.
 std::string ExecutableDir();
 
+// A folder given on the command line, made absolute (so nothing resolves it against another folder).
+std::string AbsolutePath(std::string_view path);
+
 // "gfx\\menu\\a.dds" -> "gfx/menu/a.dds".
 std::string NativePath(std::string_view gamePath);
 

@@ -155,12 +155,10 @@ assert P(over)["x"] <= 100, P(over)
   ;;
 levels)
   # Every shipped level walked from start_x to its end (and back home in capture-the-flag levels),
-  # jumping all the way; no bots yet. Levels 12 (x 192) and 17 (x 357) are left out: their wall behind
-  # a crate can be climbed only by a jump from the crate's last few tenths of a unit (12) or not at all
-  # at the top speed (17), which no fixed script reaches.
+  # jumping all the way; no bots yet.
   [ -f "$dist/lvl/level18/info.zqi" ] || fail "no compiled levels in $dist/lvl"
   dir=$(game_dir)
-  for n in ${PLAYER_LEVELS:-0 1 2 3 4 5 6 7 8 9 10 11 13 14 15 16 18}; do
+  for n in ${PLAYER_LEVELS:-$(seq 0 18)}; do
     info=$dir/lvl/level$n/info.zqi
     read -r sx ex ctf maxx < <(python3 - "$info" <<'PY'
 import configparser, sys

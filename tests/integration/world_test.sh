@@ -38,6 +38,14 @@ assert last["gameState"] == 2 and last["currentLevel"] == int(sys.argv[2]), last
 PY
   done
   ;;
+relative_game_dir)
+  # A game folder given relative to the working folder finds the same terrain as an absolute one.
+  dir=$(new_game_dir rel 0 intro=0)
+  "$game" --game-dir "$dir" --video null --frames 60 --frame-ms 16 --level 1 --trace "$work/abs.jsonl" > /dev/null 2>&1
+  (cd "$work" && "$game" --game-dir rel --video null --frames 60 --frame-ms 16 --level 1 \
+    --trace "$work/rel.jsonl" > /dev/null 2>&1)
+  cmp -s "$work/abs.jsonl" "$work/rel.jsonl" || fail "a relative game folder plays differently"
+  ;;
 bad_level_returns)
   dir=$(new_game_dir bad 1 intro=0 log=1)
   head -c 1000 "$dist/lvl/level3/merged.obj" > "$dir/lvl/level3/merged.obj"
