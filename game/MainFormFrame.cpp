@@ -34,8 +34,9 @@ void TMainForm::AppIdle(bool& done) {
     // F6
     SoundSystem->Update();
     Engine->DoEvents();
-    // The close box only brings the window back; the game ends through its menu.
-    Engine->CloseRequested();
+    // A desktop's close box (or Ctrl-C in the terminal) ends the game: a window that refuses to close
+    // leaves the player no way out. Profiles are saved as they change, so nothing is lost.
+    if (Engine->CloseRequested()) gameState = StateQuit;
 }
 
 void TMainForm::StartLevel(int level, bool loadTextures) {

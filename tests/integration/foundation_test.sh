@@ -73,6 +73,25 @@ damaged_profiles)
   "$game" --game-dir "$dir2" --video null --frames 3 > /dev/null 2>&1 || fail "missing folder stopped the game"
   [ "$(stat -c %s "$dir2/profiles/data.zqf")" -eq 176 ] || fail "profiles folder not created"
   ;;
+close_quits)
+  # A close request (here the terminate signal, which the window system turns into one) ends the game
+  # cleanly. (Ctrl-C works alike in a terminal; background jobs of a script ignore that signal.)
+  dir=$(new_game_dir c intro=0)
+  xvfb-run -a "$game" --game-dir "$dir" > "$work/out.txt" 2>&1 &
+  runner=$!
+  # The game itself, not the xvfb-run script whose command line holds the same words.
+  pattern="^$game --game-dir $dir\$"
+  for _ in $(seq 1 100); do pgrep -f -- "$pattern" > /dev/null && break; sleep 0.1; done
+  sleep 1
+  pkill -TERM -f -- "$pattern" || fail "the game did not start"
+  for _ in $(seq 1 100); do kill -0 "$runner" 2> /dev/null || break; sleep 0.1; done
+  if kill -0 "$runner" 2> /dev/null; then
+    pkill -KILL -f -- "$pattern"
+    cat "$work/out.txt"
+    fail "the game ignored the close request"
+  fi
+  wait "$runner" || fail "the game ended with a failure status"
+  ;;
 state_walk)
   # intro=1 starts in the intro, intro=0 in the profiles screen.
   for intro in 0 1; do
