@@ -6,71 +6,11 @@
 #include <utility>
 
 #include "backend/gl/Gl3DShaders.h"
+#include "backend/gl/GlPrograms.h"
 #include "core/Log.h"
 
 namespace tv {
 namespace {
-
-GLenum Factor(BlendFactor f) {
-    switch (f) {
-    case BlendFactor::Zero:
-        return GL_ZERO;
-    case BlendFactor::One:
-        return GL_ONE;
-    case BlendFactor::SrcColor:
-        return GL_SRC_COLOR;
-    case BlendFactor::InvSrcColor:
-        return GL_ONE_MINUS_SRC_COLOR;
-    case BlendFactor::SrcAlpha:
-        return GL_SRC_ALPHA;
-    case BlendFactor::InvSrcAlpha:
-        return GL_ONE_MINUS_SRC_ALPHA;
-    case BlendFactor::DstAlpha:
-        return GL_DST_ALPHA;
-    case BlendFactor::InvDstAlpha:
-        return GL_ONE_MINUS_DST_ALPHA;
-    case BlendFactor::DstColor:
-        return GL_DST_COLOR;
-    case BlendFactor::InvDstColor:
-        return GL_ONE_MINUS_DST_COLOR;
-    }
-    return GL_ONE;
-}
-
-GLuint Program(const char* vertex, const char* fragment, Log& log) {
-    GLuint shaders[2] = {glCreateShader(GL_VERTEX_SHADER), glCreateShader(GL_FRAGMENT_SHADER)};
-    const char* sources[2] = {vertex, fragment};
-    bool ok = true;
-    for (int i = 0; i < 2; ++i) {
-        glShaderSource(shaders[i], 1, &sources[i], nullptr);
-        glCompileShader(shaders[i]);
-        GLint compiled = 0;
-        glGetShaderiv(shaders[i], GL_COMPILE_STATUS, &compiled);
-        if (!compiled) {
-            char info[512] = {};
-            glGetShaderInfoLog(shaders[i], sizeof info - 1, nullptr, info);
-            log.Add(std::string("Blad shadera 3D: ") + info);
-            ok = false;
-        }
-    }
-    GLuint program = 0;
-    if (ok) {
-        program = glCreateProgram();
-        glAttachShader(program, shaders[0]);
-        glAttachShader(program, shaders[1]);
-        glLinkProgram(program);
-        GLint linked = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            log.Add("Blad linkowania shadera 3D");
-            glDeleteProgram(program);
-            program = 0;
-        }
-    }
-    glDeleteShader(shaders[0]);
-    glDeleteShader(shaders[1]);
-    return program;
-}
 
 GLuint MakeSampler(GLint wrapS, GLint wrapT, GLint minFilter) {
     GLuint s = 0;
@@ -101,9 +41,9 @@ bool Gl3DRenderer::Create(Log& log) {
     const std::string plain = std::string("#version 330 core\n") + gl3d::kQuadFragmentBody;
     const std::string tested =
         std::string("#version 330 core\n#define ALPHA_TEST\n") + gl3d::kQuadFragmentBody;
-    quadProgram_ = Program(gl3d::kQuadVertex, plain.c_str(), log);
-    testedProgram_ = Program(gl3d::kQuadVertex, tested.c_str(), log);
-    terrainProgram_ = Program(gl3d::kTerrainVertex, gl3d::kTerrainFragment, log);
+    quadProgram_ = LinkProgram(gl3d::kQuadVertex, plain.c_str(), log);
+    testedProgram_ = LinkProgram(gl3d::kQuadVertex, tested.c_str(), log);
+    terrainProgram_ = LinkProgram(gl3d::kTerrainVertex, gl3d::kTerrainFragment, log);
     if (!quadProgram_ || !testedProgram_ || !terrainProgram_) {
         Destroy();
         return false;
@@ -302,7 +242,7 @@ void Gl3DRenderer::DrawRuns(const Run3D* runs, int count) {
         if (!prev || prev->sampling != r.sampling) glBindSampler(0, Sampler(r.sampling));
         if (!prev || prev->blend != r.blend) (r.blend ? glEnable : glDisable)(GL_BLEND);
         if (r.blend && (!prev || prev->src != r.src || prev->dst != r.dst))
-            glBlendFuncSeparate(Factor(r.src), Factor(r.dst), GL_ZERO, GL_ONE);
+            glBlendFuncSeparate(GlBlendFactor(r.src), GlBlendFactor(r.dst), GL_ZERO, GL_ONE);
         if (!prev || prev->depthWrite != r.depthWrite) glDepthMask(r.depthWrite ? GL_TRUE : GL_FALSE);
         glDrawArrays(GL_TRIANGLES, r.first, r.count);
         ++drawCalls_;

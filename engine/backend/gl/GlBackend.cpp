@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include "backend/gl/Gl3DRenderer.h"
+#include "backend/gl/GlPrograms.h"
 #include "core/InputState.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
@@ -44,48 +45,6 @@ void main() {
     fragColour = c;
 }
 )";
-
-GLenum GlFactor(BlendFactor f) {
-    switch (f) {
-    case BlendFactor::Zero:
-        return GL_ZERO;
-    case BlendFactor::One:
-        return GL_ONE;
-    case BlendFactor::SrcColor:
-        return GL_SRC_COLOR;
-    case BlendFactor::InvSrcColor:
-        return GL_ONE_MINUS_SRC_COLOR;
-    case BlendFactor::SrcAlpha:
-        return GL_SRC_ALPHA;
-    case BlendFactor::InvSrcAlpha:
-        return GL_ONE_MINUS_SRC_ALPHA;
-    case BlendFactor::DstAlpha:
-        return GL_DST_ALPHA;
-    case BlendFactor::InvDstAlpha:
-        return GL_ONE_MINUS_DST_ALPHA;
-    case BlendFactor::DstColor:
-        return GL_DST_COLOR;
-    case BlendFactor::InvDstColor:
-        return GL_ONE_MINUS_DST_COLOR;
-    }
-    return GL_ONE;
-}
-
-GLuint Compile(GLenum type, const char* source, Log& log) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[512] = {};
-        glGetShaderInfoLog(shader, sizeof info - 1, nullptr, info);
-        log.Add(std::string("Blad shadera: ") + info);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -165,21 +124,8 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
 }
 
 bool GlBackend::CreatePipeline(Log& log) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, log);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, log);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        log.Add("Blad linkowania shadera");
-        return false;
-    }
+    program_ = LinkProgram(kVertexShader, kFragmentShader, log);
+    if (!program_) return false;
     glUseProgram(program_);
     uScale_ = glGetUniformLocation(program_, "uScale");
     uOffset_ = glGetUniformLocation(program_, "uOffset");
@@ -416,7 +362,7 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : white_);
     glEnable(GL_BLEND);
     // Destination alpha stays opaque so a surface composes solidly and screenshots are opaque.
-    glBlendFuncSeparate(GlFactor(state.src), GlFactor(state.dst), GL_ZERO, GL_ONE);
+    glBlendFuncSeparate(GlBlendFactor(state.src), GlBlendFactor(state.dst), GL_ZERO, GL_ONE);
     glDrawArrays(GL_TRIANGLES, 0, count);
     ++counters_.drawCalls;
     counters_.vertices += count;
