@@ -8,6 +8,13 @@
 uint32_t PaintColors[kPaintColorCount];
 bool loadingFlip = false;
 
+namespace {
+// Loading steps come faster than the eye needs them; presenting each one at full screen size cost more
+// than the loading itself, so a step within this many milliseconds of the last picture draws nothing.
+constexpr double kLoadingFrameMs = 40;
+double lastLoadingFrameTick = -kLoadingFrameMs;
+} // namespace
+
 void InitPaintColors() {
     PaintColors[0] = TTVGlobals::RGBA255(255, 0, 0, 255);
     PaintColors[1] = TTVGlobals::RGBA255(0, 255, 0, 255);
@@ -28,6 +35,9 @@ void DrawImageRotated(const std::string& key, uint32_t color, float x, float y, 
 }
 
 void DrawLoadingFrame() {
+    const double now = Engine->GetTick();
+    if (now >= lastLoadingFrameTick && now - lastLoadingFrameTick < kLoadingFrameMs) return;
+    lastLoadingFrameTick = now;
     const uint32_t white = TTVGlobals::RGBA(1, 1, 1, 1);
     Engine->Clear();
     Screen2D->Begin();

@@ -13,5 +13,6 @@ void InitPaintColors();
 void DrawImage(const std::string& key, uint32_t color, float cx, float cy, float w, float h);
 void DrawImageRotated(const std::string& key, uint32_t color, float x, float y, float angle, float w,
                       float h);
-// One complete frame of the loading picture; the two disc images alternate per call.
+// One complete frame of the loading picture; the two disc images alternate per picture. Calls within
+// 40 ms of the last picture draw nothing (loading would otherwise spend most of its time presenting).
 void DrawLoadingFrame();
