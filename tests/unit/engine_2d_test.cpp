@@ -190,11 +190,11 @@ TEST(Engine2D, BitmapPartsLoadFromXml) {
 
 TEST(Engine2D, BitmapPartOfACellCentredOnTheScreen) {
     Fixture f;
-    enginetest::DdsSpec spec;
-    spec.width = 512;
-    spec.height = 64;
+    enginetest::DdsLayout layout;
+    layout.width = 512;
+    layout.height = 64;
     const std::string image = enginetest::TempDir() + "text1.dds";
-    enginetest::WriteFile(image, enginetest::MakeDds(spec, std::vector<uint8_t>(512 * 64 * 4, 255)));
+    enginetest::WriteFile(image, enginetest::MakeDds(layout, std::vector<uint8_t>(512 * 64 * 4, 255)));
     TTVBitmapParts parts;
     ASSERT_TRUE(parts.LoadFromXML(PartsXml()));
     parts.SetTexture(f.factory.LoadTexture(image, "menutext1"));

@@ -4,7 +4,7 @@
 #include "image/DdsDecoder.h"
 
 using enginetest::Argb32;
-using enginetest::DdsSpec;
+using enginetest::DdsLayout;
 using enginetest::FourCC;
 using enginetest::MakeDds;
 
@@ -17,10 +17,10 @@ uint32_t PixelAt(const tv::Image& img, int x, int y) {
 }
 
 TEST(EngineDds, Uncompressed32BitWithMasks) {
-    DdsSpec spec;
-    spec.width = 2;
-    spec.height = 2;
-    const auto file = MakeDds(spec, Argb32({0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFAFFAC}));
+    DdsLayout layout;
+    layout.width = 2;
+    layout.height = 2;
+    const auto file = MakeDds(layout, Argb32({0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFAFFAC}));
     tv::Image img;
     ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
     ASSERT_EQ(img.width, 2);
@@ -33,38 +33,38 @@ TEST(EngineDds, Uncompressed32BitWithMasks) {
 }
 
 TEST(EngineDds, Uncompressed24BitIsOpaqueAndBgrMasksSwapChannels) {
-    DdsSpec spec;
-    spec.width = 2;
-    spec.height = 1;
-    spec.pfFlags = 0x40;
-    spec.bitCount = 24;
-    spec.masks[3] = 0;
+    DdsLayout layout;
+    layout.width = 2;
+    layout.height = 1;
+    layout.pfFlags = 0x40;
+    layout.bitCount = 24;
+    layout.masks[3] = 0;
     // Bytes in memory: B, G, R.
-    auto file = MakeDds(spec, {0x10, 0x20, 0x30, 0xAC, 0xFF, 0xFA});
+    auto file = MakeDds(layout, {0x10, 0x20, 0x30, 0xAC, 0xFF, 0xFA});
     tv::Image img;
     ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0xFF302010u);
     EXPECT_EQ(PixelAt(img, 1, 0), 0xFFFAFFACu);
 
     // Swapped masks (R in the low byte) read the same bytes the other way round.
-    spec.masks[0] = 0x0000FF;
-    spec.masks[2] = 0xFF0000;
-    file = MakeDds(spec, {0x10, 0x20, 0x30, 0xAC, 0xFF, 0xFA});
+    layout.masks[0] = 0x0000FF;
+    layout.masks[2] = 0xFF0000;
+    file = MakeDds(layout, {0x10, 0x20, 0x30, 0xAC, 0xFF, 0xFA});
     ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0xFF102030u);
 }
 
 TEST(EngineDds, Uncompressed16Bit565ScalesToFullRange) {
-    DdsSpec spec;
-    spec.width = 2;
-    spec.height = 1;
-    spec.pfFlags = 0x40;
-    spec.bitCount = 16;
-    spec.masks[0] = 0xF800;
-    spec.masks[1] = 0x07E0;
-    spec.masks[2] = 0x001F;
-    spec.masks[3] = 0;
-    const auto file = MakeDds(spec, {0x00, 0xF8, 0x1F, 0x00}); // pure red, pure blue
+    DdsLayout layout;
+    layout.width = 2;
+    layout.height = 1;
+    layout.pfFlags = 0x40;
+    layout.bitCount = 16;
+    layout.masks[0] = 0xF800;
+    layout.masks[1] = 0x07E0;
+    layout.masks[2] = 0x001F;
+    layout.masks[3] = 0;
+    const auto file = MakeDds(layout, {0x00, 0xF8, 0x1F, 0x00}); // pure red, pure blue
     tv::Image img;
     ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0xFFFF0000u);
@@ -77,10 +77,10 @@ std::vector<uint8_t> RedBlueDxt1Block() {
 }
 
 TEST(EngineDds, Dxt1KnownBlockDecodesToItsPalette) {
-    DdsSpec spec;
-    spec.pfFlags = 0x4;
-    spec.fourcc = FourCC("DXT1");
-    const auto file = MakeDds(spec, RedBlueDxt1Block());
+    DdsLayout layout;
+    layout.pfFlags = 0x4;
+    layout.fourcc = FourCC("DXT1");
+    const auto file = MakeDds(layout, RedBlueDxt1Block());
     tv::Image img;
     ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
     ASSERT_EQ(img.width, 4);
@@ -94,20 +94,20 @@ TEST(EngineDds, Dxt1KnownBlockDecodesToItsPalette) {
 }
 
 TEST(EngineDds, Dxt1PunchThroughGivesTransparentBlack) {
-    DdsSpec spec;
-    spec.pfFlags = 0x4;
-    spec.fourcc = FourCC("DXT1");
+    DdsLayout layout;
+    layout.pfFlags = 0x4;
+    layout.fourcc = FourCC("DXT1");
     // colour 0 <= colour 1 selects the three-colour mode; index 3 is transparent.
-    const auto file = MakeDds(spec, {0x1F, 0x00, 0x00, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF});
+    const auto file = MakeDds(layout, {0x1F, 0x00, 0x00, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF});
     tv::Image img;
     ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
     EXPECT_EQ(PixelAt(img, 2, 2), 0x00000000u);
 }
 
 TEST(EngineDds, Dxt5AlphaInterpolatesAndColourFollowsDxt1Rules) {
-    DdsSpec spec;
-    spec.pfFlags = 0x4;
-    spec.fourcc = FourCC("DXT5");
+    DdsLayout layout;
+    layout.pfFlags = 0x4;
+    layout.fourcc = FourCC("DXT5");
     // Alpha endpoints 255 and 0 (eight-value mode); indices: pixel 0 -> 0, pixel 1 -> 1, pixel 2 -> 2,
     // every other pixel index 0. Colour block all index 0 (red).
     std::vector<uint8_t> block = {255, 0, 0x88, 0x00, 0x00, 0x00, 0x00, 0x00};
@@ -115,7 +115,7 @@ TEST(EngineDds, Dxt5AlphaInterpolatesAndColourFollowsDxt1Rules) {
     block[3] = static_cast<uint8_t>(2 >> 2);
     const std::vector<uint8_t> colour = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00};
     block.insert(block.end(), colour.begin(), colour.end());
-    const auto file = MakeDds(spec, block);
+    const auto file = MakeDds(layout, block);
     tv::Image img;
     ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0xFFFF0000u);
@@ -125,13 +125,13 @@ TEST(EngineDds, Dxt5AlphaInterpolatesAndColourFollowsDxt1Rules) {
 }
 
 TEST(EngineDds, Dxt3ExplicitAlphaNibbles) {
-    DdsSpec spec;
-    spec.pfFlags = 0x4;
-    spec.fourcc = FourCC("DXT3");
+    DdsLayout layout;
+    layout.pfFlags = 0x4;
+    layout.fourcc = FourCC("DXT3");
     std::vector<uint8_t> block = {0xF0, 0x00, 0, 0, 0, 0, 0, 0}; // pixel 0 alpha 0, pixel 1 alpha 15
     const auto colour = RedBlueDxt1Block();
     block.insert(block.end(), colour.begin(), colour.end());
-    const auto file = MakeDds(spec, block);
+    const auto file = MakeDds(layout, block);
     tv::Image img;
     ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0x00FF0000u);
@@ -140,15 +140,15 @@ TEST(EngineDds, Dxt3ExplicitAlphaNibbles) {
 }
 
 TEST(EngineDds, SizesThatAreNotMultiplesOfFourUsePartialBlocks) {
-    DdsSpec spec;
-    spec.width = 5;
-    spec.height = 3;
-    spec.pfFlags = 0x4;
-    spec.fourcc = FourCC("DXT1");
+    DdsLayout layout;
+    layout.width = 5;
+    layout.height = 3;
+    layout.pfFlags = 0x4;
+    layout.fourcc = FourCC("DXT1");
     std::vector<uint8_t> blocks = RedBlueDxt1Block();
     const auto second = RedBlueDxt1Block();
     blocks.insert(blocks.end(), second.begin(), second.end());
-    const auto file = MakeDds(spec, blocks);
+    const auto file = MakeDds(layout, blocks);
     tv::Image img;
     ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
     EXPECT_EQ(img.width, 5);
@@ -165,52 +165,52 @@ struct Malformed {
 
 std::vector<Malformed> MalformedFiles() {
     std::vector<Malformed> out;
-    DdsSpec ok;
+    DdsLayout ok;
     const auto good = MakeDds(ok, Argb32(std::vector<uint32_t>(16, 0xFFFFFFFF)));
     out.push_back({"empty", {}, tv::DdsError::TooSmall});
     out.push_back(
         {"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 100), tv::DdsError::TooSmall});
-    DdsSpec wrongMagic = ok;
+    DdsLayout wrongMagic = ok;
     std::vector<uint8_t> magic = MakeDds(wrongMagic, std::vector<uint8_t>(64, 0));
     magic.at(0) = 'X';
     out.push_back({"bad magic", std::move(magic), tv::DdsError::BadMagic});
-    DdsSpec header = ok;
+    DdsLayout header = ok;
     header.headerSize = 100;
     out.push_back({"header size", MakeDds(header, {}), tv::DdsError::BadHeader});
-    DdsSpec pf = ok;
+    DdsLayout pf = ok;
     pf.pfSize = 0;
     out.push_back({"pixel format size", MakeDds(pf, {}), tv::DdsError::BadHeader});
-    DdsSpec zero = ok;
+    DdsLayout zero = ok;
     zero.width = 0;
     out.push_back({"zero width", MakeDds(zero, {}), tv::DdsError::ZeroSize});
-    DdsSpec huge = ok;
+    DdsLayout huge = ok;
     huge.width = huge.height = 0x7FFFFFFF;
     out.push_back({"huge dims", MakeDds(huge, {}), tv::DdsError::TooLarge});
-    DdsSpec wide = ok;
+    DdsLayout wide = ok;
     wide.width = 16384;
     wide.height = 16384;
     out.push_back({"too many pixels", MakeDds(wide, {}), tv::DdsError::TooLarge});
-    DdsSpec lying = ok;
+    DdsLayout lying = ok;
     lying.width = lying.height = 1024;
     out.push_back(
         {"size lying", MakeDds(lying, Argb32(std::vector<uint32_t>(16, 0))), tv::DdsError::Truncated});
     out.push_back(
         {"pixels cut short", std::vector<uint8_t>(good.begin(), good.end() - 1), tv::DdsError::Truncated});
-    DdsSpec dxt = ok;
+    DdsLayout dxt = ok;
     dxt.pfFlags = 0x4;
     dxt.fourcc = FourCC("DXT5");
     out.push_back({"dxt5 half block", MakeDds(dxt, std::vector<uint8_t>(8, 0)), tv::DdsError::Truncated});
-    DdsSpec dx10 = dxt;
+    DdsLayout dx10 = dxt;
     dx10.fourcc = FourCC("DX10");
     out.push_back({"dx10", MakeDds(dx10, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
-    DdsSpec odd = ok;
+    DdsLayout odd = ok;
     odd.bitCount = 12;
     out.push_back({"odd bit count", MakeDds(odd, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
-    DdsSpec nomask = ok;
+    DdsLayout nomask = ok;
     for (uint32_t& m : nomask.masks)
         m = 0;
     out.push_back({"no masks", MakeDds(nomask, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
-    DdsSpec noformat = ok;
+    DdsLayout noformat = ok;
     noformat.pfFlags = 0;
     out.push_back(
         {"no format flags", MakeDds(noformat, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});

@@ -17,7 +17,7 @@
 
 namespace enginetest {
 
-struct DdsSpec {
+struct DdsLayout {
     uint32_t width = 4, height = 4;
     uint32_t pfFlags = 0x41; // RGB | ALPHAPIXELS
     uint32_t fourcc = 0;
@@ -38,19 +38,19 @@ inline uint32_t FourCC(const char* s) {
            (static_cast<uint32_t>(static_cast<uint8_t>(s[3])) << 24);
 }
 
-inline std::vector<uint8_t> MakeDds(const DdsSpec& spec, const std::vector<uint8_t>& pixels) {
+inline std::vector<uint8_t> MakeDds(const DdsLayout& layout, const std::vector<uint8_t>& pixels) {
     std::vector<uint8_t> out(128, 0);
     Put32(out, 0, FourCC("DDS "));
-    Put32(out, 4, spec.headerSize);
+    Put32(out, 4, layout.headerSize);
     Put32(out, 8, 0x1007);
-    Put32(out, 12, spec.height);
-    Put32(out, 16, spec.width);
-    Put32(out, 76, spec.pfSize);
-    Put32(out, 80, spec.pfFlags);
-    Put32(out, 84, spec.fourcc);
-    Put32(out, 88, spec.bitCount);
+    Put32(out, 12, layout.height);
+    Put32(out, 16, layout.width);
+    Put32(out, 76, layout.pfSize);
+    Put32(out, 80, layout.pfFlags);
+    Put32(out, 84, layout.fourcc);
+    Put32(out, 88, layout.bitCount);
     for (int i = 0; i < 4; ++i)
-        Put32(out, 92 + static_cast<size_t>(i) * 4, spec.masks[i]);
+        Put32(out, 92 + static_cast<size_t>(i) * 4, layout.masks[i]);
     Put32(out, 108, 0x1000);
     out.insert(out.end(), pixels.begin(), pixels.end());
     return out;

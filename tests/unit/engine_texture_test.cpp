@@ -9,7 +9,7 @@
 #include "image/ImageOps.h"
 
 using enginetest::Argb32;
-using enginetest::DdsSpec;
+using enginetest::DdsLayout;
 using enginetest::MakeDds;
 
 namespace {
@@ -18,18 +18,18 @@ uint8_t AlphaAt(const tv::Image& img, int x, int y) {
     return img.rgba[static_cast<size_t>((y * img.width + x) * 4 + 3)];
 }
 
-std::string WriteDds(const std::string& name, const DdsSpec& spec, const std::vector<uint8_t>& pixels) {
+std::string WriteDds(const std::string& name, const DdsLayout& layout, const std::vector<uint8_t>& pixels) {
     const std::string path = enginetest::TempDir() + name;
-    enginetest::WriteFile(path, MakeDds(spec, pixels));
+    enginetest::WriteFile(path, MakeDds(layout, pixels));
     return path;
 }
 
 TEST(EngineTexture, ColourKeyClearsExactlyTheMatchingPixels) {
-    DdsSpec spec;
-    spec.width = 4;
-    spec.height = 1;
+    DdsLayout layout;
+    layout.width = 4;
+    layout.height = 1;
     const std::string path =
-        WriteDds("key.dds", spec, Argb32({0xFFFAFFAC, 0xFFFAFFAD, 0xFF000000, 0xFFFFFFFF}));
+        WriteDds("key.dds", layout, Argb32({0xFFFAFFAC, 0xFFFAFFAD, 0xFF000000, 0xFFFFFFFF}));
     struct Case {
         uint32_t key;
         uint8_t alpha[4];
@@ -118,11 +118,11 @@ TEST(EngineTexture, MissingFileRegistersPlaceholderAndLogs) {
 
 TEST(EngineTexture, BackslashPathsAndSearchDirectoryResolve) {
     enginetest::HeadlessEngine h;
-    DdsSpec spec;
-    spec.width = spec.height = 2;
+    DdsLayout layout;
+    layout.width = layout.height = 2;
     const std::string dir = enginetest::TempDir();
     std::filesystem::create_directories(dir + "gfx");
-    enginetest::WriteFile(dir + "gfx/a.dds", MakeDds(spec, Argb32({1, 2, 3, 4})));
+    enginetest::WriteFile(dir + "gfx/a.dds", MakeDds(layout, Argb32({1, 2, 3, 4})));
     h.engine.SetSearchDirectory(dir);
     TTVTextureFactory factory;
     const int index = factory.LoadTexture("gfx\\a.dds", "a");
@@ -134,9 +134,9 @@ TEST(EngineTexture, BackslashPathsAndSearchDirectoryResolve) {
 TEST(EngineTexture, SecondLoadUnderAKeyReplacesInPlace) {
     enginetest::HeadlessEngine h;
     TTVTextureFactory factory;
-    DdsSpec spec;
-    spec.width = spec.height = 2;
-    const std::string path = WriteDds("replace.dds", spec, Argb32({1, 2, 3, 4}));
+    DdsLayout layout;
+    layout.width = layout.height = 2;
+    const std::string path = WriteDds("replace.dds", layout, Argb32({1, 2, 3, 4}));
     const int first = factory.LoadTexture("/nonexistent/cien.jpg", "CienTex");
     const int live = GetEngineStats().backendTextures;
     const int second = factory.LoadTexture(path, "cientex");
