@@ -45,8 +45,7 @@ void ReadTextureList(int n) {
         levelTextureList.push_back(Trimmed(line));
 }
 
-void GetTexInfo(const std::string& fileName, float& width, float& height) {
-    platform::IniFile ratio(GamePath("gfx\\ratio.zqi"));
+void GetTexInfo(const platform::IniFile& ratio, const std::string& fileName, float& width, float& height) {
     width = 1.0f;
     height = 1.0f;
     if (!ratio.HasSection(fileName.c_str())) return;
@@ -62,6 +61,8 @@ bool LoadLevelTex(int n) {
     water_enabled = info.water_enabled;
     LevelTexFactory->SetTextureMode(reducedDetail ? 2 : 1);
     ReadTextureList(n);
+    // Read once for the whole list rather than once per image.
+    const platform::IniFile ratio(GamePath("gfx\\ratio.zqi"));
     for (size_t i = 1; i <= levelTextureList.size(); ++i) {
         const std::string& line = levelTextureList[i - 1];
         if (line == "+") continue;
@@ -73,7 +74,7 @@ bool LoadLevelTex(int n) {
             LogLine("odrzucona nazwa tekstury spoza gfx: " + line);
             LevelTexFactory->LoadTexture("", key, -1, -1, kKeyAlpha, -1, -1);
         }
-        GetTexInfo(line, objectKinds[i].width, objectKinds[i].height);
+        GetTexInfo(ratio, line, objectKinds[i].width, objectKinds[i].height);
         DrawLoadingFrame();
     }
     Load("gfx\\cien.jpg", "CienTex", kKeyBlack);

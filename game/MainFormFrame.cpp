@@ -40,15 +40,9 @@ void TMainForm::AppIdle(bool& done) {
 }
 
 void TMainForm::StartLevel(int level, bool loadTextures) {
-    if (loadTextures && !LoadLevelTex(level)) {
+    if ((loadTextures && !LoadLevelTex(level)) || !LoadLevel(level)) {
+        // The player has been told what is wrong; nothing of the level stays loaded.
         UnLoadLevelTex(level);
-        gameState = options_.level ? StateQuit : StateMainMenu;
-        if (options_.level) exitStatus_ = 1;
-        return;
-    }
-    if (!LoadLevel(level)) {
-        UnLoadLevelTex(level);
-        levelTextureList.clear();
         gameState = options_.level ? StateQuit : StateMainMenu;
         if (options_.level) exitStatus_ = 1;
         return;

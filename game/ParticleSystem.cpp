@@ -29,9 +29,8 @@ int DetailLimit() {
 } // namespace
 
 void ColorToRGBA(uint32_t colour, float alpha, float& r, float& g, float& b, float& a) {
-    r = static_cast<float>((colour >> 16) & 0xFF) / 255.0f;
-    g = static_cast<float>((colour >> 8) & 0xFF) / 255.0f;
-    b = static_cast<float>(colour & 0xFF) / 255.0f;
+    float ownAlpha = 0; // the packed colour's own alpha is not used
+    TTVGlobals::ColorToRGBA(colour, r, g, b, ownAlpha);
     a = alpha;
 }
 

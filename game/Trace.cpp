@@ -2,6 +2,7 @@
 #include "game/Collision.h"
 #include "game/Goodies.h"
 #include "game/Harness.h"
+#include "game/ParticleSystem.h"
 #include "game/Profiles.h"
 #include "game/SoundSystem.h"
 #include "game/Status.h"
@@ -45,6 +46,7 @@ std::string TraceLine(long frame) {
         Bool(p.dead), p.dir, p.angle, Bool(p.duck), p.boxfloor, p.surface, p.top, Bool(p.bullettime),
         Bool(p.godmode), GetAnimName(0).c_str(), AnimFrameLegs(0).c_str(), Bool(col_x), Bool(col_y), aimx,
         aimy, ATE, GetStatus(0, "shoot").time, ShootPitch(), Goodies ? Goodies->ActiveCount() : 0, c.x, c.y,
-        c.z, CurrentProfile, prof.score, prof.levelReached, prof.bestLevel, 0, 0, 0);
+        c.z, CurrentProfile, prof.score, prof.levelReached, prof.bestLevel, 0, 0,
+        Particles ? Particles->LiveCount() : 0);
     return buf;
 }

@@ -41,8 +41,8 @@ PY
 relative_game_dir)
   # A game folder given relative to the working folder finds the same terrain as an absolute one.
   dir=$(new_game_dir rel 0 intro=0)
-  "$game" --game-dir "$dir" --video null --frames 60 --frame-ms 16 --level 1 --trace "$work/abs.jsonl" > /dev/null 2>&1
-  (cd "$work" && "$game" --game-dir rel --video null --frames 60 --frame-ms 16 --level 1 \
+  "$game" --game-dir "$dir" --video null --frames 60 --frame-ms 16 --seed 1 --level 1 --trace "$work/abs.jsonl" > /dev/null 2>&1
+  (cd "$work" && "$game" --game-dir rel --video null --frames 60 --frame-ms 16 --seed 1 --level 1 \
     --trace "$work/rel.jsonl" > /dev/null 2>&1)
   cmp -s "$work/abs.jsonl" "$work/rel.jsonl" || fail "a relative game folder plays differently"
   ;;
