@@ -58,6 +58,44 @@ void TTVScreen2DImmediate::DrawTexture(int texture, float x1, float y1, float x2
     Quad(texture, xy, uv, colours);
 }
 
+void TTVScreen2DImmediate::DrawTextureShifted(int texture, float x1, float y1, float x2, float y2,
+                                              uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, float u1,
+                                              float v1, float u2, float v2, const float* shifts,
+                                              const float* weights, int count) {
+    count = std::clamp(count, 0, tv::BatchState::kMaxTaps);
+    tv::BatchState state = StateFor(texture);
+    const bool adding = state.dst == tv::BlendFactor::One &&
+                        (state.src == tv::BlendFactor::One || state.src == tv::BlendFactor::SrcAlpha);
+    if (count == 0 || x2 == x1 || !adding || c1 != c2 || c3 != c4) {
+        const auto scaled = [](uint32_t argb, float k) {
+            const float a = static_cast<float>(argb >> 24) * std::clamp(k, 0.0f, 1.0f);
+            return (argb & 0x00FFFFFFu) | (static_cast<uint32_t>(a + 0.5f) << 24);
+        };
+        for (int i = 0; i < count; ++i)
+            DrawTexture(texture, x1 + shifts[i], y1, x2 + shifts[i], y2, scaled(c1, weights[i]),
+                        scaled(c2, weights[i]), scaled(c3, weights[i]), scaled(c4, weights[i]), u1, v1, u2,
+                        v2);
+        return;
+    }
+    // One rectangle spanning every copy; the shader reads each copy's texel and adds them up.
+    const float uPerPixel = (u2 - u1) / (x2 - x1);
+    float left = shifts[0], right = shifts[0];
+    state.taps = count;
+    for (int i = 0; i < count; ++i) {
+        left = std::min(left, shifts[i]);
+        right = std::max(right, shifts[i]);
+        state.tapShift[static_cast<size_t>(i)] = shifts[i] * uPerPixel;
+        state.tapWeight[static_cast<size_t>(i)] = std::clamp(weights[i], 0.0f, 1.0f);
+    }
+    state.tapUMin = std::min(u1, u2);
+    state.tapUMax = std::max(u1, u2);
+    const float ul = u1 + left * uPerPixel, ur = u2 + right * uPerPixel;
+    const float xy[8] = {x1 + left, y1, x2 + right, y1, x2 + right, y2, x1 + left, y2};
+    const float uv[8] = {ul, v1, ur, v1, ur, v2, ul, v2};
+    const uint32_t colours[4] = {c1, c2, c3, c4};
+    tv::PushQuad(Ctx().batch, state, xy, uv, colours);
+}
+
 void TTVScreen2DImmediate::DrawTextureRotated(int texture, float x, float y, float w, float h, float angle,
                                               uint32_t color) {
     const float s = std::sin(angle * kPi / 180.0f), c = std::cos(angle * kPi / 180.0f);

@@ -19,23 +19,17 @@ void ComposeSurface(float W, float H) {
     Screen2D->End();
 }
 
-// The lower band of the picture drawn again, shifted sideways with the camera's lag.
+// The lower band of the picture added again four times, shifted sideways with the camera's lag.
 void GlowPass(float W, float H) {
     const float d = 1.3f * c.dx;
-    const int tex = RenderSurface->GetTexture();
     const float top = H * 0.65f;
     Screen2D->Begin();
     Screen2D->SetBlendMode(6, 5, -1);
-    struct Shift {
-        float offset;
-        float bottomAlpha;
-    };
-    const Shift shifts[] = {{-(2 * d + 2), 0.7f}, {2 * d + 2, 0.7f}, {-(4 * d + 4), 0.5f}, {4 * d + 4, 0.5f}};
-    for (const Shift& s : shifts) {
-        const uint32_t clear = Rgba(1, 1, 1, 0), bottom = Rgba(1, 1, 1, s.bottomAlpha);
-        Screen2D->DrawTexture(tex, s.offset, top, W + s.offset, H, clear, clear, bottom, bottom, 0, 0.65f, 1,
-                              1);
-    }
+    const float shifts[] = {-(2 * d + 2), 2 * d + 2, -(4 * d + 4), 4 * d + 4};
+    const float weights[] = {0.7f, 0.7f, 0.5f, 0.5f};
+    const uint32_t clear = Rgba(1, 1, 1, 0), bottom = Rgba(1, 1, 1, 1);
+    Screen2D->DrawTextureShifted(RenderSurface->GetTexture(), 0, top, W, H, clear, clear, bottom, bottom, 0,
+                                 0.65f, 1, 1, shifts, weights, 4);
     Screen2D->End();
 }
 

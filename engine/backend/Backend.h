@@ -6,6 +6,7 @@
 // run of identical state. The 3-D scene (scene3d/) records its frame into a queue and submits it here in
 // its own order (sky, opaque geometry with depth test, blended quads in call order) before the first 2-D
 // batch, a render-target change or the present, whichever comes first.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ struct BatchState {
     BlendFactor dst = BlendFactor::InvSrcAlpha;
     bool premultiply = false;        // the shader multiplies colour by alpha before blending
     bool ignoreTextureAlpha = false; // the texture counts as opaque; vertex alpha still blends
+    // Shifted copies summed in one adding pass: copy i reads the texture tapShift[i] further left (in
+    // texture units along u) with its alpha scaled by tapWeight[i], only where u stays in [tapUMin,
+    // tapUMax]. 0 taps: an ordinary draw.
+    static constexpr int kMaxTaps = 4;
+    int taps = 0;
+    std::array<float, kMaxTaps> tapShift{}, tapWeight{};
+    float tapUMin = 0, tapUMax = 1;
 
     bool operator==(const BatchState&) const = default;
 };
@@ -99,8 +107,8 @@ class Backend {
 
     // 3-D (backend/Frame3D.h): a static terrain mesh of triangles, and one recorded frame drawn into the
     // bound target. Returns 0 on failure.
-    virtual uint32_t CreateTerrainMesh(const TerrainVertex* vertices, int vertexCount, const uint32_t* indices,
-                                       int indexCount) = 0;
+    virtual uint32_t CreateTerrainMesh(const TerrainVertex* vertices, int vertexCount,
+                                       const uint32_t* indices, int indexCount) = 0;
     virtual void DestroyTerrainMesh(uint32_t mesh) = 0;
     virtual void Submit3D(const Frame3D& frame) = 0;
 };

@@ -1,5 +1,6 @@
 // Opens a real 640 x 480 window (run under xvfb-run), draws known shapes through the engine, saves a
 // screenshot and checks its pixels. Exit code 0 when every check holds.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stb_image.h>
@@ -147,6 +148,68 @@ int main(int argc, char** argv) {
             lit += at(x, y).r > 128 ? 1 : 0;
     Check(lit > 50, "text drew pixels (" + std::to_string(lit) + ")");
     stbi_image_free(px);
+
+    // A surface of one-pixel columns composed 1:1 keeps every column; four shifted, weighted copies of
+    // its lower band summed in one pass match the same copies drawn one after another.
+    const float shifts[4] = {-3.4f, 3.4f, -6.8f, 6.8f}, weights[4] = {0.7f, 0.55f, 0.4f, 0.25f};
+    const uint32_t blue = TTVGlobals::RGBA(0, 0, 1, 1), clearWhite = TTVGlobals::RGBA(1, 1, 1, 0);
+    const auto glowFrame = [&](const std::string& path, bool onePass) {
+        surface->StartRender(true);
+        screen.Begin();
+        screen.SetAlphaMode(5);
+        for (int x = 0; x < w; x += 2) {
+            const uint32_t c = (x / 2) % 3 == 0 ? red : (x / 2) % 3 == 1 ? blue : grey;
+            screen.DrawFilledBoxGradient(static_cast<float>(x), 0, static_cast<float>(x + 1),
+                                         static_cast<float>(h), c, c, c, c);
+        }
+        screen.End();
+        surface->EndRender();
+        engine.Clear();
+        screen.Begin();
+        screen.SetAlphaMode(0);
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h), top = fh * 0.65f;
+        screen.DrawTexture(surface->GetTexture(), 0, 0, fw, fh, white, white, white, white);
+        screen.SetBlendMode(6, 5, -1);
+        if (onePass) {
+            screen.DrawTextureShifted(surface->GetTexture(), 0, top, fw, fh, clearWhite, clearWhite, white,
+                                      white, 0, 0.65f, 1, 1, shifts, weights, 4);
+        } else {
+            for (int i = 0; i < 4; ++i) {
+                const uint32_t bottom = TTVGlobals::RGBA(1, 1, 1, weights[i]);
+                screen.DrawTexture(surface->GetTexture(), shifts[i], top, fw + shifts[i], fh, clearWhite,
+                                   clearWhite, bottom, bottom, 0, 0.65f, 1, 1);
+            }
+        }
+        screen.End();
+        engine.RequestScreenshot(path);
+        engine.RenderToScreen();
+    };
+    glowFrame(shot + ".glow1.png", true);
+    glowFrame(shot + ".glow4.png", false);
+    int gw = 0, gh = 0, gc = 0, qw = 0, qh = 0, qc = 0;
+    unsigned char* one = stbi_load((shot + ".glow1.png").c_str(), &gw, &gh, &gc, 3);
+    unsigned char* four = stbi_load((shot + ".glow4.png").c_str(), &qw, &qh, &qc, 3);
+    Check(one && four && gw == qw && gh == qh, "glow screenshots written");
+    if (one && four) {
+        int worst = 0, columnsKept = 0;
+        for (int i = 0; i < gw * gh * 3; ++i)
+            worst = std::max(worst, std::abs(one[i] - four[i]));
+        Check(worst <= 3,
+              "one-pass glow matches four passes (largest difference " + std::to_string(worst) + ")");
+        for (int x = 0; x < 60; ++x) {
+            const unsigned char* p = one + (100 * gw + x) * 3;
+            const Rgb got{p[0], p[1], p[2]};
+            const Rgb expected = x % 2 == 1         ? Rgb{0, 0, 0}
+                                 : (x / 2) % 3 == 0 ? Rgb{255, 0, 0}
+                                 : (x / 2) % 3 == 1 ? Rgb{0, 0, 255}
+                                                    : Rgb{128, 128, 128};
+            columnsKept += Near(got, expected, 2) ? 1 : 0;
+        }
+        Check(columnsKept == 60,
+              "surface composed pixel for pixel (" + std::to_string(columnsKept) + "/60 columns)");
+    }
+    stbi_image_free(one);
+    stbi_image_free(four);
 
     // Real X input typed by xdotool reaches the input engine as DirectInput codes and window pixels.
     if (std::system("command -v xdotool >/dev/null 2>&1") == 0) {

@@ -18,6 +18,7 @@ void GlBackend::DestroyTerrainMesh(uint32_t mesh) {
 
 void GlBackend::Submit3D(const Frame3D& frame) {
     if (!context_ || !renderer3d_ || targetWidth_ <= 0 || targetHeight_ <= 0) return;
+    ResolveClear(true, true);
     renderer3d_->Draw(frame, !targetIsWindow_);
 }
 

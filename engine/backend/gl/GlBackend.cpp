@@ -11,6 +11,7 @@
 #include "core/InputState.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
+#include "render2d/BatchShape.h"
 
 namespace tv {
 namespace {
@@ -43,6 +44,44 @@ void main() {
     vec4 c = t * vColour;
     c.rgb *= mix(1.0, c.a, uPremultiply);
     fragColour = c;
+}
+)";
+
+// A straight copy of an opaque picture: nothing to multiply or blend.
+const char* kCopyFragmentShader = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(texture(uTexture, vUV).rgb, 1.0);
+}
+)";
+
+// Shifted copies of a picture summed in one adding pass (see BatchState::taps).
+const char* kTapsFragmentShader = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColour;
+uniform sampler2D uTexture;
+uniform float uIgnoreAlpha;
+uniform float uByAlpha;
+uniform int uTaps;
+uniform vec4 uTapShift;
+uniform vec4 uTapWeight;
+uniform vec2 uURange;
+out vec4 fragColour;
+void main() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uTaps; ++i) {
+        float u = vUV.x - uTapShift[i];
+        if (u >= uURange.x && u <= uURange.y) {
+            vec4 t = texture(uTexture, vec2(u, vUV.y));
+            t.a = mix(t.a, 1.0, uIgnoreAlpha);
+            vec4 c = t * vec4(vColour.rgb, vColour.a * uTapWeight[i]);
+            sum += c.rgb * mix(1.0, c.a, uByAlpha);
+        }
+    }
+    fragColour = vec4(sum, 1.0);
 }
 )";
 
@@ -124,14 +163,22 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
 }
 
 bool GlBackend::CreatePipeline(Log& log) {
-    program_ = LinkProgram(kVertexShader, kFragmentShader, log);
-    if (!program_) return false;
-    glUseProgram(program_);
-    uScale_ = glGetUniformLocation(program_, "uScale");
-    uOffset_ = glGetUniformLocation(program_, "uOffset");
-    uIgnoreAlpha_ = glGetUniformLocation(program_, "uIgnoreAlpha");
-    uPremultiply_ = glGetUniformLocation(program_, "uPremultiply");
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+    general_.id = LinkProgram(kVertexShader, kFragmentShader, log);
+    copy_.id = LinkProgram(kVertexShader, kCopyFragmentShader, log);
+    taps_.id = LinkProgram(kVertexShader, kTapsFragmentShader, log);
+    if (!general_.id || !copy_.id || !taps_.id) return false;
+    for (Program2D* p : {&general_, &copy_, &taps_}) {
+        const auto at = [id = p->id](const char* name) { return glGetUniformLocation(id, name); };
+        glUseProgram(p->id);
+        glUniform1i(at("uTexture"), 0);
+        *p = {p->id,          at("uScale"), at("uOffset"),   at("uIgnoreAlpha"), at("uPremultiply"),
+              at("uByAlpha"), at("uTaps"),  at("uTapShift"), at("uTapWeight"),   at("uURange")};
+    }
+    glGenSamplers(1, &nearestSampler_);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -176,12 +223,16 @@ void GlBackend::Close() {
         if (white_) glDeleteTextures(1, &white_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
-        if (program_) glDeleteProgram(program_);
+        for (Program2D* p : {&general_, &copy_, &taps_})
+            if (p->id) glDeleteProgram(p->id);
+        if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
         SDL_GL_DeleteContext(context_);
     }
     targets_.clear();
     textures_.clear();
-    white_ = vbo_ = vao_ = program_ = 0;
+    general_ = copy_ = taps_ = Program2D{};
+    white_ = vbo_ = vao_ = nearestSampler_ = 0;
+    pendingColourClear_ = pendingDepthClear_ = false;
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -258,7 +309,7 @@ uint32_t GlBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    textures_[t] = true;
+    textures_[t] = {width, height};
     return t;
 }
 
@@ -302,6 +353,8 @@ uint32_t GlBackend::CreateRenderTarget(int width, int height, uint32_t& colourTe
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     target.colour = colour;
     target.depth = depth;
+    target.width = width;
+    target.height = height;
     targets_[fbo] = target;
     BindRenderTarget(boundFbo_, targetWidth_, targetHeight_);
     colourTexture = colour;
@@ -320,6 +373,7 @@ void GlBackend::DestroyRenderTarget(uint32_t target) {
 
 void GlBackend::BindRenderTarget(uint32_t target, int width, int height) {
     if (!context_) return;
+    ResolveClear(true, true);
     if (target != 0 && targets_.count(target)) {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         boundFbo_ = target;
@@ -336,16 +390,52 @@ void GlBackend::BindRenderTarget(uint32_t target, int width, int height) {
 }
 
 void GlBackend::Clear() {
+    // Done when the target is next drawn: a software rasteriser pays for every cleared pixel, and a frame
+    // that starts with a full-screen opaque copy, or never draws 3-D, needs no colour or no depth clear.
     if (!context_) return;
+    pendingColourClear_ = pendingDepthClear_ = true;
+}
+
+void GlBackend::ResolveClear(bool colour, bool depth) {
+    GLbitfield mask = 0;
+    if (colour && pendingColourClear_) mask |= GL_COLOR_BUFFER_BIT;
+    if (depth && pendingDepthClear_) mask |= GL_DEPTH_BUFFER_BIT;
+    if (mask == 0) return;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(mask);
+    if (colour) pendingColourClear_ = false;
+    if (depth) pendingDepthClear_ = false;
+}
+
+bool GlBackend::TextureSize(uint32_t texture, int& width, int& height) const {
+    if (const auto it = textures_.find(texture); it != textures_.end()) {
+        width = it->second.first;
+        height = it->second.second;
+        return true;
+    }
+    for (const auto& [fbo, target] : targets_)
+        if (target.colour == texture) {
+            width = target.width;
+            height = target.height;
+            return true;
+        }
+    return false;
 }
 
 void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const BatchState& state) {
     if (!context_ || count <= 0 || targetWidth_ <= 0 || targetHeight_ <= 0) return;
-    glUseProgram(program_);
+    const bool copy = IsOpaqueCopy(vertices, count, state);
+    int texW = 0, texH = 0;
+    const bool exact =
+        copy && TextureSize(state.texture, texW, texH) && IsPixelExact(vertices, count, texW, texH);
+    // The 2-D pass never tests depth, so only the colour clear matters, and not under a full cover.
+    if (copy && CoversTarget(vertices, count, targetWidth_, targetHeight_)) pendingColourClear_ = false;
+    ResolveClear(true, false);
+
+    const Program2D& p = state.taps > 0 ? taps_ : copy ? copy_ : general_;
+    glUseProgram(p.id);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizeiptr bytes = static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(Vertex2D));
@@ -354,16 +444,33 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     // Pixels from the top-left; off-screen targets are stored bottom-up so their texture reads top-down.
     const float sy = targetIsWindow_ ? -2.0f / static_cast<float>(targetHeight_)
                                      : 2.0f / static_cast<float>(targetHeight_);
-    glUniform2f(uScale_, 2.0f / static_cast<float>(targetWidth_), sy);
-    glUniform2f(uOffset_, -1.0f, targetIsWindow_ ? 1.0f : -1.0f);
-    glUniform1f(uIgnoreAlpha_, state.ignoreTextureAlpha ? 1.0f : 0.0f);
-    glUniform1f(uPremultiply_, state.premultiply ? 1.0f : 0.0f);
+    glUniform2f(p.scale, 2.0f / static_cast<float>(targetWidth_), sy);
+    glUniform2f(p.offset, -1.0f, targetIsWindow_ ? 1.0f : -1.0f);
+    glUniform1f(p.ignoreAlpha, state.ignoreTextureAlpha ? 1.0f : 0.0f);
+    glUniform1f(p.premultiply, state.premultiply ? 1.0f : 0.0f);
+    if (state.taps > 0) {
+        const bool byAlpha = state.premultiply || state.src == BlendFactor::SrcAlpha;
+        glUniform1f(p.byAlpha, byAlpha ? 1.0f : 0.0f);
+        glUniform1i(p.taps, state.taps);
+        glUniform4fv(p.tapShift, 1, state.tapShift.data());
+        glUniform4fv(p.tapWeight, 1, state.tapWeight.data());
+        glUniform2f(p.uRange, state.tapUMin, state.tapUMax);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : white_);
-    glEnable(GL_BLEND);
-    // Destination alpha stays opaque so a surface composes solidly and screenshots are opaque.
-    glBlendFuncSeparate(GlBlendFactor(state.src), GlBlendFactor(state.dst), GL_ZERO, GL_ONE);
+    // Texel centres fall on pixel centres: nearest reads the same values at a fraction of the cost.
+    glBindSampler(0, exact ? nearestSampler_ : 0);
+    if (copy) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        // Destination alpha stays opaque so a surface composes solidly and screenshots are opaque.
+        const bool summed = state.taps > 0;
+        glBlendFuncSeparate(summed ? GL_ONE : GlBlendFactor(state.src),
+                            summed ? GL_ONE : GlBlendFactor(state.dst), GL_ZERO, GL_ONE);
+    }
     glDrawArrays(GL_TRIANGLES, 0, count);
+    if (exact) glBindSampler(0, 0);
     ++counters_.drawCalls;
     counters_.vertices += count;
 }
@@ -371,6 +478,9 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
 bool GlBackend::Present(std::vector<uint8_t>* capture, int& width, int& height) {
     DrawableSize(width, height);
     if (!context_) return false;
+    // An undrawn frame is black; its depth is never read again.
+    ResolveClear(true, false);
+    pendingDepthClear_ = false;
     bool captured = false;
     if (capture && width > 0 && height > 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

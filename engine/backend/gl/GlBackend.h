@@ -3,6 +3,7 @@
 // buffer draw every 2-D batch.
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "backend/Backend.h"
 
@@ -49,21 +50,31 @@ class GlBackend final : public Backend {
     struct Target {
         uint32_t colour = 0;
         uint32_t depth = 0;
+        int width = 0, height = 0;
+    };
+
+    struct Program2D {
+        uint32_t id = 0;
+        int scale = -1, offset = -1, ignoreAlpha = -1, premultiply = -1;
+        int byAlpha = -1, taps = -1, tapShift = -1, tapWeight = -1, uRange = -1;
     };
 
     bool CreatePipeline(Log& log);
+    void ResolveClear(bool colour, bool depth);
+    bool TextureSize(uint32_t texture, int& width, int& height) const;
     void Close();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
     int maxTextureSize_ = 2048;
-    uint32_t program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
-    int uScale_ = -1, uOffset_ = -1, uIgnoreAlpha_ = -1, uPremultiply_ = -1;
+    Program2D general_, copy_, taps_;
+    uint32_t vao_ = 0, vbo_ = 0, white_ = 0, nearestSampler_ = 0;
+    bool pendingColourClear_ = false, pendingDepthClear_ = false;
     int targetWidth_ = 0, targetHeight_ = 0;
     bool targetIsWindow_ = true;
     uint32_t boundFbo_ = 0;
-    std::unordered_map<uint32_t, bool> textures_;
+    std::unordered_map<uint32_t, std::pair<int, int>> textures_; // width, height
     std::unordered_map<uint32_t, Target> targets_;
     BackendCounters counters_;
     std::unique_ptr<Gl3DRenderer> renderer3d_; // null when its shaders failed: no 3-D, 2-D still works

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TTVGlobals.h"
+#include "TTVScreen2DImmediate.h"
+#include "TTVTextureFactory.h"
+#include "engine_test_support.h"
+#include "render2d/BatchShape.h"
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+// Six vertices of an axis-aligned quad (x1, y1)-(x2, y2) with texture coordinates (u1, v1)-(u2, v2).
+std::vector<tv::Vertex2D> Quad(float x1, float y1, float x2, float y2, float u1, float v1, float u2, float v2,
+                               uint32_t rgba = kWhite) {
+    const tv::Vertex2D tl{x1, y1, u1, v1, rgba}, tr{x2, y1, u2, v1, rgba}, br{x2, y2, u2, v2, rgba},
+        bl{x1, y2, u1, v2, rgba};
+    return {tl, tr, br, tl, br, bl};
+}
+
+TEST(BatchShape, PixelExactOnlyForWholePixelsOneTexelEach) {
+    const struct {
+        std::vector<tv::Vertex2D> quad;
+        bool exact;
+        const char* what;
+    } cases[] = {
+        {Quad(0, 0, 640, 480, 0, 0, 1, 1), true, "full-size copy"},
+        {Quad(0, 0, 640, 480, 0, 1, 1, 0), true, "copy upside down"},
+        {Quad(10, 20, 330, 260, 0, 0, 0.5f, 0.5f), true, "quarter of the picture, moved by whole pixels"},
+        {Quad(0, 0, 320, 240, 0, 0, 1, 1), false, "half size"},
+        {Quad(0.5f, 0, 640.5f, 480, 0, 0, 1, 1), false, "half a pixel off"},
+        {Quad(0, 0, 640, 480, 0.3f / 640, 0, 1 + 0.3f / 640, 1), false,
+         "texture shifted by a fraction of a texel"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tv::IsPixelExact(c.quad.data(), 6, 640, 480), c.exact) << c.what;
+    auto rotated = Quad(0, 0, 640, 480, 0, 0, 1, 1);
+    rotated[1].y = 10; // the top edge tilts
+    EXPECT_FALSE(tv::IsPixelExact(rotated.data(), 6, 640, 480));
+}
+
+TEST(BatchShape, CoverAndOpaqueCopy) {
+    const auto full = Quad(0, 0, 800, 600, 0, 0, 1, 1), part = Quad(0, 0, 799, 600, 0, 0, 1, 1);
+    EXPECT_TRUE(tv::CoversTarget(full.data(), 6, 800, 600));
+    EXPECT_FALSE(tv::CoversTarget(part.data(), 6, 800, 600));
+
+    tv::BatchState opaque;
+    opaque.texture = 7;
+    opaque.ignoreTextureAlpha = true;
+    EXPECT_TRUE(tv::IsOpaqueCopy(full.data(), 6, opaque));
+    const auto tinted = Quad(0, 0, 800, 600, 0, 0, 1, 1, 0x80FFFFFFu);
+    EXPECT_FALSE(tv::IsOpaqueCopy(tinted.data(), 6, opaque)) << "vertex alpha still blends";
+    tv::BatchState withAlpha = opaque;
+    withAlpha.ignoreTextureAlpha = false;
+    EXPECT_FALSE(tv::IsOpaqueCopy(full.data(), 6, withAlpha)) << "texture alpha blends";
+    tv::BatchState adding = opaque;
+    adding.dst = tv::BlendFactor::One;
+    EXPECT_FALSE(tv::IsOpaqueCopy(full.data(), 6, adding)) << "adds to what is there";
+}
+
+struct ShiftedFixture {
+    enginetest::HeadlessEngine h{true};
+    TTVTextureFactory factory;
+    TTVScreen2DImmediate screen;
+    int texture = factory.LoadTexture("/nonexistent/t.dds", "t");
+    const float shifts[3] = {-4, 2, 6};
+    const float weights[3] = {0.5f, 1.0f, 0.25f};
+    std::vector<enginetest::RecordingBackend::Batch>& batches() { return h.recorder->batches; }
+
+    void Draw(uint32_t tl, uint32_t tr, uint32_t br, uint32_t bl) {
+        screen.Begin();
+        screen.DrawTextureShifted(texture, 100, 50, 300, 150, tl, tr, br, bl, 0, 0, 1, 1, shifts, weights, 3);
+        screen.End();
+    }
+};
+
+TEST(DrawTextureShifted, AddingBlendWithVerticalGradientIsOnePass) {
+    ShiftedFixture f;
+    f.screen.SetBlendMode(6, 5, -1);
+    const uint32_t top = TTVGlobals::RGBA(1, 1, 1, 0);
+    f.Draw(top, top, kWhite, kWhite);
+    ASSERT_EQ(f.batches().size(), 1u);
+    const auto& b = f.batches()[0];
+    ASSERT_EQ(b.vertices.size(), 6u);
+    EXPECT_EQ(b.state.taps, 3);
+    // One rectangle from the leftmost copy's left edge to the rightmost copy's right edge.
+    EXPECT_FLOAT_EQ(b.vertices[0].x, 96);
+    EXPECT_FLOAT_EQ(b.vertices[1].x, 306);
+    // Copies are read further left by their shift in texture units (200 pixels span u 0..1).
+    EXPECT_FLOAT_EQ(b.vertices[0].u, -0.02f);
+    EXPECT_FLOAT_EQ(b.vertices[1].u, 1.03f);
+    EXPECT_FLOAT_EQ(b.state.tapShift[0], -0.02f);
+    EXPECT_FLOAT_EQ(b.state.tapShift[2], 0.03f);
+    EXPECT_FLOAT_EQ(b.state.tapWeight[2], 0.25f);
+    EXPECT_FLOAT_EQ(b.state.tapUMin, 0);
+    EXPECT_FLOAT_EQ(b.state.tapUMax, 1);
+}
+
+TEST(DrawTextureShifted, OtherwiseEachCopyIsDrawnWithScaledAlpha) {
+    const uint32_t half = TTVGlobals::RGBA(1, 1, 1, 0.5f);
+    const struct {
+        bool adding;
+        uint32_t tl, tr;
+        const char* what;
+    } cases[] = {
+        {false, kWhite, kWhite, "alpha blending does not sum"},
+        {true, kWhite, half, "colours change from left to right"},
+    };
+    for (const auto& c : cases) {
+        ShiftedFixture f;
+        if (c.adding) f.screen.SetBlendMode(6, 5, -1);
+        f.Draw(c.tl, c.tr, kWhite, kWhite);
+        ASSERT_EQ(f.batches().size(), 1u) << c.what;
+        const auto& v = f.batches()[0].vertices;
+        ASSERT_EQ(v.size(), 18u) << c.what;
+        EXPECT_EQ(f.batches()[0].state.taps, 0) << c.what;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(v[static_cast<size_t>(i) * 6].x, 100 + f.shifts[i]) << c.what;
+            const uint32_t alpha = v[static_cast<size_t>(i) * 6 + 2].rgba >> 24; // bottom-right corner
+            EXPECT_NEAR(alpha, 255 * f.weights[i], 1) << c.what;
+        }
+    }
+}
+
+} // namespace
