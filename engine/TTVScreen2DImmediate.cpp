@@ -6,6 +6,7 @@
 
 #include "TTVBitmapParts.h"
 #include "core/EngineContext.h"
+#include "render2d/BatchShape.h"
 #include "render2d/BlendModes.h"
 #include "scene3d/World3D.h"
 
@@ -66,7 +67,10 @@ void TTVScreen2DImmediate::DrawTextureShifted(int texture, float x1, float y1, f
     tv::BatchState state = StateFor(texture);
     const bool adding = state.dst == tv::BlendFactor::One &&
                         (state.src == tv::BlendFactor::One || state.src == tv::BlendFactor::SrcAlpha);
-    if (count == 0 || x2 == x1 || !adding || c1 != c2 || c3 != c4) {
+    // The summing shader filters along rows only, so it needs texel rows lying on pixel rows.
+    const tv::TextureEntry* entry = Ctx().textures.Get(texture);
+    const bool rows = entry && tv::RowsMatchPixels(y1, y2, v1, v2, entry->height);
+    if (count == 0 || x2 == x1 || !adding || !rows || c1 != c2 || c3 != c4) {
         const auto scaled = [](uint32_t argb, float k) {
             const float a = static_cast<float>(argb >> 24) * std::clamp(k, 0.0f, 1.0f);
             return (argb & 0x00FFFFFFu) | (static_cast<uint32_t>(a + 0.5f) << 24);

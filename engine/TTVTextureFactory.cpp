@@ -1,6 +1,7 @@
 #include "TTVTextureFactory.h"
 
 #include "core/EngineContext.h"
+#include "image/AlphaOutline.h"
 #include "image/ImageFile.h"
 #include "image/ImageOps.h"
 
@@ -40,6 +41,7 @@ int TTVTextureFactory::LoadTexture(const std::string& path, const std::string& k
     entry.imageWidth = image.sourceWidth > 0 ? image.sourceWidth : image.width;
     entry.imageHeight = image.sourceHeight > 0 ? image.sourceHeight : image.height;
     entry.placeholder = placeholder;
+    entry.outline = tv::OutlineVisibleTexels(image);
     entry.owner = owner_;
     entry.handle = c.backend->CreateTexture(image.width, image.height, image.rgba.data());
     if (entry.handle == 0) c.log.Add("Nie mozna utworzyc tekstury: " + key);

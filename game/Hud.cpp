@@ -1,5 +1,7 @@
 #include "game/Hud.h"
 
+#include <cmath>
+
 #include "engine/TTVGlobals.h"
 #include "engine/TTVRenderSurface.h"
 #include "engine/TTVScreen2DImmediate.h"
@@ -19,9 +21,10 @@ void ComposeSurface(float W, float H) {
     Screen2D->End();
 }
 
-// The lower band of the picture added again four times, shifted sideways with the camera's lag.
+// The lower band of the picture added again four times, shifted sideways with the camera's lag (by whole
+// pixels: each copy then reads one texel per pixel instead of filtering two).
 void GlowPass(float W, float H) {
-    const float d = 1.3f * c.dx;
+    const float d = std::round(1.3f * c.dx);
     const float top = H * 0.65f;
     Screen2D->Begin();
     Screen2D->SetBlendMode(6, 5, -1);

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "image/AlphaOutline.h"
+
 namespace tv {
 
 // Owner ids: factories get positive ids; the engine's own textures use kEngineOwner.
@@ -18,6 +20,7 @@ struct TextureEntry {
     int width = 0, height = 0;           // size of the stored picture
     int imageWidth = 0, imageHeight = 0; // size of the source image (pixel rectangles refer to it)
     uint32_t handle = 0;                 // back end's texture
+    AlphaOutline outline;                // where the picture is not fully transparent
     int owner = 0;
 };
 

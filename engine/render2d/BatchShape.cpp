@@ -42,6 +42,12 @@ bool IsPixelExact(const Vertex2D* vertices, int count, int texW, int texH) {
     return true;
 }
 
+bool RowsMatchPixels(float y1, float y2, float v1, float v2, int texH) {
+    if (texH <= 0 || Near(y1, y2)) return false;
+    const float scale = (v2 - v1) * static_cast<float>(texH) / (y2 - y1);
+    return Near(std::fabs(scale), 1.0f) && Whole(v1 * static_cast<float>(texH) - scale * y1);
+}
+
 bool CoversTarget(const Vertex2D* vertices, int count, int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     for (int i = 0; i + 5 < count; i += 6) {

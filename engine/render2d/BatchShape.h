@@ -12,6 +12,10 @@ bool AllOpaqueWhite(const Vertex2D* vertices, int count);
 // bilinear there.
 bool IsPixelExact(const Vertex2D* vertices, int count, int texW, int texH);
 
+// A rectangle from y1 to y2 showing texture rows v1 to v2 of a picture texH high puts every pixel centre
+// on a texel row's centre: one texel per pixel vertically, on whole rows.
+bool RowsMatchPixels(float y1, float y2, float v1, float v2, int texH);
+
 // One of the quads covers the whole width x height target.
 bool CoversTarget(const Vertex2D* vertices, int count, int width, int height);
 

@@ -112,16 +112,37 @@ void FrameBuilder::LightFactors(const World3DState& world, const CameraBasis& ba
     }
 }
 
+namespace {
+
+// The texture's visible outline, when drawing only inside it gives the same pixels: a blend that scales
+// by texture alpha or an alpha test leaves fully transparent texels untouched, and the draw must show the
+// whole picture once (offset 0, tile 1, either way round).
+const AlphaOutline* UsableOutline(const DrawRecord& r, const Run3D& state, const TextureEntry* texture) {
+    if (!texture || texture->outline.count < 3) return nullptr;
+    const bool clearIsUntouched = r.alphaTest || (state.blend && state.src == BlendFactor::SrcAlpha);
+    const auto whole = [](float offset, float tile) {
+        return (offset == 0 && tile == 1) || (offset == 1 && tile == -1);
+    };
+    if (!clearIsUntouched || !whole(r.uvOffset[0], r.uvTile[0]) || !whole(r.uvOffset[1], r.uvTile[1]))
+        return nullptr;
+    return &texture->outline;
+}
+
+} // namespace
+
 void FrameBuilder::AddBillboard(const DrawRecord& r, const CameraBasis& basis,
                                 const TextureRegistry* textures) {
-    if (!Room(6)) return;
+    const TextureEntry* entry = textures ? textures->Get(r.texture) : nullptr;
     bool fogBlack = false;
-    Run3D state = RunState(r, Handle(textures, r.texture), fogBlack);
+    Run3D state = RunState(r, entry ? entry->handle : 0, fogBlack);
+    const AlphaOutline* outline = UsableOutline(r, state, entry);
+    if (outline && !Room((outline->count - 2) * 3)) outline = nullptr; // a full frame falls back to quads
+    const int vertices = outline ? (outline->count - 2) * 3 : 6;
+    if (!Room(vertices)) return;
     float corners[4][3];
     BillboardCorners(r, basis, corners);
     const float u0 = r.uvOffset[0], v0 = r.uvOffset[1];
     const float u1 = u0 + r.uvTile[0], v1 = v0 + r.uvTile[1];
-    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     uint32_t argb = r.colour;
     // A material only means something lit: a mesh given one is lit even without the lighting switch.
     if (r.lit || r.material > 0) {
@@ -130,17 +151,38 @@ void FrameBuilder::AddBillboard(const DrawRecord& r, const CameraBasis& basis,
                              : 0;
         argb = Scaled(argb, &litFactors_[m * 3]);
     }
-    const uint32_t extra = Extra(r.fog, r.alphaTest ? r.alphaRef : 0, fogBlack);
-    Quad(&vertices_[vertexCount_], corners, uv, VertexColour(argb), extra);
+    const uint32_t rgba = VertexColour(argb), extra = Extra(r.fog, r.alphaTest ? r.alphaRef : 0, fogBlack);
+    if (outline) {
+        // The quad is a parallelogram: a point of the picture maps onto it linearly.
+        const auto at = [&](const float* uv) {
+            const float a = (uv[0] - u0) / (u1 - u0), b = (uv[1] - v0) / (v1 - v0);
+            Vertex3D v{0, 0, 0, uv[0], uv[1], rgba, extra};
+            float* p[3] = {&v.x, &v.y, &v.z};
+            for (int k = 0; k < 3; ++k)
+                *p[k] =
+                    corners[0][k] + a * (corners[1][k] - corners[0][k]) + b * (corners[3][k] - corners[0][k]);
+            return v;
+        };
+        Vertex3D* out = &vertices_[vertexCount_];
+        const Vertex3D first = at(outline->uv[0]);
+        for (int i = 1; i + 1 < outline->count; ++i) {
+            *out++ = first;
+            *out++ = at(outline->uv[i]);
+            *out++ = at(outline->uv[i + 1]);
+        }
+    } else {
+        const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        Quad(&vertices_[vertexCount_], corners, uv, rgba, extra);
+    }
     Run3D* last = runCount_ > 0 ? &runs_[runCount_ - 1] : nullptr;
     if (last && SameState(*last, state) && last->first + last->count == vertexCount_) {
-        last->count += 6;
+        last->count += vertices;
     } else {
         state.first = vertexCount_;
-        state.count = 6;
+        state.count = vertices;
         runs_[runCount_++] = state;
     }
-    vertexCount_ += 6;
+    vertexCount_ += vertices;
 }
 
 void FrameBuilder::AddSky(const DrawRecord& r, const TextureRegistry* textures) {
@@ -210,11 +252,14 @@ void FrameBuilder::AddTerrain(const DrawRecord& r, const World3DState& world, co
     if (in.backend) model->EnsureUploaded(*in.backend, in.generation);
     // The camera looks along +z: what it can see widens with depth up to the far distance.
     const float halfFov = std::clamp(in.view.fovDegrees, 1.0f, 170.0f) * 0.5f * 3.14159265f / 180.0f;
-    const float reach = in.view.farDistance + 1.0f;
-    const float halfWidth = reach * std::tan(halfFov) * std::max(in.view.aspect, 1.0f) * 1.5f + 4.0f;
-    const float cx = in.view.pos[0];
-    const int n = model->VisibleRanges(cx - halfWidth, cx + halfWidth, in.view.pos[2] + reach, rangeFirst_,
-                                       rangeCount_, kMaxRanges);
+    TerrainModel::View view;
+    view.x = in.view.pos[0];
+    view.z = in.view.pos[2];
+    view.reach = in.view.farDistance + 1.0f;
+    // Half again as wide, for the camera's roll and the frame's aspect.
+    view.halfWidthPerDepth = std::tan(halfFov) * std::max(in.view.aspect, 1.0f) * 1.5f;
+    view.margin = 4.0f;
+    const int n = model->VisibleRanges(view, rangeFirst_, rangeCount_, kMaxRanges);
     terrain_ = TerrainDraw{};
     terrain_.mesh = model->MeshHandle();
     terrain_.chunkFirst = rangeFirst_;

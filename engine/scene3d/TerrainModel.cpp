@@ -126,7 +126,7 @@ void TerrainModel::BuildMesh() {
                      {extentX_, h, extentZ_, 0, 1, 0},
                      {0, h, extentZ_, 0, 1, 0}};
         indices_ = {0, 1, 2, 0, 2, 3};
-        chunks_.push_back({0, extentX_, 0, 0, 6});
+        chunks_.push_back({0, extentX_, 0, extentZ_, 0, 6});
         meshBuilt_ = true;
         return;
     }
@@ -142,12 +142,15 @@ void TerrainModel::BuildMesh() {
                                  static_cast<float>(iz) * l.spacingZ, -dx * inv, inv, -dz * inv});
         }
     const uint32_t cellsX = l.countX - 1, cellsZ = l.countZ - 1;
-    for (uint32_t cx0 = 0; cx0 < cellsX; cx0 += kChunkCells)
-        for (uint32_t cz0 = 0; cz0 < cellsZ; cz0 += kChunkCells) {
-            const uint32_t cx1 = std::min(cellsX, cx0 + kChunkCells),
-                           cz1 = std::min(cellsZ, cz0 + kChunkCells);
+    // Rows of chunks from near to far, each row left to right: the chunks in view of one row are
+    // neighbours in the index buffer and merge into one draw.
+    for (uint32_t cz0 = 0; cz0 < cellsZ; cz0 += kChunkCellsZ)
+        for (uint32_t cx0 = 0; cx0 < cellsX; cx0 += kChunkCellsX) {
+            const uint32_t cx1 = std::min(cellsX, cx0 + kChunkCellsX),
+                           cz1 = std::min(cellsZ, cz0 + kChunkCellsZ);
             Chunk chunk{static_cast<float>(cx0) * l.spacingX, static_cast<float>(cx1) * l.spacingX,
-                        static_cast<float>(cz0) * l.spacingZ, static_cast<int>(indices_.size()), 0};
+                        static_cast<float>(cz0) * l.spacingZ, static_cast<float>(cz1) * l.spacingZ,
+                        static_cast<int>(indices_.size()),    0};
             for (uint32_t iz = cz0; iz < cz1; ++iz)
                 for (uint32_t ix = cx0; ix < cx1; ++ix) {
                     const uint32_t v00 = iz * l.countX + ix, v10 = v00 + 1, v01 = v00 + l.countX,
@@ -170,11 +173,13 @@ const std::vector<uint32_t>& TerrainModel::Indices() {
     return indices_;
 }
 
-int TerrainModel::VisibleRanges(float xMin, float xMax, float zMax, int* first, int* count,
-                                int capacity) const {
+int TerrainModel::VisibleRanges(const View& view, int* first, int* count, int capacity) const {
     int n = 0;
     for (const Chunk& c : chunks_) {
-        if (c.x1 < xMin || c.x0 > xMax || c.z0 >= zMax) continue;
+        if (c.z0 >= view.z + view.reach || c.z1 < view.z - view.margin) continue;
+        // The view is widest at the chunk's far edge.
+        const float halfWidth = std::max(c.z1 - view.z, 0.0f) * view.halfWidthPerDepth + view.margin;
+        if (c.x1 < view.x - halfWidth || c.x0 > view.x + halfWidth) continue;
         if (n > 0 && first[n - 1] + count[n - 1] == c.first) {
             count[n - 1] += c.count;
             continue;

@@ -15,7 +15,8 @@ class Backend;
 
 class TerrainModel {
   public:
-    static constexpr int kChunkCells = 32;       // cells per chunk side (culling unit)
+    // Culling unit, in cells: narrow along x so a chunk near the camera is not drawn far beside it.
+    static constexpr int kChunkCellsX = 16, kChunkCellsZ = 4;
     static constexpr float kShadowTexels = 2.0f; // overlay texels per world unit
 
     TerrainModel();
@@ -45,9 +46,14 @@ class TerrainModel {
     // Mesh data (built on demand) and the chunks in view of a camera at x looking along +z.
     const std::vector<TerrainVertex>& Vertices();
     const std::vector<uint32_t>& Indices();
-    // Merged index ranges of the chunks whose x range meets [xMin, xMax] and whose near edge is closer
-    // than zMax; returns the number of ranges written (at most capacity).
-    int VisibleRanges(float xMin, float xMax, float zMax, int* first, int* count, int capacity) const;
+    // What a camera at (x, z) looking along +z can see: up to reach deep, halfWidthPerDepth sideways per
+    // unit of depth, plus margin all round.
+    struct View {
+        float x = 0, z = 0, reach = 0, halfWidthPerDepth = 1, margin = 0;
+    };
+    // Merged index ranges of the chunks in view, nearest rows first (so near hills hide far ground before
+    // it is shaded); returns the number of ranges written (at most capacity).
+    int VisibleRanges(const View& view, int* first, int* count, int capacity) const;
 
     // Back-end objects, made for the current back end when first drawn and remade after a change.
     void EnsureUploaded(Backend& backend, int generation);
@@ -73,7 +79,7 @@ class TerrainModel {
     std::vector<TerrainVertex> vertices_;
     std::vector<uint32_t> indices_;
     struct Chunk {
-        float x0, x1, z0;
+        float x0, x1, z0, z1;
         int first, count;
     };
     std::vector<Chunk> chunks_;

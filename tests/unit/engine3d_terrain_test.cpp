@@ -221,3 +221,50 @@ TEST_F(TerrainTest, ShadowDecalsTakeTheirXDoubledAndDarkenTheirCentre) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether some drawn triangle of the ranges has a corner at (x, z).
+bool Drawn(tv::TerrainModel& model, const int* first, const int* count, int ranges, float x, float z) {
+    const auto& v = model.Vertices();
+    const auto& idx = model.Indices();
+    for (int r = 0; r < ranges; ++r)
+        for (int i = first[r]; i < first[r] + count[r]; ++i) {
+            const tv::TerrainVertex& p = v[idx[static_cast<size_t>(i)]];
+            if (p.x == x && p.z == z) return true;
+        }
+    return false;
+}
+
+TEST(TerrainCulling, ChunksFollowTheWideningViewNearestRowsFirst) {
+    tv::TerrainModel model;
+    model.SetHeights([] {
+        formats::Landscape land;
+        land.countX = 1025;
+        land.countZ = 65;
+        land.spacingX = 1;
+        land.spacingZ = 4;
+        land.heights.assign(1025u * 65u, 0.0f);
+        return land;
+    }());
+    model.Vertices(); // builds the mesh and its chunks
+    tv::TerrainModel::View view;
+    view.x = 500;
+    view.z = -10;
+    view.reach = 111;
+    view.halfWidthPerDepth = 1;
+    view.margin = 4;
+    int first[64], count[64];
+    const int n = model.VisibleRanges(view, first, count, 64);
+    ASSERT_GT(n, 1);
+    EXPECT_TRUE(Drawn(model, first, count, n, 500, 0)) << "ground in front of the camera";
+    EXPECT_TRUE(Drawn(model, first, count, n, 580, 96)) << "far out to the side, where the view is wide";
+    EXPECT_FALSE(Drawn(model, first, count, n, 580, 4)) << "just as far to the side, near the camera";
+    EXPECT_FALSE(Drawn(model, first, count, n, 500, 120)) << "beyond the far distance";
+    const auto& v = model.Vertices();
+    const auto& idx = model.Indices();
+    EXPECT_LT(v[idx[static_cast<size_t>(first[0])]].z, v[idx[static_cast<size_t>(first[n - 1])]].z)
+        << "near rows are drawn first";
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "TTVGlobals.h"
 #include "TTVScreen2DImmediate.h"
 #include "TTVTextureFactory.h"
+#include "core/EngineContext.h"
 #include "engine_test_support.h"
 #include "render2d/BatchShape.h"
 
@@ -69,9 +70,12 @@ struct ShiftedFixture {
     const float weights[3] = {0.5f, 1.0f, 0.25f};
     std::vector<enginetest::RecordingBackend::Batch>& batches() { return h.recorder->batches; }
 
-    void Draw(uint32_t tl, uint32_t tr, uint32_t br, uint32_t bl) {
+    // The picture's rows on pixel rows (one texel per pixel vertically), as the one-pass sum needs.
+    void Draw(uint32_t tl, uint32_t tr, uint32_t br, uint32_t bl, float heightScale = 1) {
+        const float rows = static_cast<float>(tv::Ctx().textures.Get(texture)->height) * heightScale;
         screen.Begin();
-        screen.DrawTextureShifted(texture, 100, 50, 300, 150, tl, tr, br, bl, 0, 0, 1, 1, shifts, weights, 3);
+        screen.DrawTextureShifted(texture, 100, 50, 300, 50 + rows, tl, tr, br, bl, 0, 0, 1, 1, shifts,
+                                  weights, 3);
         screen.End();
     }
 };
@@ -103,15 +107,17 @@ TEST(DrawTextureShifted, OtherwiseEachCopyIsDrawnWithScaledAlpha) {
     const struct {
         bool adding;
         uint32_t tl, tr;
+        float heightScale;
         const char* what;
     } cases[] = {
-        {false, kWhite, kWhite, "alpha blending does not sum"},
-        {true, kWhite, half, "colours change from left to right"},
+        {false, kWhite, kWhite, 1, "alpha blending does not sum"},
+        {true, kWhite, half, 1, "colours change from left to right"},
+        {true, kWhite, kWhite, 1.5f, "texel rows do not fall on pixel rows"},
     };
     for (const auto& c : cases) {
         ShiftedFixture f;
         if (c.adding) f.screen.SetBlendMode(6, 5, -1);
-        f.Draw(c.tl, c.tr, kWhite, kWhite);
+        f.Draw(c.tl, c.tr, kWhite, kWhite, c.heightScale);
         ASSERT_EQ(f.batches().size(), 1u) << c.what;
         const auto& v = f.batches()[0].vertices;
         ASSERT_EQ(v.size(), 18u) << c.what;

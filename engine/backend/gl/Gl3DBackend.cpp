@@ -2,6 +2,8 @@
 #include "backend/gl/Gl3DRenderer.h"
 #include "backend/gl/GlBackend.h"
 
+#include <epoxy/gl.h>
+
 namespace tv {
 
 GlBackend::GlBackend() = default; // here, where the 3-D renderer's type is complete
@@ -18,8 +20,50 @@ void GlBackend::DestroyTerrainMesh(uint32_t mesh) {
 
 void GlBackend::Submit3D(const Frame3D& frame) {
     if (!context_ || !renderer3d_ || targetWidth_ <= 0 || targetHeight_ <= 0) return;
+    if (targetIsWindow_) {
+        DrawIntoWindow(frame);
+        return;
+    }
     ResolveClear(true, true);
-    renderer3d_->Draw(frame, !targetIsWindow_);
+    renderer3d_->Draw(frame, true);
+}
+
+// The window has no depth buffer: its 3-D is drawn in a window-sized target with one, over what the window
+// shows, and copied back.
+void GlBackend::DrawIntoWindow(const Frame3D& frame) {
+    const int w = targetWidth_, h = targetHeight_;
+    if (windowScene_.width != w || windowScene_.height != h) {
+        FreeTarget(windowSceneFbo_, windowScene_);
+        if (!MakeTarget(w, h, windowSceneFbo_, windowScene_)) return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, windowSceneFbo_);
+    GLbitfield clear = 0;
+    if (pendingColourClear_) {
+        clear |= GL_COLOR_BUFFER_BIT;
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, windowSceneFbo_);
+    }
+    if (pendingDepthClear_) clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (clear) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClearDepth(1.0);
+        glClear(clear);
+    }
+    pendingColourClear_ = pendingDepthClear_ = false;
+    renderer3d_->Draw(frame, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Stored the window's way up: row 0 at the bottom.
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const Vertex2D quad[6] = {{0, 0, 0, 1, 0xFFFFFFFFu},   {fw, 0, 1, 1, 0xFFFFFFFFu},
+                              {fw, fh, 1, 0, 0xFFFFFFFFu}, {0, 0, 0, 1, 0xFFFFFFFFu},
+                              {fw, fh, 1, 0, 0xFFFFFFFFu}, {0, fh, 0, 0, 0xFFFFFFFFu}};
+    BatchState copy;
+    copy.texture = windowScene_.colour;
+    copy.ignoreTextureAlpha = true;
+    DrawTriangles2D(quad, 6, copy);
 }
 
 } // namespace tv

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <epoxy/gl.h>
@@ -58,29 +59,44 @@ void main() {
 }
 )";
 
-// Shifted copies of a picture summed in one adding pass (see BatchState::taps).
-const char* kTapsFragmentShader = R"(#version 330 core
+// Shifted copies of a picture summed in one adding pass (see BatchState::taps). Texel rows lie on pixel
+// rows, so bilinear filtering reduces to a blend of two neighbours in the row: two plain reads per copy
+// cost far less than one filtered read at a computed coordinate.
+const char* kTapsFragmentShader = R"(
 in vec2 vUV;
 in vec4 vColour;
 uniform sampler2D uTexture;
+uniform vec2 uTexSize;
 uniform float uIgnoreAlpha;
 uniform float uByAlpha;
-uniform int uTaps;
 uniform vec4 uTapShift;
 uniform vec4 uTapWeight;
 uniform vec2 uURange;
 out vec4 fragColour;
 void main() {
+    vec4 u = vec4(vUV.x) - uTapShift;
+    vec4 weight = uTapWeight * step(vec4(uURange.x), u) * step(u, vec4(uURange.y));
+    vec4 s = u * uTexSize.x - 0.5;
+    vec4 left = floor(s);
+    vec4 f = s - left;
+    int row = clamp(int(floor(vUV.y * uTexSize.y)), 0, int(uTexSize.y) - 1);
+    int last = int(uTexSize.x) - 1;
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < uTaps; ++i) {
-        float u = vUV.x - uTapShift[i];
-        if (u >= uURange.x && u <= uURange.y) {
-            vec4 t = texture(uTexture, vec2(u, vUV.y));
-            t.a = mix(t.a, 1.0, uIgnoreAlpha);
-            vec4 c = t * vec4(vColour.rgb, vColour.a * uTapWeight[i]);
-            sum += c.rgb * mix(1.0, c.a, uByAlpha);
-        }
+#ifdef WHOLE_TEXELS
+#define READ(c) texelFetch(uTexture, ivec2(clamp(int(left.c + 0.5), 0, last), row), 0)
+#else
+#define READ(c)                                                                                            \
+    mix(texelFetch(uTexture, ivec2(clamp(int(left.c), 0, last), row), 0),                                  \
+        texelFetch(uTexture, ivec2(clamp(int(left.c) + 1, 0, last), row), 0), f.c)
+#endif
+#define TAP(c)                                                                                             \
+    {                                                                                                      \
+        vec4 t = READ(c);                                                                                  \
+        t.a = mix(t.a, 1.0, uIgnoreAlpha);                                                                 \
+        vec4 c = t * vec4(vColour.rgb, vColour.a * weight.c);                                              \
+        sum += c.rgb * mix(1.0, c.a, uByAlpha);                                                            \
     }
+    TAP(x) TAP(y) TAP(z) TAP(w)
     fragColour = vec4(sum, 1.0);
 }
 )";
@@ -115,7 +131,10 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // No depth buffer: 2-D drawing into a window without one takes the rasteriser's fastest paths, and
+    // 3-D meant for the window is drawn off-screen with depth and copied in (Gl3DBackend.cpp).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -165,14 +184,19 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
 bool GlBackend::CreatePipeline(Log& log) {
     general_.id = LinkProgram(kVertexShader, kFragmentShader, log);
     copy_.id = LinkProgram(kVertexShader, kCopyFragmentShader, log);
-    taps_.id = LinkProgram(kVertexShader, kTapsFragmentShader, log);
-    if (!general_.id || !copy_.id || !taps_.id) return false;
-    for (Program2D* p : {&general_, &copy_, &taps_}) {
+    // Copies shifted by whole texels read one texel each; fractional shifts blend two.
+    const std::string taps = std::string("#version 330 core\n") + kTapsFragmentShader;
+    const std::string wholeTaps =
+        std::string("#version 330 core\n#define WHOLE_TEXELS\n") + kTapsFragmentShader;
+    taps_.id = LinkProgram(kVertexShader, taps.c_str(), log);
+    wholeTaps_.id = LinkProgram(kVertexShader, wholeTaps.c_str(), log);
+    if (!general_.id || !copy_.id || !taps_.id || !wholeTaps_.id) return false;
+    for (Program2D* p : {&general_, &copy_, &taps_, &wholeTaps_}) {
         const auto at = [id = p->id](const char* name) { return glGetUniformLocation(id, name); };
         glUseProgram(p->id);
         glUniform1i(at("uTexture"), 0);
-        *p = {p->id,          at("uScale"), at("uOffset"),   at("uIgnoreAlpha"), at("uPremultiply"),
-              at("uByAlpha"), at("uTaps"),  at("uTapShift"), at("uTapWeight"),   at("uURange")};
+        *p = {p->id,          at("uScale"),   at("uOffset"),   at("uIgnoreAlpha"), at("uPremultiply"),
+              at("uByAlpha"), at("uTexSize"), at("uTapShift"), at("uTapWeight"),   at("uURange")};
     }
     glGenSamplers(1, &nearestSampler_);
     glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -211,11 +235,10 @@ void GlBackend::Close() {
         if (renderer3d_) renderer3d_->Destroy();
         renderer3d_.reset();
         for (auto& [id, target] : targets_) {
-            GLuint fbo = id, colour = target.colour, depth = target.depth;
-            glDeleteFramebuffers(1, &fbo);
-            glDeleteTextures(1, &colour);
-            glDeleteRenderbuffers(1, &depth);
+            uint32_t fbo = id;
+            FreeTarget(fbo, target);
         }
+        FreeTarget(windowSceneFbo_, windowScene_);
         for (auto& [id, unused] : textures_) {
             GLuint t = id;
             glDeleteTextures(1, &t);
@@ -223,14 +246,14 @@ void GlBackend::Close() {
         if (white_) glDeleteTextures(1, &white_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
-        for (Program2D* p : {&general_, &copy_, &taps_})
+        for (Program2D* p : {&general_, &copy_, &taps_, &wholeTaps_})
             if (p->id) glDeleteProgram(p->id);
         if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
         SDL_GL_DeleteContext(context_);
     }
     targets_.clear();
     textures_.clear();
-    general_ = copy_ = taps_ = Program2D{};
+    general_ = copy_ = taps_ = wholeTaps_ = Program2D{};
     white_ = vbo_ = vao_ = nearestSampler_ = 0;
     pendingColourClear_ = pendingDepthClear_ = false;
     context_ = nullptr;
@@ -319,11 +342,8 @@ void GlBackend::DestroyTexture(uint32_t texture) {
     glDeleteTextures(1, &t);
 }
 
-uint32_t GlBackend::CreateRenderTarget(int width, int height, uint32_t& colourTexture) {
-    colourTexture = 0;
-    if (!context_ || width <= 0 || height <= 0) return 0;
-    Target target;
-    GLuint colour = 0, depth = 0, fbo = 0;
+bool GlBackend::MakeTarget(int width, int height, uint32_t& fbo, Target& target) {
+    GLuint colour = 0, depth = 0, framebuffer = 0;
     glGenTextures(1, &colour);
     glBindTexture(GL_TEXTURE_2D, colour);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -334,40 +354,49 @@ uint32_t GlBackend::CreateRenderTarget(int width, int height, uint32_t& colourTe
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    // Leave the caller's target bound.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
-        glDeleteFramebuffers(1, &fbo);
-        glDeleteTextures(1, &colour);
-        glDeleteRenderbuffers(1, &depth);
-        return 0;
+    if (complete) {
+        // Start out opaque black rather than undefined.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    // Start out opaque black rather than undefined.
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    target.colour = colour;
-    target.depth = depth;
-    target.width = width;
-    target.height = height;
+    // Leave the caller's target bound.
+    glBindFramebuffer(GL_FRAMEBUFFER, boundFbo_);
+    target = Target{colour, depth, width, height};
+    fbo = framebuffer;
+    if (!complete) FreeTarget(fbo, target);
+    return complete;
+}
+
+void GlBackend::FreeTarget(uint32_t& fbo, Target& target) {
+    GLuint framebuffer = fbo, colour = target.colour, depth = target.depth;
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (colour) glDeleteTextures(1, &colour);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    fbo = 0;
+    target = Target{};
+}
+
+uint32_t GlBackend::CreateRenderTarget(int width, int height, uint32_t& colourTexture) {
+    colourTexture = 0;
+    if (!context_ || width <= 0 || height <= 0) return 0;
+    uint32_t fbo = 0;
+    Target target;
+    if (!MakeTarget(width, height, fbo, target)) return 0;
     targets_[fbo] = target;
-    BindRenderTarget(boundFbo_, targetWidth_, targetHeight_);
-    colourTexture = colour;
+    colourTexture = target.colour;
     return fbo;
 }
 
 void GlBackend::DestroyRenderTarget(uint32_t target) {
     auto it = targets_.find(target);
     if (!context_ || it == targets_.end()) return;
-    GLuint fbo = it->first, colour = it->second.colour, depth = it->second.depth;
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteTextures(1, &colour);
-    glDeleteRenderbuffers(1, &depth);
+    uint32_t fbo = it->first;
+    FreeTarget(fbo, it->second);
     targets_.erase(it);
 }
 
@@ -399,7 +428,8 @@ void GlBackend::Clear() {
 void GlBackend::ResolveClear(bool colour, bool depth) {
     GLbitfield mask = 0;
     if (colour && pendingColourClear_) mask |= GL_COLOR_BUFFER_BIT;
-    if (depth && pendingDepthClear_) mask |= GL_DEPTH_BUFFER_BIT;
+    // Stencil goes with depth: they share their pixels, and clearing one alone costs a masked rewrite.
+    if (depth && pendingDepthClear_) mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     if (mask == 0) return;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -409,10 +439,23 @@ void GlBackend::ResolveClear(bool colour, bool depth) {
     if (depth) pendingDepthClear_ = false;
 }
 
+bool GlBackend::WholeTexelShifts(const BatchState& state, int texW) {
+    for (int i = 0; i < state.taps; ++i) {
+        const float texels = state.tapShift[static_cast<size_t>(i)] * static_cast<float>(texW);
+        if (std::fabs(texels - std::round(texels)) > 1e-3f) return false;
+    }
+    return true;
+}
+
 bool GlBackend::TextureSize(uint32_t texture, int& width, int& height) const {
     if (const auto it = textures_.find(texture); it != textures_.end()) {
         width = it->second.first;
         height = it->second.second;
+        return true;
+    }
+    if (windowScene_.colour && windowScene_.colour == texture) {
+        width = windowScene_.width;
+        height = windowScene_.height;
         return true;
     }
     for (const auto& [fbo, target] : targets_)
@@ -428,13 +471,15 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     if (!context_ || count <= 0 || targetWidth_ <= 0 || targetHeight_ <= 0) return;
     const bool copy = IsOpaqueCopy(vertices, count, state);
     int texW = 0, texH = 0;
-    const bool exact =
-        copy && TextureSize(state.texture, texW, texH) && IsPixelExact(vertices, count, texW, texH);
+    const bool sized = TextureSize(state.texture, texW, texH);
+    const bool exact = copy && sized && IsPixelExact(vertices, count, texW, texH);
     // The 2-D pass never tests depth, so only the colour clear matters, and not under a full cover.
     if (copy && CoversTarget(vertices, count, targetWidth_, targetHeight_)) pendingColourClear_ = false;
     ResolveClear(true, false);
 
-    const Program2D& p = state.taps > 0 ? taps_ : copy ? copy_ : general_;
+    const Program2D& p = state.taps > 0 ? (WholeTexelShifts(state, texW) ? wholeTaps_ : taps_)
+                         : copy         ? copy_
+                                        : general_;
     glUseProgram(p.id);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -451,7 +496,7 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     if (state.taps > 0) {
         const bool byAlpha = state.premultiply || state.src == BlendFactor::SrcAlpha;
         glUniform1f(p.byAlpha, byAlpha ? 1.0f : 0.0f);
-        glUniform1i(p.taps, state.taps);
+        glUniform2f(p.texSize, static_cast<float>(texW), static_cast<float>(texH));
         glUniform4fv(p.tapShift, 1, state.tapShift.data());
         glUniform4fv(p.tapWeight, 1, state.tapWeight.data());
         glUniform2f(p.uRange, state.tapUMin, state.tapUMax);

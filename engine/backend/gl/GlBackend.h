@@ -56,19 +56,23 @@ class GlBackend final : public Backend {
     struct Program2D {
         uint32_t id = 0;
         int scale = -1, offset = -1, ignoreAlpha = -1, premultiply = -1;
-        int byAlpha = -1, taps = -1, tapShift = -1, tapWeight = -1, uRange = -1;
+        int byAlpha = -1, texSize = -1, tapShift = -1, tapWeight = -1, uRange = -1;
     };
 
     bool CreatePipeline(Log& log);
+    bool MakeTarget(int width, int height, uint32_t& fbo, Target& target);
+    void FreeTarget(uint32_t& fbo, Target& target);
+    void DrawIntoWindow(const Frame3D& frame);
     void ResolveClear(bool colour, bool depth);
     bool TextureSize(uint32_t texture, int& width, int& height) const;
+    static bool WholeTexelShifts(const BatchState& state, int texW);
     void Close();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
     int maxTextureSize_ = 2048;
-    Program2D general_, copy_, taps_;
+    Program2D general_, copy_, taps_, wholeTaps_;
     uint32_t vao_ = 0, vbo_ = 0, white_ = 0, nearestSampler_ = 0;
     bool pendingColourClear_ = false, pendingDepthClear_ = false;
     int targetWidth_ = 0, targetHeight_ = 0;
@@ -76,6 +80,8 @@ class GlBackend final : public Backend {
     uint32_t boundFbo_ = 0;
     std::unordered_map<uint32_t, std::pair<int, int>> textures_; // width, height
     std::unordered_map<uint32_t, Target> targets_;
+    Target windowScene_; // where 3-D meant for the depth-less window is drawn
+    uint32_t windowSceneFbo_ = 0;
     BackendCounters counters_;
     std::unique_ptr<Gl3DRenderer> renderer3d_; // null when its shaders failed: no 3-D, 2-D still works
 };

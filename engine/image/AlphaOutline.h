@@ -1,0 +1,20 @@
+#pragma once
+// The convex outline of a picture's visible texels, so a blended billboard rasterises little more than
+// what shows: a software rasteriser pays for every covered pixel, transparent or not.
+#include "image/Image.h"
+
+namespace tv {
+
+struct AlphaOutline {
+    static constexpr int kDirections = 16;
+    static constexpr int kMaxVertices = 4 + kDirections;
+    int count = 0;               // 0: no outline worth using (opaque, empty or nearly square)
+    float uv[kMaxVertices][2]{}; // convex, in texture coordinates (v down), in order around the outline
+    float area = 1;              // share of the whole picture
+};
+
+// Every texel with alpha above zero lies inside the outline, widened by a texel so bilinear filtering at
+// the edge still reads from inside. Outlines covering more than maxArea of the picture are dropped.
+AlphaOutline OutlineVisibleTexels(const Image& image, float maxArea = 0.85f);
+
+} // namespace tv

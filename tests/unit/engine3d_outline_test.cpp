@@ -1,0 +1,134 @@
+// Billboards drawn only inside their picture's visible outline: the outline holds every visible texel,
+// and the trimmed shape is used only where it leaves the picture unchanged.
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "TTVMesh.h"
+#include "TTVScene.h"
+#include "core/EngineContext.h"
+#include "engine3d_test_support.h"
+#include "image/AlphaOutline.h"
+
+namespace {
+
+// A disc of radius r (texels) centred in a w x h picture; outside it alpha is 0.
+tv::Image Disc(int w, int h, float r) {
+    tv::Image image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2,
+                        dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
+            if (dx * dx + dy * dy <= r * r)
+                image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
+                           3] = 200;
+        }
+    return image;
+}
+
+// Whether (u, v) lies inside the convex outline (either winding).
+bool Inside(const tv::AlphaOutline& o, float u, float v) {
+    int sign = 0;
+    for (int i = 0; i < o.count; ++i) {
+        const float* a = o.uv[i];
+        const float* b = o.uv[(i + 1) % o.count];
+        const float cross = (b[0] - a[0]) * (v - a[1]) - (b[1] - a[1]) * (u - a[0]);
+        if (std::fabs(cross) < 1e-7f) continue;
+        const int s = cross > 0 ? 1 : -1;
+        if (sign != 0 && s != sign) return false;
+        sign = s;
+    }
+    return true;
+}
+
+TEST(AlphaOutline, HoldsEveryVisibleTexelWithAMargin) {
+    const tv::Image disc = Disc(64, 32, 10);
+    const tv::AlphaOutline o = tv::OutlineVisibleTexels(disc);
+    ASSERT_GE(o.count, 3);
+    EXPECT_LT(o.area, 0.25f) << "a disc of radius 10 in 64 x 32 needs about a sixth of the picture";
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (disc.rgba[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 4 + 3] == 0) continue;
+            // The texel's corners, and half a texel beyond, where bilinear filtering still reads it.
+            for (const float cx : {-0.5f, 1.5f})
+                for (const float cy : {-0.5f, 1.5f})
+                    EXPECT_TRUE(
+                        Inside(o, (static_cast<float>(x) + cx) / 64, (static_cast<float>(y) + cy) / 32))
+                        << "texel " << x << "," << y;
+        }
+}
+
+TEST(AlphaOutline, NoneForOpaqueEmptyOrNearlyFullPictures) {
+    tv::Image opaque = Disc(16, 16, 100);
+    tv::Image empty = Disc(16, 16, 0);
+    const tv::Image nearlyFull = Disc(16, 16, 9); // the disc reaches the corners' neighbourhood
+    EXPECT_EQ(tv::OutlineVisibleTexels(opaque).count, 0);
+    EXPECT_EQ(tv::OutlineVisibleTexels(empty).count, 0);
+    EXPECT_EQ(tv::OutlineVisibleTexels(nearlyFull, 0.5f).count, 0);
+}
+
+class TrimTest : public ::testing::Test {
+  protected:
+    engine3dtest::Engine3D e;
+    TTVScene scene;
+    int texture = 0;
+
+    void SetUp() override {
+        tv::TextureEntry entry;
+        entry.key = "disc";
+        entry.width = entry.height = entry.imageWidth = entry.imageHeight = 64;
+        entry.handle = 77;
+        entry.outline = tv::OutlineVisibleTexels(Disc(64, 64, 12));
+        uint32_t previous = 0;
+        texture = tv::Ctx().textures.Register(entry, previous);
+    }
+    void TearDown() override { tv::Ctx().textures.Remove(texture); }
+
+    // Vertices submitted for one billboard drawn at (0, 0, 20), 4 x 4 units.
+    std::vector<tv::Vertex3D> Draw(const std::function<void(TTVMesh&)>& setUp) {
+        TTVMesh* m = scene.CreateBillboard(texture, "b", 4, 4);
+        setUp(*m);
+        m->SetPosition(0, 0, 20);
+        m->Render();
+        e.engine.RenderToScreen();
+        scene.DestroyMesh(m);
+        return e.backend->vertices;
+    }
+};
+
+TEST_F(TrimTest, BlendedBillboardsAreCutToTheOutlineOnTheSamePlane) {
+    const auto v = Draw([](TTVMesh& m) { m.SetBlendingMode(2); });
+    ASSERT_GT(v.size(), 6u);
+    EXPECT_EQ(v.size() % 3, 0u);
+    for (const tv::Vertex3D& p : v) {
+        // Within the 4 x 4 quad around (0, 0, 20), and the texture coordinate of that spot on it.
+        EXPECT_LE(std::fabs(p.x), 2.0f + 1e-4f);
+        EXPECT_LE(std::fabs(p.y), 2.0f + 1e-4f);
+        EXPECT_NEAR(p.z, 20, 1e-4f);
+        EXPECT_NEAR(p.u, (p.x + 2) / 4, 1e-4f);
+        EXPECT_NEAR(p.v, (2 - p.y) / 4, 1e-4f);
+    }
+}
+
+TEST_F(TrimTest, WholeQuadWhereTransparentTexelsWouldShow) {
+    const struct {
+        const char* what;
+        std::function<void(TTVMesh&)> setUp;
+    } cases[] = {
+        {"opaque blending draws every texel", [](TTVMesh& m) { m.SetBlendingMode(1); }},
+        {"a tiled texture is not the outlined picture",
+         [](TTVMesh& m) {
+             m.SetBlendingMode(2);
+             m.SetTextureOffset(0, 0, 2, 1, true);
+         }},
+        {"an adding pair without source alpha adds transparent texels' colour",
+         [](TTVMesh& m) { m.SetBlendingModeEx(true, 2, 2, 1, -1); }},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Draw(c.setUp).size(), 6u) << c.what;
+}
+
+} // namespace
