@@ -89,6 +89,13 @@ class Backend {
     virtual uint32_t CreateTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void DestroyTexture(uint32_t texture) = 0;
     virtual int MaxTextureSize() const = 0;
+    // A texture's pixels (RGBA, first row first) read back; false when the back end keeps none.
+    virtual bool ReadTexture(uint32_t texture, int& width, int& height, std::vector<uint8_t>& rgba) {
+        (void)texture;
+        width = height = 0;
+        rgba.clear();
+        return false;
+    }
 
     // An off-screen colour + depth target; colourTexture receives its picture as a texture.
     virtual uint32_t CreateRenderTarget(int width, int height, uint32_t& colourTexture) = 0;

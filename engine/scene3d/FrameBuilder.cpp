@@ -249,7 +249,8 @@ void FrameBuilder::AddWater(const DrawRecord& r, const TextureRegistry* textures
 void FrameBuilder::AddTerrain(const DrawRecord& r, const World3DState& world, const BuildInputs& in) {
     auto* model = const_cast<TerrainModel*>(static_cast<const TerrainModel*>(r.source));
     if (!model) return;
-    if (in.backend) model->EnsureUploaded(*in.backend, in.generation);
+    const uint32_t colourMap = Handle(in.textures, model->colourMap);
+    if (in.backend) model->EnsureUploaded(*in.backend, in.generation, colourMap);
     // The camera looks along +z: what it can see widens with depth up to the far distance.
     const float halfFov = std::clamp(in.view.fovDegrees, 1.0f, 170.0f) * 0.5f * 3.14159265f / 180.0f;
     TerrainModel::View view;
@@ -265,7 +266,7 @@ void FrameBuilder::AddTerrain(const DrawRecord& r, const World3DState& world, co
     terrain_.chunkFirst = rangeFirst_;
     terrain_.chunkCount = rangeCount_;
     terrain_.chunks = n;
-    terrain_.colourMap = Handle(in.textures, model->colourMap);
+    terrain_.colourMap = model->ShadedColourHandle() ? model->ShadedColourHandle() : colourMap;
     terrain_.detail = model->detailOn ? Handle(in.textures, model->detailMap) : 0;
     terrain_.detailStrength = model->detailOn ? model->detailStrength : 0.0f;
     terrain_.shadows = model->ShadowHandle();

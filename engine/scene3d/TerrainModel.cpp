@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "backend/Backend.h"
+#include "scene3d/ShadowBake.h"
 
 namespace tv {
 namespace {
@@ -192,10 +193,10 @@ int TerrainModel::VisibleRanges(const View& view, int* first, int* count, int ca
     return n;
 }
 
-void TerrainModel::EnsureUploaded(Backend& backend, int generation) {
+void TerrainModel::EnsureUploaded(Backend& backend, int generation, uint32_t colourTexture) {
     if (generation_ != generation) {
         // Whatever we held belonged to a back end that is gone.
-        meshHandle_ = shadowHandle_ = 0;
+        meshHandle_ = shadowHandle_ = shadedColourHandle_ = shadedFrom_ = 0;
         generation_ = generation;
         meshDirty_ = true;
         shadowsDirty_ = !shadows_.empty();
@@ -208,19 +209,41 @@ void TerrainModel::EnsureUploaded(Backend& backend, int generation) {
                                                 static_cast<int>(i.size()));
         meshDirty_ = false;
     }
-    if (shadowsDirty_) {
-        if (shadowHandle_) backend.DestroyTexture(shadowHandle_);
-        shadowHandle_ = shadows_.empty() ? 0 : backend.CreateTexture(shadowW_, shadowH_, shadows_.data());
-        shadowsDirty_ = false;
+    if (shadowsDirty_ || (!shadows_.empty() && shadedFrom_ != colourTexture))
+        UploadShadows(backend, colourTexture);
+}
+
+void TerrainModel::UploadShadows(Backend& backend, uint32_t colourTexture) {
+    for (uint32_t* h : {&shadowHandle_, &shadedColourHandle_})
+        if (*h) backend.DestroyTexture(*h);
+    shadowHandle_ = shadedColourHandle_ = 0;
+    shadedFrom_ = colourTexture;
+    shadowsDirty_ = false;
+    if (shadows_.empty()) return;
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0;
+    if (colourTexture && backend.ReadTexture(colourTexture, w, h, pixels)) {
+        // At least half the overlay's detail, or small shadows would smear away; the shadows are soft blobs,
+        // so half is plenty and keeps the bake and the picture small.
+        if (w < shadowW_ / 2 || h < shadowH_ / 2) {
+            const int rw = std::max(w, shadowW_ / 2), rh = std::max(h, shadowH_ / 2);
+            pixels = ResampleBilinear(pixels, w, h, rw, rh);
+            w = rw;
+            h = rh;
+        }
+        BakeShadows(pixels, w, h, shadows_, shadowW_, shadowH_);
+        shadedColourHandle_ = backend.CreateTexture(w, h, pixels.data());
     }
+    if (!shadedColourHandle_) shadowHandle_ = backend.CreateTexture(shadowW_, shadowH_, shadows_.data());
 }
 
 void TerrainModel::Release(Backend& backend, int generation) {
     if (generation_ == generation) {
         if (meshHandle_) backend.DestroyTerrainMesh(meshHandle_);
         if (shadowHandle_) backend.DestroyTexture(shadowHandle_);
+        if (shadedColourHandle_) backend.DestroyTexture(shadedColourHandle_);
     }
-    meshHandle_ = shadowHandle_ = 0;
+    meshHandle_ = shadowHandle_ = shadedColourHandle_ = shadedFrom_ = 0;
     meshDirty_ = true;
     shadowsDirty_ = !shadows_.empty();
 }

@@ -56,10 +56,14 @@ class TerrainModel {
     int VisibleRanges(const View& view, int* first, int* count, int capacity) const;
 
     // Back-end objects, made for the current back end when first drawn and remade after a change.
-    void EnsureUploaded(Backend& backend, int generation);
+    // colourTexture: the back end's colour map texture, which the shadows are folded into where the back end
+    // can read it; otherwise they stay a separate overlay (ShadowHandle).
+    void EnsureUploaded(Backend& backend, int generation, uint32_t colourTexture);
     void Release(Backend& backend, int generation);
     uint32_t MeshHandle() const { return meshHandle_; }
     uint32_t ShadowHandle() const { return shadowHandle_; }
+    // The colour map with the shadows in it, or 0.
+    uint32_t ShadedColourHandle() const { return shadedColourHandle_; }
 
     // Drawing settings kept by TTVLandscape.
     int colourMap = 0, detailMap = 0, material = 0;
@@ -89,7 +93,10 @@ class TerrainModel {
     int shadowW_ = 0, shadowH_ = 0, shadowCount_ = 0;
     bool shadowsDirty_ = false;
 
-    uint32_t meshHandle_ = 0, shadowHandle_ = 0;
+    void UploadShadows(Backend& backend, uint32_t colourTexture);
+
+    uint32_t meshHandle_ = 0, shadowHandle_ = 0, shadedColourHandle_ = 0;
+    uint32_t shadedFrom_ = 0; // the colour map shadedColourHandle_ was made from
     int generation_ = 0;
     bool meshDirty_ = true;
 };

@@ -37,14 +37,31 @@ void Matrix(int location, const float* m) {
 
 } // namespace
 
+bool Gl3DRenderer::LinkTerrain(TerrainProgram& p, bool shadows, Log& log) {
+    const std::string fragment = std::string("#version 330 core\n") + (shadows ? "#define SHADOWS\n" : "") +
+                                 gl3d::kTerrainFragmentBody;
+    p.id = LinkProgram(gl3d::kTerrainVertex, fragment.c_str(), log);
+    if (!p.id) return false;
+    const auto t = [id = p.id](const char* name) { return glGetUniformLocation(id, name); };
+    p.u = {t("uViewProj"),   t("uView"),     t("uExtent"),      t("uDetailRepeat"),
+           t("uLightCount"), t("uLightDir"), t("uLightColour"), t("uAmbient"),
+           t("uDiffuse"),    t("uEmissive"), t("uLit"),         t("uDetailStrength"),
+           t("uLightScale"), t("uFogOn"),    t("uFogColour"),   t("uFogRange")};
+    glUseProgram(p.id);
+    glUniform1i(t("uColourMap"), 0);
+    glUniform1i(t("uDetail"), 1);
+    glUniform1i(t("uShadows"), 2);
+    return true;
+}
+
 bool Gl3DRenderer::Create(Log& log) {
     const std::string plain = std::string("#version 330 core\n") + gl3d::kQuadFragmentBody;
     const std::string tested =
         std::string("#version 330 core\n#define ALPHA_TEST\n") + gl3d::kQuadFragmentBody;
     quadProgram_ = LinkProgram(gl3d::kQuadVertex, plain.c_str(), log);
     testedProgram_ = LinkProgram(gl3d::kQuadVertex, tested.c_str(), log);
-    terrainProgram_ = LinkProgram(gl3d::kTerrainVertex, gl3d::kTerrainFragment, log);
-    if (!quadProgram_ || !testedProgram_ || !terrainProgram_) {
+    if (!quadProgram_ || !testedProgram_ || !LinkTerrain(terrain_, false, log) ||
+        !LinkTerrain(shadowedTerrain_, true, log)) {
         Destroy();
         return false;
     }
@@ -54,15 +71,6 @@ bool Gl3DRenderer::Create(Log& log) {
         glUseProgram(program);
         glUniform1i(q("uTexture"), 0);
     }
-    const auto t = [this](const char* name) { return glGetUniformLocation(terrainProgram_, name); };
-    tu_ = {t("uViewProj"),   t("uView"),     t("uExtent"),      t("uDetailRepeat"),
-           t("uLightCount"), t("uLightDir"), t("uLightColour"), t("uAmbient"),
-           t("uDiffuse"),    t("uEmissive"), t("uLit"),         t("uDetailStrength"),
-           t("uLightScale"), t("uFogOn"),    t("uFogColour"),   t("uFogRange")};
-    glUseProgram(terrainProgram_);
-    glUniform1i(t("uColourMap"), 0);
-    glUniform1i(t("uDetail"), 1);
-    glUniform1i(t("uShadows"), 2);
 
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
@@ -88,6 +96,9 @@ bool Gl3DRenderer::Create(Log& log) {
     // sampled bilinearly, reads far less memory and does not shimmer.
     repeatSampler_ = MakeSampler(GL_REPEAT, GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST);
     repeatUSampler_ = MakeSampler(GL_REPEAT, GL_CLAMP_TO_EDGE, GL_LINEAR);
+    // The ground's detail tiles: mip levels cost a level choice per pixel, and where the tiles shrink the
+    // fog and the colour map decide what shows.
+    detailSampler_ = MakeSampler(GL_REPEAT, GL_REPEAT, GL_LINEAR);
     const uint8_t white[4] = {255, 255, 255, 255}, clear[4] = {0, 0, 0, 0};
     white_ = Pixel(white);
     clear_ = Pixel(clear);
@@ -103,15 +114,17 @@ void Gl3DRenderer::Destroy() {
     meshes_.clear();
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
-    for (GLuint* s : {&clampSampler_, &repeatSampler_, &repeatUSampler_})
+    for (GLuint* s : {&clampSampler_, &repeatSampler_, &repeatUSampler_, &detailSampler_})
         if (*s) glDeleteSamplers(1, s);
     for (GLuint* t : {&white_, &clear_})
         if (*t) glDeleteTextures(1, t);
     if (quadProgram_) glDeleteProgram(quadProgram_);
     if (testedProgram_) glDeleteProgram(testedProgram_);
-    if (terrainProgram_) glDeleteProgram(terrainProgram_);
-    quadProgram_ = testedProgram_ = terrainProgram_ = quadVao_ = quadVbo_ = 0;
-    clampSampler_ = repeatSampler_ = repeatUSampler_ = white_ = clear_ = 0;
+    for (TerrainProgram* p : {&terrain_, &shadowedTerrain_})
+        if (p->id) glDeleteProgram(p->id);
+    terrain_ = shadowedTerrain_ = TerrainProgram{};
+    quadProgram_ = testedProgram_ = quadVao_ = quadVbo_ = 0;
+    clampSampler_ = repeatSampler_ = repeatUSampler_ = detailSampler_ = white_ = clear_ = 0;
     quadCapacity_ = 0;
 }
 
@@ -167,11 +180,13 @@ void Gl3DRenderer::DrawTerrain(const Frame3D& frame, const float* viewProj) {
     const TerrainDraw& t = *frame.terrain;
     auto it = meshes_.find(t.mesh);
     if (it == meshes_.end() || t.chunks <= 0) return;
-    glUseProgram(terrainProgram_);
-    Matrix(tu_.viewProj, viewProj);
-    Matrix(tu_.view, frame.view);
-    glUniform2f(tu_.extent, t.extentX, t.extentZ);
-    glUniform1f(tu_.detailRepeat, t.detailRepeat);
+    const TerrainProgram& program = t.shadows ? shadowedTerrain_ : terrain_;
+    const TerrainUniforms& u = program.u;
+    glUseProgram(program.id);
+    Matrix(u.viewProj, viewProj);
+    Matrix(u.view, frame.view);
+    glUniform2f(u.extent, t.extentX, t.extentZ);
+    glUniform1f(u.detailRepeat, t.detailRepeat);
     float dirs[24] = {}, colours[24] = {};
     const int lights = frame.lightCount < 8 ? frame.lightCount : 8;
     for (int i = 0; i < lights; ++i)
@@ -179,25 +194,24 @@ void Gl3DRenderer::DrawTerrain(const Frame3D& frame, const float* viewProj) {
             dirs[i * 3 + k] = frame.lights[i].dir[k];
             colours[i * 3 + k] = frame.lights[i].colour[k];
         }
-    glUniform1i(tu_.lightCount, lights);
-    glUniform3fv(tu_.lightDir, 8, dirs);
-    glUniform3fv(tu_.lightColour, 8, colours);
-    glUniform3fv(tu_.ambient, 1, t.material.ambient);
-    glUniform3fv(tu_.diffuse, 1, t.material.diffuse);
-    glUniform3fv(tu_.emissive, 1, t.material.emissive);
-    glUniform1f(tu_.lit, t.lit ? 1.0f : 0.0f);
-    glUniform1f(tu_.detailStrength, t.detail ? t.detailStrength : 0.0f);
+    glUniform1i(u.lightCount, lights);
+    glUniform3fv(u.lightDir, 8, dirs);
+    glUniform3fv(u.lightColour, 8, colours);
+    glUniform3fv(u.ambient, 1, t.material.ambient);
+    glUniform3fv(u.diffuse, 1, t.material.diffuse);
+    glUniform3fv(u.emissive, 1, t.material.emissive);
+    glUniform1f(u.lit, t.lit ? 1.0f : 0.0f);
+    glUniform1f(u.detailStrength, t.detail ? t.detailStrength : 0.0f);
     // The terrain's material is dim by design: its light is doubled, as textures modulated twice over are.
-    glUniform1f(tu_.lightScale, 2.0f);
-    glUniform1f(tu_.fogOn, t.fog ? 1.0f : 0.0f);
-    glUniform3fv(tu_.fogColour, 1, frame.fogColour);
-    glUniform2f(tu_.fogRange, frame.fogStart, frame.fogEnd);
+    glUniform1f(u.lightScale, 2.0f);
+    glUniform1f(u.fogOn, t.fog ? 1.0f : 0.0f);
+    glUniform3fv(u.fogColour, 1, frame.fogColour);
+    glUniform2f(u.fogRange, frame.fogStart, frame.fogEnd);
     const uint32_t textures[3] = {t.colourMap ? t.colourMap : white_, t.detail ? t.detail : white_,
                                   t.shadows ? t.shadows : clear_};
-    const uint32_t samplers[3] = {clampSampler_, repeatSampler_, clampSampler_};
+    const uint32_t samplers[3] = {clampSampler_, detailSampler_, clampSampler_};
     for (int i = 0; i < 3; ++i) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-        if (samplers[i] == repeatSampler_) EnsureMipmaps(textures[i]);
         glBindTexture(GL_TEXTURE_2D, textures[i]);
         glBindSampler(static_cast<GLuint>(i), samplers[i]);
     }

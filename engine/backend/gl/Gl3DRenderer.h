@@ -36,6 +36,12 @@ class Gl3DRenderer {
             lightScale = -1, fogOn = -1, fogColour = -1, fogRange = -1;
     };
 
+    struct TerrainProgram {
+        uint32_t id = 0;
+        TerrainUniforms u;
+    };
+
+    bool LinkTerrain(TerrainProgram& p, bool shadows, Log& log);
     void DrawTerrain(const Frame3D& frame, const float* viewProj);
     void UploadQuads(const Frame3D& frame);
     void DrawRuns(const Run3D* runs, int count);
@@ -46,12 +52,13 @@ class Gl3DRenderer {
     void SetAtFar(bool atFar);
     uint32_t Sampler(Sampling s) const;
 
-    uint32_t quadProgram_ = 0, testedProgram_ = 0, terrainProgram_ = 0; // quads without and with alpha test
+    uint32_t quadProgram_ = 0, testedProgram_ = 0; // quads without and with alpha test
     QuadUniforms qu_, tq_;
-    TerrainUniforms tu_;
+    TerrainProgram terrain_, shadowedTerrain_; // shadows in the colour map, or as an overlay
+
     uint32_t quadVao_ = 0, quadVbo_ = 0;
     long long quadCapacity_ = 0; // bytes
-    uint32_t clampSampler_ = 0, repeatSampler_ = 0, repeatUSampler_ = 0;
+    uint32_t clampSampler_ = 0, repeatSampler_ = 0, repeatUSampler_ = 0, detailSampler_ = 0;
     uint32_t white_ = 0, clear_ = 0; // 1x1 stand-ins for missing textures
     std::unordered_map<uint32_t, Mesh> meshes_;
     uint32_t nextMesh_ = 1;

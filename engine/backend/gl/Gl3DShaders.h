@@ -14,23 +14,22 @@ uniform float uAtFar;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
 out vec2 vUV;
-out vec4 vColour;
-out float vRef;
-out float vFog;       // share of the draw's own colour (1: no fog)
-out vec3 vFogColour;  // black for adding draws: they fade out instead
+out vec4 vScale;  // colour and fog share per corner, alpha as drawn
+out vec4 vOffset; // fog colour times its share; w: alpha reference
 void main() {
     vec4 p = uViewProj * vec4(aPos, 1.0);
     // The sky lies at the far plane: it fills only what nothing else has covered.
     if (uAtFar > 0.5) p.z = p.w;
     gl_Position = p;
-    // Fog per corner: quads are small, and the large sheets (water) are cut into rows along the depth.
+    // Fog per corner (quads are small, and the large sheets are cut into rows along the depth), folded
+    // into a multiply and an add: mix(fog, c, f) = c * f + fog * (1 - f). Adding draws fade out instead,
+    // towards black.
     float depth = (uView * vec4(aPos, 1.0)).z;
     float f = clamp((uFogRange.y - depth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    vFog = mix(1.0, f, aExtra.x);
-    vFogColour = uFogColour * (1.0 - aExtra.z);
+    float share = mix(1.0, f, aExtra.x);
     vUV = aUV;
-    vColour = aColour;
-    vRef = aExtra.y;
+    vScale = vec4(aColour.rgb * share, aColour.a);
+    vOffset = vec4(uFogColour * (1.0 - aExtra.z) * (1.0 - share), aExtra.y);
 }
 )";
 
@@ -38,18 +37,17 @@ void main() {
 // opaque sheets keep the rasteriser's early depth test (a shader that may discard loses it).
 inline const char* kQuadFragmentBody = R"(
 in vec2 vUV;
-in vec4 vColour;
-in float vRef;
-in float vFog;
-in vec3 vFogColour;
+in vec4 vScale;
+in vec4 vOffset;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 void main() {
-    vec4 c = texture(uTexture, vUV) * vColour;
+    vec4 t = texture(uTexture, vUV);
+    float a = t.a * vScale.a;
 #ifdef ALPHA_TEST
-    if (c.a <= vRef) discard;
+    if (a <= vOffset.w) discard;
 #endif
-    fragColour = vec4(mix(vFogColour, c.rgb, vFog), c.a);
+    fragColour = vec4(t.rgb * vScale.rgb + vOffset.rgb, a);
 }
 )";
 
@@ -88,7 +86,8 @@ void main() {
 }
 )";
 
-inline const char* kTerrainFragment = R"(#version 330 core
+// Compiled with SHADOWS when the shadow decals are a separate overlay rather than part of the colour map.
+inline const char* kTerrainFragmentBody = R"(
 in vec2 vUV;
 in vec2 vDetailUV;
 in vec3 vLight;
@@ -103,8 +102,10 @@ void main() {
     vec3 c = texture(uColourMap, vUV).rgb;
     // The detail picture averages mid grey: twice it leaves the colour map's brightness as it is.
     c *= mix(vec3(1.0), 2.0 * texture(uDetail, vDetailUV).rgb, uDetailStrength);
+#ifdef SHADOWS
     vec4 s = texture(uShadows, vUV);
     c = c * (1.0 - s.a) + s.rgb;
+#endif
     c *= vLight;
     fragColour = vec4(mix(uFogColour, c, vFog), 1.0);
 }

@@ -336,6 +336,17 @@ uint32_t GlBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
     return t;
 }
 
+bool GlBackend::ReadTexture(uint32_t texture, int& width, int& height, std::vector<uint8_t>& rgba) {
+    width = height = 0;
+    rgba.clear();
+    if (!context_ || !TextureSize(texture, width, height) || width <= 0 || height <= 0) return false;
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return true;
+}
+
 void GlBackend::DestroyTexture(uint32_t texture) {
     if (!context_ || textures_.erase(texture) == 0) return;
     GLuint t = texture;

@@ -31,6 +31,7 @@ class GlBackend final : public Backend {
     uint32_t CreateTexture(int width, int height, const uint8_t* rgba) override;
     void DestroyTexture(uint32_t texture) override;
     int MaxTextureSize() const override { return maxTextureSize_; }
+    bool ReadTexture(uint32_t texture, int& width, int& height, std::vector<uint8_t>& rgba) override;
 
     uint32_t CreateRenderTarget(int width, int height, uint32_t& colourTexture) override;
     void DestroyRenderTarget(uint32_t target) override;
