@@ -48,6 +48,17 @@ void main() {
 }
 )";
 
+// Plain colour, no texture to read (boxes, gradients).
+const char* kColourFragmentShader = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColour;
+uniform float uPremultiply;
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(vColour.rgb * mix(1.0, vColour.a, uPremultiply), vColour.a);
+}
+)";
+
 // A straight copy of an opaque picture: nothing to multiply or blend.
 const char* kCopyFragmentShader = R"(#version 330 core
 in vec2 vUV;
@@ -184,14 +195,15 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
 bool GlBackend::CreatePipeline(Log& log) {
     general_.id = LinkProgram(kVertexShader, kFragmentShader, log);
     copy_.id = LinkProgram(kVertexShader, kCopyFragmentShader, log);
+    colour_.id = LinkProgram(kVertexShader, kColourFragmentShader, log);
     // Copies shifted by whole texels read one texel each; fractional shifts blend two.
     const std::string taps = std::string("#version 330 core\n") + kTapsFragmentShader;
     const std::string wholeTaps =
         std::string("#version 330 core\n#define WHOLE_TEXELS\n") + kTapsFragmentShader;
     taps_.id = LinkProgram(kVertexShader, taps.c_str(), log);
     wholeTaps_.id = LinkProgram(kVertexShader, wholeTaps.c_str(), log);
-    if (!general_.id || !copy_.id || !taps_.id || !wholeTaps_.id) return false;
-    for (Program2D* p : {&general_, &copy_, &taps_, &wholeTaps_}) {
+    if (!general_.id || !copy_.id || !colour_.id || !taps_.id || !wholeTaps_.id) return false;
+    for (Program2D* p : {&general_, &copy_, &colour_, &taps_, &wholeTaps_}) {
         const auto at = [id = p->id](const char* name) { return glGetUniformLocation(id, name); };
         glUseProgram(p->id);
         glUniform1i(at("uTexture"), 0);
@@ -246,14 +258,14 @@ void GlBackend::Close() {
         if (white_) glDeleteTextures(1, &white_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
-        for (Program2D* p : {&general_, &copy_, &taps_, &wholeTaps_})
+        for (Program2D* p : {&general_, &copy_, &colour_, &taps_, &wholeTaps_})
             if (p->id) glDeleteProgram(p->id);
         if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
         SDL_GL_DeleteContext(context_);
     }
     targets_.clear();
     textures_.clear();
-    general_ = copy_ = taps_ = wholeTaps_ = Program2D{};
+    general_ = copy_ = colour_ = taps_ = wholeTaps_ = Program2D{};
     white_ = vbo_ = vao_ = nearestSampler_ = 0;
     pendingColourClear_ = pendingDepthClear_ = false;
     context_ = nullptr;
@@ -488,9 +500,10 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     if (copy && CoversTarget(vertices, count, targetWidth_, targetHeight_)) pendingColourClear_ = false;
     ResolveClear(true, false);
 
-    const Program2D& p = state.taps > 0 ? (WholeTexelShifts(state, texW) ? wholeTaps_ : taps_)
-                         : copy         ? copy_
-                                        : general_;
+    const Program2D& p = state.taps > 0       ? (WholeTexelShifts(state, texW) ? wholeTaps_ : taps_)
+                         : copy               ? copy_
+                         : state.texture == 0 ? colour_
+                                              : general_;
     glUseProgram(p.id);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
