@@ -30,24 +30,6 @@ float Centre(int i, int n, int m) {
 
 } // namespace
 
-std::vector<uint8_t> ResampleBilinear(const std::vector<uint8_t>& rgba, int width, int height, int toWidth,
-                                      int toHeight) {
-    std::vector<uint8_t> out(static_cast<size_t>(std::max(toWidth, 0)) *
-                             static_cast<size_t>(std::max(toHeight, 0)) * 4);
-    if (width <= 0 || height <= 0 ||
-        rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
-        return out;
-    for (int y = 0; y < toHeight; ++y)
-        for (int x = 0; x < toWidth; ++x)
-            for (int k = 0; k < 4; ++k)
-                out[(static_cast<size_t>(y) * static_cast<size_t>(toWidth) + static_cast<size_t>(x)) * 4 +
-                    static_cast<size_t>(k)] =
-                    static_cast<uint8_t>(Bilinear(rgba, width, height, Centre(x, toWidth, width),
-                                                  Centre(y, toHeight, height), k) +
-                                         0.5f);
-    return out;
-}
-
 void BakeShadows(std::vector<uint8_t>& colour, int width, int height, const std::vector<uint8_t>& shadows,
                  int shadowWidth, int shadowHeight) {
     const size_t need = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;

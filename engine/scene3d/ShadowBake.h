@@ -11,9 +11,4 @@ namespace tv {
 void BakeShadows(std::vector<uint8_t>& colour, int width, int height, const std::vector<uint8_t>& shadows,
                  int shadowWidth, int shadowHeight);
 
-// A width x height RGBA picture resized to toWidth x toHeight as bilinear sampling with clamped edges
-// would read it.
-std::vector<uint8_t> ResampleBilinear(const std::vector<uint8_t>& rgba, int width, int height, int toWidth,
-                                      int toHeight);
-
 } // namespace tv

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "backend/Backend.h"
+#include "image/ImageOps.h"
 #include "scene3d/ShadowBake.h"
 
 namespace tv {
@@ -220,19 +221,13 @@ void TerrainModel::UploadShadows(Backend& backend, uint32_t colourTexture) {
     shadedFrom_ = colourTexture;
     shadowsDirty_ = false;
     if (shadows_.empty()) return;
-    std::vector<uint8_t> pixels;
-    int w = 0, h = 0;
-    if (colourTexture && backend.ReadTexture(colourTexture, w, h, pixels)) {
+    Image colour;
+    if (colourTexture && backend.ReadTexture(colourTexture, colour.width, colour.height, colour.rgba)) {
         // At least half the overlay's detail, or small shadows would smear away; the shadows are soft blobs,
         // so half is plenty and keeps the bake and the picture small.
-        if (w < shadowW_ / 2 || h < shadowH_ / 2) {
-            const int rw = std::max(w, shadowW_ / 2), rh = std::max(h, shadowH_ / 2);
-            pixels = ResampleBilinear(pixels, w, h, rw, rh);
-            w = rw;
-            h = rh;
-        }
-        BakeShadows(pixels, w, h, shadows_, shadowW_, shadowH_);
-        shadedColourHandle_ = backend.CreateTexture(w, h, pixels.data());
+        ResizeImage(colour, std::max(colour.width, shadowW_ / 2), std::max(colour.height, shadowH_ / 2));
+        BakeShadows(colour.rgba, colour.width, colour.height, shadows_, shadowW_, shadowH_);
+        shadedColourHandle_ = backend.CreateTexture(colour.width, colour.height, colour.rgba.data());
     }
     if (!shadedColourHandle_) shadowHandle_ = backend.CreateTexture(shadowW_, shadowH_, shadows_.data());
 }

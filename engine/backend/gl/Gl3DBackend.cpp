@@ -37,22 +37,12 @@ void GlBackend::DrawIntoWindow(const Frame3D& frame) {
         if (!MakeTarget(w, h, windowSceneFbo_, windowScene_)) return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, windowSceneFbo_);
-    GLbitfield clear = 0;
-    if (pendingColourClear_) {
-        clear |= GL_COLOR_BUFFER_BIT;
-    } else {
+    if (!pendingColourClear_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, windowSceneFbo_);
     }
-    if (pendingDepthClear_) clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-    if (clear) {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClearColor(0, 0, 0, 1);
-        glClearDepth(1.0);
-        glClear(clear);
-    }
-    pendingColourClear_ = pendingDepthClear_ = false;
+    ResolveClear(true, true);
     renderer3d_->Draw(frame, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Stored the window's way up: row 0 at the bottom.

@@ -251,6 +251,32 @@ int main(int argc, char** argv) {
     Expect(std::abs(tiltRed - tiltBlue) > 20, "rolled surface camera tilts the picture",
            Rgb{tiltRed, tiltBlue, 0});
 
+    // 3-D drawn into the window after 2-D in the same frame lands over it: the window keeps no depth
+    // buffer, so its 3-D goes through an off-screen target that must start from what the window shows.
+    const std::string layered = dir + "/layered.png";
+    engine.Clear();
+    screen.Begin();
+    screen.SetAlphaMode(5);
+    const uint32_t magenta = 0xFFFF00FFu;
+    screen.DrawFilledBoxGradient(0, 0, 40, 40, magenta, magenta, magenta, magenta);
+    screen.End();
+    disc->SetColor(0xFF2040FFu, true);
+    disc->SetPosition(20, 3, 24.8f);
+    disc->Render();
+    engine.RequestScreenshot(layered);
+    engine.RenderToScreen();
+    const std::vector<uint8_t> layers = Load(layered, w, h);
+    if (layers.empty()) {
+        std::printf("FAIL no layered screenshot\n");
+        return 1;
+    }
+    Expect(At(layers, w, 20, 20).r > 200 && At(layers, w, 20, 20).b > 200, "2-D box kept under later 3-D",
+           At(layers, w, 20, 20));
+    screen.Project3DPointTo2D(20, 3, 24.8f, sx, sy);
+    const Rgb ball = At(layers, w, static_cast<int>(sx), static_cast<int>(sy));
+    Expect(ball.b > 200 && ball.r < 80, "3-D drawn after the 2-D box", ball);
+    Expect(At(layers, w, 320, 10).b < 30, "the rest of the window stays cleared", At(layers, w, 320, 10));
+
     const TVEngineStats stats = GetEngineStats();
     std::printf("3-D draw calls %lld, meshes %d, terrain buffers %d\n", stats.drawCalls3D, stats.liveMeshes,
                 stats.backendBuffers);
