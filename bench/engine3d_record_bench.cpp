@@ -23,17 +23,25 @@ void Issue(TTVMesh* m, int frame) {
     }
 }
 
-void BM_Record20000Billboards(benchmark::State& state) {
+// A null engine with one alpha-blended, alpha-tested billboard shared by every object.
+struct BenchScene {
+    BenchScene() {
+        engine.SetVideoBackend(TVVideoBackend::Null);
+        engine.InitWindowed("bench", 1280, 1024);
+        mesh = scene.CreateBillboard(1, "obj", 1, 2);
+        mesh->SetBlendingMode(2);
+        mesh->SetAlphaTest(true, 1, true, true);
+    }
     TTVEngine engine;
-    engine.SetVideoBackend(TVVideoBackend::Null);
-    engine.InitWindowed("bench", 1280, 1024);
     TTVScene scene;
-    TTVMesh* m = scene.CreateBillboard(1, "obj", 1, 2);
-    m->SetBlendingMode(2);
-    m->SetAlphaTest(true, 1, true, true);
+    TTVMesh* mesh = nullptr;
+};
+
+void BM_Record20000Billboards(benchmark::State& state) {
+    BenchScene b;
     int frame = 0;
     for (auto _ : state) {
-        Issue(m, ++frame);
+        Issue(b.mesh, ++frame);
         benchmark::DoNotOptimize(tv::World3D().recorder.Count());
         tv::World3D().recorder.Clear();
     }
@@ -42,16 +50,10 @@ void BM_Record20000Billboards(benchmark::State& state) {
 BENCHMARK(BM_Record20000Billboards)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordAndSubmit20000Billboards(benchmark::State& state) {
-    TTVEngine engine;
-    engine.SetVideoBackend(TVVideoBackend::Null);
-    engine.InitWindowed("bench", 1280, 1024);
-    TTVScene scene;
-    TTVMesh* m = scene.CreateBillboard(1, "obj", 1, 2);
-    m->SetBlendingMode(2);
-    m->SetAlphaTest(true, 1, true, true);
+    BenchScene b;
     int frame = 0;
     for (auto _ : state) {
-        Issue(m, ++frame);
+        Issue(b.mesh, ++frame);
         tv::SubmitPending3D(); // corners, colours, runs: everything but the GL driver
     }
     state.SetItemsProcessed(state.iterations() * kObjects);

@@ -93,30 +93,31 @@ TLevelInfoFile ReadLevelInfo(int level) {
     return i;
 }
 
-bool ReadObjectTable(const std::string& path, std::string& error) {
-    objectCount = 0;
-    std::memset(objectBlock, 0, sizeof objectBlock);
-    if (!ReadBlock(path, objectBlock, lf::kObjectBlockSize, error)) return false;
-    const int count = ReadInt16(objectBlock + lf::kObjectCountOffset);
-    if (count < 0 || count > static_cast<int>(lf::kMaxObjects)) {
-        error = "liczba obiektow poza zakresem 0..20000: " + std::to_string(count);
+// A table block of size bytes (into a zeroed buffer of capacity bytes) whose 16-bit entry count must lie
+// in 0..max; count stays 0 unless the block is sound.
+bool ReadCountedBlock(const std::string& path, uint8_t* block, size_t capacity, size_t size,
+                      size_t countOffset, int max, const char* what, int& count, std::string& error) {
+    count = 0;
+    std::memset(block, 0, capacity);
+    if (!ReadBlock(path, block, size, error)) return false;
+    const int n = ReadInt16(block + countOffset);
+    if (n < 0 || n > max) {
+        error = std::string(what) + " poza zakresem 0.." + std::to_string(max) + ": " + std::to_string(n);
         return false;
     }
-    objectCount = count;
+    count = n;
     return true;
 }
 
+bool ReadObjectTable(const std::string& path, std::string& error) {
+    return ReadCountedBlock(path, objectBlock, sizeof objectBlock, lf::kObjectBlockSize,
+                            lf::kObjectCountOffset, static_cast<int>(lf::kMaxObjects), "liczba obiektow",
+                            objectCount, error);
+}
+
 bool ReadCollisionTable(const std::string& path, std::string& error) {
-    boxCount = 0;
-    std::memset(boxBlock, 0, sizeof boxBlock);
-    if (!ReadBlock(path, boxBlock, lf::kBoxBlockSize, error)) return false;
-    const int count = ReadInt16(boxBlock + lf::kBoxCountOffset);
-    if (count < 0 || count > static_cast<int>(lf::kMaxBoxes)) {
-        error = "liczba pudel kolizji poza zakresem 0..1000: " + std::to_string(count);
-        return false;
-    }
-    boxCount = count;
-    return true;
+    return ReadCountedBlock(path, boxBlock, sizeof boxBlock, lf::kBoxBlockSize, lf::kBoxCountOffset,
+                            static_cast<int>(lf::kMaxBoxes), "liczba pudel kolizji", boxCount, error);
 }
 
 int FirstObjectWithUnknownKind(const std::vector<std::string>& textureList) {
