@@ -3,16 +3,16 @@
 // recorded frame into vertices and runs for the back end.
 #include <benchmark/benchmark.h>
 
-#include "TTVEngine.h"
-#include "TTVMesh.h"
-#include "TTVScene.h"
+#include "Engine.h"
+#include "Mesh.h"
+#include "Scene.h"
 #include "scene3d/World3D.h"
 
 namespace {
 
 constexpr int kObjects = 20000;
 
-void Issue(TTVMesh* m, int frame) {
+void Issue(engine::Mesh* m, int frame) {
     for (int k = 0; k < kObjects; ++k) {
         const float x = static_cast<float>(k % 1024), z = 7.0f + static_cast<float>(k % 90);
         m->SetColor(0xFFFFFFFFu - static_cast<uint32_t>(k & 0xFF), true);
@@ -26,15 +26,15 @@ void Issue(TTVMesh* m, int frame) {
 // A null engine with one alpha-blended, alpha-tested billboard shared by every object.
 struct BenchScene {
     BenchScene() {
-        engine.SetVideoBackend(TVVideoBackend::Null);
+        engine.SetVideoBackend(engine::VideoBackend::Null);
         engine.InitWindowed("bench", 1280, 1024);
         mesh = scene.CreateBillboard(1, "obj", 1, 2);
         mesh->SetBlendingMode(2);
         mesh->SetAlphaTest(true, 1, true, true);
     }
-    TTVEngine engine;
-    TTVScene scene;
-    TTVMesh* mesh = nullptr;
+    engine::Engine engine;
+    engine::Scene scene;
+    engine::Mesh* mesh = nullptr;
 };
 
 void BM_Record20000Billboards(benchmark::State& state) {
@@ -42,8 +42,8 @@ void BM_Record20000Billboards(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         Issue(b.mesh, ++frame);
-        benchmark::DoNotOptimize(tv::World3D().recorder.Count());
-        tv::World3D().recorder.Clear();
+        benchmark::DoNotOptimize(engine::World3D().recorder.Count());
+        engine::World3D().recorder.Clear();
     }
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
@@ -54,7 +54,7 @@ void BM_RecordAndSubmit20000Billboards(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         Issue(b.mesh, ++frame);
-        tv::SubmitPending3D(); // corners, colours, runs: everything but the GL driver
+        engine::SubmitPending3D(); // corners, colours, runs: everything but the GL driver
     }
     state.SetItemsProcessed(state.iterations() * kObjects);
 }

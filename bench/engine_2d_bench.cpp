@@ -2,16 +2,16 @@
 // texture changes, and the bitmap-font path.
 #include <benchmark/benchmark.h>
 
-#include "TTVBitmapParts.h"
-#include "TTVEngine.h"
-#include "TTVScreen2DImmediate.h"
-#include "TTVTextureFactory.h"
+#include "BitmapParts.h"
+#include "Engine.h"
+#include "Screen2D.h"
+#include "TextureFactory.h"
 
 namespace {
 
 struct Setup {
     Setup() {
-        engine.SetVideoBackend(TVVideoBackend::Null);
+        engine.SetVideoBackend(engine::VideoBackend::Null);
         engine.InitWindowed("bench", 1280, 1024);
         a = factory.LoadTexture("/nonexistent/a.dds", "a");
         b = factory.LoadTexture("/nonexistent/b.dds", "b");
@@ -19,10 +19,10 @@ struct Setup {
         for (char c = '0'; c <= '9'; ++c)
             parts.AddPart(std::string(1, c), (c - '0') * 20, 0, 20, 30);
     }
-    TTVEngine engine;
-    TTVTextureFactory factory;
-    TTVScreen2DImmediate screen;
-    TTVBitmapParts parts;
+    engine::Engine engine;
+    engine::TextureFactory factory;
+    engine::Screen2D screen;
+    engine::BitmapParts parts;
     int a = 0, b = 0;
 };
 

@@ -1,7 +1,7 @@
 // The world's CPU cost outside the GL driver: drawing a dense level's objects, and loading a level.
-#include "engine/TTVEngine.h"
-#include "engine/TTVMesh.h"
-#include "engine/TTVScene.h"
+#include "engine/Engine.h"
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
 #include "game/EngineObjects.h"
 #include "game/LevelData.h"
 #include "game/LevelLoading.h"
@@ -25,7 +25,7 @@ struct NullEngine {
     NullEngine() {
         platform::SetMessagesHeadless(true);
         ResetGameState();
-        CreateEngineObjects(TVVideoBackend::Null, 0);
+        CreateEngineObjects(engine::VideoBackend::Null, 0);
         Engine->InitWindowed("bench", 1280, 1024);
         Engine->GetVideoMode(screenWidth, screenHeight, screenDepth);
         hudScaleX = hudScaleY = 1;
@@ -61,7 +61,7 @@ void BM_RysujObiekty20000(benchmark::State& state) {
         c.x = x;
         p.x = x;
         x = x < 1000 ? x + 0.05f : 0;
-        tv::World3D().recorder.Clear();
+        engine::World3D().recorder.Clear();
         RysujObiekty();
         drawn += renderedObjects;
     }

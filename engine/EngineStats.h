@@ -1,7 +1,9 @@
 #pragma once
 // Live-object counters, so tests can check that load and unload cycles return to where they started.
 
-struct TVEngineStats {
+namespace engine {
+
+struct EngineStats {
     int registeredTextures = 0; // registry entries (images, placeholders, render surfaces, font atlases)
     int backendTextures = 0;    // textures alive in the back end (GL objects in OpenGL)
     int renderTargets = 0;      // off-screen targets alive in the back end
@@ -13,4 +15,6 @@ struct TVEngineStats {
     long long drawCalls3D = 0; // 3-D draw calls since the display opened
 };
 
-TVEngineStats GetEngineStats();
+EngineStats GetEngineStats();
+
+} // namespace engine

@@ -1,6 +1,6 @@
 #include "game/BaseTextures.h"
 
-#include "engine/TTVTextureFactory.h"
+#include "engine/TextureFactory.h"
 #include "game/TypeDeclar.h"
 #include "gamedata/BaseTextures.h"
 

@@ -1,8 +1,8 @@
 #include "game/CameraFollow.h"
 
-#include "engine/TTVCamera.h"
-#include "engine/TTVRenderSurface.h"
-#include "engine/TTVScene.h"
+#include "engine/Camera.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
 #include "game/Player.h"
 #include "game/TypeDeclar.h"
 
@@ -37,7 +37,7 @@ void Obsluga_Kamery() {
     if (RenderSurface) {
         RenderSurface->SetViewFrustum(fov, 110, 1.0f);
         // The post-processed picture tilts a little while the camera lags behind.
-        TTVCamera* surfaceCamera = RenderSurface->GetCamera();
+        engine::Camera* surfaceCamera = RenderSurface->GetCamera();
         surfaceCamera->SetPosition(c.x, c.y, c.z);
         surfaceCamera->SetRotation(0, 0, c.dx / 3);
     }

@@ -1,6 +1,9 @@
 #include "game/Collision.h"
 
-#include "engine/TTVGlobals.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
 #include "game/Animation.h"
 #include "game/Goodies.h"
 #include "game/LevelData.h"
@@ -39,7 +42,7 @@ void CollectPickups() {
     if (!Goodies) return;
     for (int i = 1; i <= Tgoodies::kSlots; ++i) {
         const Goodie& g = Goodies->Slot(i);
-        if (g.active && TTVGlobals::Distance2D(g.x, g.y, p.x, p.y) < 2.5f) Goodies->CollectGoodie(i);
+        if (g.active && engine::Distance2D(g.x, g.y, p.x, p.y) < 2.5f) Goodies->CollectGoodie(i);
     }
 }
 

@@ -13,12 +13,12 @@ ScreenRatio ChooseScreenRatio(int width, int height) {
 DetailPreset DetailPresetFor(int gfxDetail) {
     switch (gfxDetail) {
     case 3:
-        return {true, 2, 3, 1, 4, false};
+        return {true, 1, 4, false};
     case 2:
-        return {true, 2, 2, 1, 3, true};
+        return {true, 1, 3, true};
     case 1:
-        return {true, 2, 2, 0, 2, true};
+        return {true, 0, 2, true};
     default:
-        return {false, 0, 0, 0, 0, false};
+        return {false, 0, 0, false};
     }
 }

@@ -11,8 +11,6 @@ ScreenRatio ChooseScreenRatio(int width, int height);
 
 struct DetailPreset {
     bool known; // false: gfx_detail outside 1..3 changes nothing
-    int qualityB;
-    int detailQuality;
     int postProcessing;
     int objectDetail;
     bool reducedDetail;

@@ -1,13 +1,16 @@
 #include "game/EngineObjects.h"
 
-#include "engine/TTVGlobals.h"
-#include "engine/TTVInputEngine.h"
-#include "engine/TTVMaterialFactory.h"
-#include "engine/TTVRenderSurface.h"
-#include "engine/TTVScene.h"
-#include "engine/TTVScreen2DImmediate.h"
-#include "engine/TTVScreen2DText.h"
-#include "engine/TTVTextureFactory.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/InputDevice.h"
+#include "engine/MaterialFactory.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
+#include "engine/Screen2D.h"
+#include "engine/Text2D.h"
+#include "engine/TextureFactory.h"
 #include "game/TypeDeclar.h"
 
 namespace {
@@ -17,18 +20,17 @@ template <typename T> void FreeAndNil(T*& object) {
 }
 } // namespace
 
-void CreateEngineObjects(TVVideoBackend backend, float fixedFrameMs) {
-    Engine = new TTVEngine();
+void CreateEngineObjects(engine::VideoBackend backend, float fixedFrameMs) {
+    Engine = new engine::Engine();
     Engine->SetVideoBackend(backend);
     if (fixedFrameMs > 0) Engine->SetFixedFrameTime(fixedFrameMs);
-    InputEngine = new TTVInputEngine();
-    Globals = new TTVGlobals();
-    Scene = new TTVScene();
-    TexFactory = new TTVTextureFactory();
-    LevelTexFactory = new TTVTextureFactory();
-    Screen2D = new TTVScreen2DImmediate();
-    Text2D = new TTVScreen2DText();
-    MatFactory = new TTVMaterialFactory();
+    InputEngine = new engine::InputDevice();
+    Scene = new engine::Scene();
+    TexFactory = new engine::TextureFactory();
+    LevelTexFactory = new engine::TextureFactory();
+    Screen2D = new engine::Screen2D();
+    Text2D = new engine::Text2D();
+    MatFactory = new engine::MaterialFactory();
 }
 
 void FreeEngineObjects() {
@@ -41,7 +43,6 @@ void FreeEngineObjects() {
     if (TexFactory) TexFactory->DeleteAll();
     FreeAndNil(TexFactory);
     FreeAndNil(Scene);
-    FreeAndNil(Globals);
     FreeAndNil(InputEngine);
     FreeAndNil(Engine);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The run-long engine objects (Engine, InputEngine, Globals, Scene, the two texture factories, Screen2D,
+// The run-long engine objects (Engine, InputEngine, Scene, the two texture factories, Screen2D,
 // Text2D, MatFactory), made and freed in one place for the game, its tests and its benchmarks.
-#include "engine/TTVEngine.h"
+#include "engine/Engine.h"
 
 // Creates them in start-up order; the engine gets its back end and frame time (0: real time) first.
-void CreateEngineObjects(TVVideoBackend backend, float fixedFrameMs);
+void CreateEngineObjects(engine::VideoBackend backend, float fixedFrameMs);
 // Frees the render surface and then the objects in shutdown order; every global ends as nullptr.
 void FreeEngineObjects();

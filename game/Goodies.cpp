@@ -1,10 +1,13 @@
 #include "game/Goodies.h"
 
-#include "engine/TTVEngine.h"
-#include "engine/TTVGlobals.h"
-#include "engine/TTVMesh.h"
-#include "engine/TTVScene.h"
-#include "engine/TTVTextureFactory.h"
+#include "engine/Engine.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
+#include "engine/TextureFactory.h"
 #include "game/LevelData.h"
 #include "game/Player.h"
 #include "game/SoundSystem.h"
@@ -45,16 +48,16 @@ const std::string& TextureKey(int kind) {
 } // namespace
 
 Tgoodies::Tgoodies() {
-    if (!TexFactory || !Scene || !Globals) return;
+    if (!TexFactory || !Scene) return;
     TexFactory->SetTextureMode(reducedDetail ? 2 : 1);
     for (int i = 0; i < kTextures; ++i)
         textures_[i] =
             TexFactory->LoadTexture(GamePath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"),
                                     kTextureKeys[i], -1, -1, 0xFFFAFFAC);
-    mesh_ = Scene->CreateBillboard(Globals->GetTex("-"), "goodie", 1, 1);
+    mesh_ = Scene->CreateBillboard(engine::FindTexture("-"), "goodie", 1, 1);
     mesh_->SetBlendingMode(2);
     mesh_->SetAlphaTest(true, 1, true, true);
-    mesh_->SetColor(TTVGlobals::RGBA(1, 1, 1, 1), true);
+    mesh_->SetColor(engine::RGBA(1, 1, 1, 1), true);
 }
 
 Tgoodies::~Tgoodies() {
@@ -137,7 +140,7 @@ void Tgoodies::RemoveGoodie(int slot) {
 }
 
 void Tgoodies::DrawGoodies() {
-    if (!mesh_ || !Globals) return;
+    if (!mesh_) return;
     float a = 0;
     for (int i = 1; i <= kSlots; ++i) {
         const Goodie& g = slots_[i];
@@ -145,8 +148,8 @@ void Tgoodies::DrawGoodies() {
         // All pickups bob together on the millisecond clock.
         if (a == 0) a = RadSin(Engine->GetTick() * 0.003) * 0.4f;
         mesh_->SetPosition(g.x, g.y + a, g.z);
-        mesh_->SetTexture(Globals->GetTex(TextureKey(g.kind)));
-        mesh_->SetColor(TTVGlobals::RGBA(1, 1, 1, 1), true);
+        mesh_->SetTexture(engine::FindTexture(TextureKey(g.kind)));
+        mesh_->SetColor(engine::RGBA(1, 1, 1, 1), true);
         mesh_->Render();
     }
 }

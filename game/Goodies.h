@@ -1,7 +1,9 @@
 #pragma once
 // The level's pickups: magazines, lives, health, timed power-ups, bullet-time energy and the magazine
 // station. Placed from goodies.zqi at level load and dropped by killed bots; fixed slots numbered from 1.
-class TTVMesh;
+namespace engine {
+class Mesh;
+}
 
 struct Goodie {
     bool active = false;
@@ -34,7 +36,7 @@ class Tgoodies {
     int ActiveCount() const;
 
   private:
-    TTVMesh* mesh_ = nullptr;
+    engine::Mesh* mesh_ = nullptr;
     Goodie slots_[kSlots + 1];
     int textures_[kTextures] = {};
 };

@@ -1,7 +1,7 @@
 #include "game/Harness.h"
 
-#include "engine/TTVEngine.h"
-#include "engine/TTVInputEngine.h"
+#include "engine/Engine.h"
+#include "engine/InputDevice.h"
 
 #include <algorithm>
 #include <charconv>
@@ -151,7 +151,7 @@ bool Harness::Open(std::string& error) {
     return true;
 }
 
-void Harness::BeforeFrame(long frame, TTVInputEngine& input, TTVEngine& engine) {
+void Harness::BeforeFrame(long frame, engine::InputDevice& input, engine::Engine& engine) {
     while (nextEvent_ < script_.size() && script_[nextEvent_].frame <= frame) {
         const ScriptEvent& e = script_[nextEvent_++];
         switch (e.kind) {

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
-class TTVInputEngine;
-class TTVEngine;
+namespace engine {
+class InputDevice;
+}
+namespace engine {
+class Engine;
+}
 
 struct ScriptEvent {
     enum class Kind { KeyDown, KeyUp, MouseMove, MouseAt, MouseDown, MouseUp };
@@ -46,7 +50,7 @@ class Harness {
 
     bool Open(std::string& error); // reads the script, opens the trace
     // Before frame `frame` runs: inject its scripted input and ask for its screenshot.
-    void BeforeFrame(long frame, TTVInputEngine& input, TTVEngine& engine);
+    void BeforeFrame(long frame, engine::InputDevice& input, engine::Engine& engine);
     // After the frame: trace line and frame time.
     void AfterFrame(long frame, double frameMsReal);
     // The closing summary line for --bench ("frames N avg_ms A p50_ms B p99_ms C").

@@ -2,15 +2,18 @@
 
 #include <cmath>
 
-#include "engine/TTVGlobals.h"
-#include "engine/TTVRenderSurface.h"
-#include "engine/TTVScreen2DImmediate.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/RenderSurface.h"
+#include "engine/Screen2D.h"
 #include "game/TypeDeclar.h"
 
 namespace {
 
 uint32_t Rgba(float r, float g, float b, float a) {
-    return TTVGlobals::RGBA(r, g, b, a);
+    return engine::RGBA(r, g, b, a);
 }
 
 void ComposeSurface(float W, float H) {

@@ -1,6 +1,6 @@
 #include "game/Input.h"
 
-#include "engine/TTVInputEngine.h"
+#include "engine/InputDevice.h"
 #include "game/PlayerFire.h"
 #include "game/Profiles.h"
 #include "game/SoundSystem.h"
@@ -25,7 +25,7 @@ constexpr KeyBinding kBindings[] = {
     {kKeyD, &TPlayer::keyright},   {kKeyRight, &TPlayer::keyright},
 };
 
-TVKeyEvent keyEvents[TTVInputEngine::kMaxKeyEvents];
+engine::KeyEvent keyEvents[engine::InputDevice::kMaxKeyEvents];
 
 // Aim angle as a shot leaves the gun: mirrored when facing left.
 float ShotAngle(float offset) {
@@ -113,7 +113,7 @@ void BulletTimeStep() {
 
 void Input() {
     InputEngine->GetMouseStateEx(mouseX, mouseY, mouseButton1, mouseButton2, mouseButton3, mouseWheel);
-    const int n = InputEngine->GetKeyPressedArray(keyEvents, TTVInputEngine::kMaxKeyEvents);
+    const int n = InputEngine->GetKeyPressedArray(keyEvents, engine::InputDevice::kMaxKeyEvents);
     for (int i = 0; i < n; ++i)
         ApplyKeyEvent(keyEvents[i].key, keyEvents[i].down, !keyEvents[i].down);
     // The system cursor needs no re-centring: relative mouse mode keeps it in the window.

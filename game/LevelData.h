@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-class TTVMesh;
+namespace engine {
+class Mesh;
+}
 
 using TLevelObject = gamedata::level::Object;
 using TCollisionBox = gamedata::level::Box;
 
 struct TObjKind {
-    TTVMesh* mesh = nullptr;
+    engine::Mesh* mesh = nullptr;
     float width = 1;
     float height = 1;
 };

@@ -1,14 +1,17 @@
 #include "game/LevelLoading.h"
 
-#include "engine/TTVAtmosphere.h"
-#include "engine/TTVCamera.h"
-#include "engine/TTVGlobals.h"
-#include "engine/TTVInputEngine.h"
-#include "engine/TTVLandscape.h"
-#include "engine/TTVLightEngine.h"
-#include "engine/TTVMaterialFactory.h"
-#include "engine/TTVMesh.h"
-#include "engine/TTVScene.h"
+#include "engine/Atmosphere.h"
+#include "engine/Camera.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/InputDevice.h"
+#include "engine/Landscape.h"
+#include "engine/Lights.h"
+#include "engine/MaterialFactory.h"
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
 #include "game/Animation.h"
 #include "game/Goodies.h"
 #include "game/LevelData.h"
@@ -131,16 +134,16 @@ void CreateMaterials() {
     MatFactory->SetPower(land, 20);
 }
 
-TTVMesh* AlphaBillboard(const std::string& texture, const char* name, float w, float h) {
-    TTVMesh* m = Scene->CreateBillboard(Globals->GetTex(texture), name, w, h);
+engine::Mesh* AlphaBillboard(const std::string& texture, const char* name, float w, float h) {
+    engine::Mesh* m = Scene->CreateBillboard(engine::FindTexture(texture), name, w, h);
     m->SetBlendingMode(2);
     m->SetAlphaTest(true, 1, true, true);
     return m;
 }
 
 void CreateKind(int kind, const char* name, float w, float h, const char* material, float textureV) {
-    TTVMesh* m = AlphaBillboard("ObjTex" + std::to_string(kind), name, w, h);
-    if (material) m->SetMaterial(Globals->GetMat(material));
+    engine::Mesh* m = AlphaBillboard("ObjTex" + std::to_string(kind), name, w, h);
+    if (material) m->SetMaterial(engine::FindMaterial(material));
     if (textureV != 0) {
         m->SetLightingMode(true);
         m->SetTextureOffset(0, textureV, 0, 0, true);
@@ -164,29 +167,23 @@ void CreateKindMeshes() {
 }
 
 void CreateLandscape(int n) {
-    Landscape = new TTVLandscape();
-    Landscape->SetSetupValueA(2);
+    Landscape = new engine::Landscape();
     Landscape->LoadHeightMap(GamePath(LevelFile(n, "land.zql")), 1);
-    Landscape->SetSetupValueB(0.1f);
-    Landscape->SetTexture(Globals->GetTex("HugeLandTex"), 0, 0, 1, 8, 0);
+    Landscape->SetTexture(engine::FindTexture("HugeLandTex"), 0, 0, 1, 8, 0);
     Landscape->SetDetailMode(true, 0.5f, 1, 1);
-    Landscape->SetDetailTex(Globals->GetTex("DetailLandTex"));
-    Landscape->SetSetupValueE(true, 16, 32);
-    Landscape->SetSetupValueD(5);
-    Landscape->SetMaterial(Globals->GetMat("landmat"), true, true);
-    Landscape->SetSetupValueF(1024, 256, true);
-    const int shadow = Globals->GetTex("CienTex");
-    const uint32_t shade = TTVGlobals::RGBA(0, 0, 0, 0.3f);
+    Landscape->SetDetailTex(engine::FindTexture("DetailLandTex"));
+    Landscape->SetMaterial(engine::FindMaterial("landmat"), true, true);
+    Landscape->SetFlatSize(1024, 256);
+    const int shadow = engine::FindTexture("CienTex");
+    const uint32_t shade = engine::RGBA(0, 0, 0, 0.3f);
     for (int k = objectCount; k >= 1; --k) {
         const TLevelObject& o = LevelObject(k);
         if (std::string_view(o.name, strnlen(o.name, lf::kNameLength)) == "grass") continue;
         const float r = o.scale / 4;
-        Landscape->AddShadowDecal(shadow, shade, 2 * (o.x - r), o.z - r, 2 * (o.x + r), o.z + r, -1, 0, 1, 1,
-                                  0, 0);
+        Landscape->AddShadowDecal({.texture = shadow, .color = shade, .x1 = o.x - r, .z1 = o.z - r, .x2 = o.x + r, .z2 = o.z + r});
     }
-    Landscape->SetSetupValueC(false);
     if (water_enabled != 0) {
-        Landscape->SetWaterTexture(Globals->GetTex("watertex"));
+        Landscape->SetWaterTexture(engine::FindTexture("watertex"));
         Landscape->SetWaterValue(64);
         Landscape->SetWaterEnable(true);
         Landscape->SetWaterHeight(water_height);
@@ -201,13 +198,13 @@ void CreateBody() {
     const float k = (playerSize / 2) * 93 / (static_cast<float>(playerTexSize) / 2);
     p.feet = 0.49f * playerSize;
     p.top = 1.35f;
-    TTVMesh** parts[] = {&headMesh, &armsMesh, &torsoMesh, &legsMesh};
+    engine::Mesh** parts[] = {&headMesh, &armsMesh, &torsoMesh, &legsMesh};
     const char* names[] = {"head", "arms", "torso", "legs"};
     for (int i = 0; i < 4; ++i) {
-        TTVMesh* m = Scene->CreateBillboard(0, names[i], playerSize, playerSize);
+        engine::Mesh* m = Scene->CreateBillboard(0, names[i], playerSize, playerSize);
         m->SetBlendingMode(2);
         m->SetAlphaTest(true, 1, true, true);
-        m->SetMaterial(Globals->GetMat("soldiermat"));
+        m->SetMaterial(engine::FindMaterial("soldiermat"));
         m->SetMeshSize(k, 0, 0);
         *parts[i] = m;
     }
@@ -215,25 +212,16 @@ void CreateBody() {
 
 void CreateSky() {
     skyMesh = Scene->CreateMeshBuilder("skyboxmesh");
-    skyMesh->SkyBoxSetupA();
-    skyMesh->AddBox(Globals->GetTex("skybox"), -1, -100, 100, 1124, 100, 65, 0, 19, 1, 0);
-    skyMesh->SetColor(TTVGlobals::RGBA(1, 1, 1, 1), true);
-    skyMesh->SkyBoxSetupB();
-    skyMesh->SkyBoxSetupC();
-    skyMesh->SkyBoxSetupD();
-    skyMesh->SetMeshSwitch(true);
+    skyMesh->AddBox({.texture = engine::FindTexture("skybox"), .left = -100, .right = 1124, .z = 100, .bottom = 0, .top = 65, .repeatX = 19, .repeatY = 1});
+    skyMesh->SetColor(engine::RGBA(1, 1, 1, 1), true);
     skyMesh->SetPosition(0, 0, 0);
     if (move_sky == 1) skyMesh->SetLightingMode(true);
 }
 
 void SetUpFogAndLights(const TLevelInfoFile& info) {
     Atmosphere->SetFogRange(info.fog_start, info.fog_end, 0);
-    Atmosphere->SetFogMode(3, false);
     Atmosphere->SetFogEnable(true);
     Atmosphere->SetFogColor(info.fog[0], info.fog[1], info.fog[2], 1);
-    Atmosphere->SetSetupValueA(false, false);
-    Atmosphere->SetSetupValueB(false);
-    Atmosphere->SetSetupValueC(false);
     DrawLoadingFrame();
     LightEngine->CreateDirectionalLight(info.light1Dir[0], info.light1Dir[1], info.light1Dir[2],
                                         info.light1[0], info.light1[1], info.light1[2], 0, "LightD");
@@ -260,9 +248,9 @@ bool LoadLevel(int n) {
     const TLevelInfoFile info = ReadLevelInfo(n);
     ApplyInfo(info);
     // L5 .. L10
-    LightEngine = new TTVLightEngine();
-    Camera = new TTVCamera();
-    Atmosphere = new TTVAtmosphere();
+    LightEngine = new engine::Lights();
+    Camera = new engine::Camera();
+    Atmosphere = new engine::Atmosphere();
     PlacePlayerAndCamera();
     Particles = new TParticleSystem();
     SoundSystem->LoadSound(levelMusicName, true, 0.7f, 1.0f, true);
@@ -280,7 +268,7 @@ bool LoadLevel(int n) {
     }
     DrawLoadingFrame();
     cursorMesh = AlphaBillboard("CursorTex", "cursor", 2, 2);
-    cursorMesh->SetMaterial(Globals->GetMat("treemat"));
+    cursorMesh->SetMaterial(engine::FindMaterial("treemat"));
     CreateKindMeshes();
     DrawLoadingFrame();
     // L18 .. L28
@@ -316,7 +304,7 @@ void UnLoadLevel() {
     // U7 .. U10
     Scene->DestroyMesh(cursorMesh);
     Scene->DestroyMesh(skyMesh);
-    for (TTVMesh** part : {&headMesh, &torsoMesh, &armsMesh, &legsMesh}) {
+    for (engine::Mesh** part : {&headMesh, &torsoMesh, &armsMesh, &legsMesh}) {
         Scene->DestroyMesh(*part);
         *part = nullptr;
     }

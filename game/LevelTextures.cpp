@@ -1,7 +1,10 @@
 #include "game/LevelTextures.h"
 
-#include "engine/TTVGlobals.h"
-#include "engine/TTVTextureFactory.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/TextureFactory.h"
 #include "game/LevelData.h"
 #include "game/Menu.h"
 #include "game/TypeDeclar.h"
@@ -24,7 +27,7 @@ void Load(const std::string& relative, const std::string& key, uint32_t colourKe
 
 void Delete(const std::string& key) {
     // Deleting a key that is not loaded does nothing.
-    const int index = Globals->GetTex(key);
+    const int index = engine::FindTexture(key);
     if (index != 0) LevelTexFactory->DeleteTexture(index);
 }
 

@@ -1,13 +1,16 @@
 // Start-up and shutdown of the main form.
-#include "engine/TTVEngine.h"
-#include "engine/TTVGlobals.h"
-#include "engine/TTVInputEngine.h"
-#include "engine/TTVMaterialFactory.h"
-#include "engine/TTVRenderSurface.h"
-#include "engine/TTVScene.h"
-#include "engine/TTVScreen2DImmediate.h"
-#include "engine/TTVScreen2DText.h"
-#include "engine/TTVTextureFactory.h"
+#include "engine/Engine.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/InputDevice.h"
+#include "engine/MaterialFactory.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
+#include "engine/Screen2D.h"
+#include "engine/Text2D.h"
+#include "engine/TextureFactory.h"
 #include "game/Animation.h"
 #include "game/BaseTextures.h"
 #include "game/Display.h"
@@ -53,7 +56,7 @@ void TMainForm::FormCreate() {
     Engine->Clear();
     Screen2D->Begin();
     Screen2D->SetAlphaMode(5);
-    const uint32_t black = TTVGlobals::RGBA(0, 0, 0, 1);
+    const uint32_t black = engine::RGBA(0, 0, 0, 1);
     Screen2D->DrawFilledBoxGradient(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight),
                                     black, black, black, black);
     Screen2D->End();
@@ -71,7 +74,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::EngineCreate() {
-    CreateEngineObjects(options_.nullVideo ? TVVideoBackend::Null : TVVideoBackend::OpenGL, options_.frameMs);
+    CreateEngineObjects(options_.nullVideo ? engine::VideoBackend::Null : engine::VideoBackend::OpenGL, options_.frameMs);
     if (options_.nullVideo) platform::SetMessagesHeadless(true);
     levelTextureList.clear();
 }
@@ -79,7 +82,6 @@ void TMainForm::EngineCreate() {
 void TMainForm::EngineInit() {
     // E1 .. E8
     Engine->ShowWindow();
-    Engine->SetStartSwitchB(false);
     Engine->SetSearchDirectory(gameDir);
     if (logEnabled == 1)
         Engine->SetLogging(true, true, false);
@@ -87,11 +89,7 @@ void TMainForm::EngineInit() {
         Engine->SetLogging(false, false, false);
     // The log lies beside the executable; a run on another data folder keeps its log there.
     Engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : gameDir) + "debug.log");
-    Engine->SetStartSwitchA(true);
-    Engine->SetAngleSystem(1);
-    Engine->SetStartSwitchC(1, 0);
     Engine->DisplayFPS(showFps == 1);
-    Engine->SetStartSwitchD(true);
     // E9
     if (fullScreen) {
         Engine->InitFullscreen(resX, resY, 32, true, true, 0, screenGamma, "Blotvale");
@@ -100,9 +98,6 @@ void TMainForm::EngineInit() {
         Engine->GetWindowCentre(windowCentreX, windowCentreY);
     }
     // E10 .. E11
-    Engine->SetStartSwitchD(true);
-    Scene->SetQualityA(2);
-    Scene->SetQualityC(0);
     Engine->GetVideoMode(screenWidth, screenHeight, screenDepth);
     // E12 .. E14
     c.basez = 0;
@@ -124,8 +119,6 @@ void TMainForm::EngineInit() {
     // E21
     const DetailPreset preset = DetailPresetFor(gfxDetail);
     if (preset.known) {
-        Scene->SetQualityB(preset.qualityB);
-        Scene->SetDetailQuality(preset.detailQuality);
         postProcessing = preset.postProcessing;
         objectDetail = preset.objectDetail;
         reducedDetail = preset.reducedDetail;

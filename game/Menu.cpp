@@ -1,8 +1,11 @@
 #include "game/Menu.h"
 
-#include "engine/TTVEngine.h"
-#include "engine/TTVGlobals.h"
-#include "engine/TTVScreen2DImmediate.h"
+#include "engine/Engine.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/Screen2D.h"
 #include "game/TypeDeclar.h"
 
 uint32_t PaintColors[kPaintColorCount];
@@ -16,29 +19,29 @@ double lastLoadingFrameTick = -kLoadingFrameMs;
 } // namespace
 
 void InitPaintColors() {
-    PaintColors[0] = TTVGlobals::RGBA255(255, 0, 0, 255);
-    PaintColors[1] = TTVGlobals::RGBA255(0, 255, 0, 255);
-    PaintColors[2] = TTVGlobals::RGBA255(0, 0, 255, 255);
-    PaintColors[3] = TTVGlobals::RGBA255(255, 250, 0, 255);
-    PaintColors[4] = TTVGlobals::RGBA255(0, 255, 255, 255);
-    PaintColors[5] = TTVGlobals::RGBA255(255, 0, 255, 255);
+    PaintColors[0] = engine::RGBA255(255, 0, 0, 255);
+    PaintColors[1] = engine::RGBA255(0, 255, 0, 255);
+    PaintColors[2] = engine::RGBA255(0, 0, 255, 255);
+    PaintColors[3] = engine::RGBA255(255, 250, 0, 255);
+    PaintColors[4] = engine::RGBA255(0, 255, 255, 255);
+    PaintColors[5] = engine::RGBA255(255, 0, 255, 255);
 }
 
 void DrawImage(const std::string& key, uint32_t color, float cx, float cy, float w, float h) {
-    Screen2D->DrawTexture(Globals->GetTex(key), cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, color, color,
+    Screen2D->DrawTexture(engine::FindTexture(key), cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, color, color,
                           color, color, 0, 0, 1, 1);
 }
 
 void DrawImageRotated(const std::string& key, uint32_t color, float x, float y, float angle, float w,
                       float h) {
-    Screen2D->DrawTextureRotated(Globals->GetTex(key), x, y, w, h, angle, color);
+    Screen2D->DrawTextureRotated(engine::FindTexture(key), x, y, w, h, angle, color);
 }
 
 void DrawLoadingFrame() {
     const double now = Engine->GetTick();
     if (now >= lastLoadingFrameTick && now - lastLoadingFrameTick < kLoadingFrameMs) return;
     lastLoadingFrameTick = now;
-    const uint32_t white = TTVGlobals::RGBA(1, 1, 1, 1);
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
     Engine->Clear();
     Screen2D->Begin();
     Screen2D->SetAlphaMode(5);

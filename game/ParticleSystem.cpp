@@ -1,10 +1,13 @@
 #include "game/ParticleSystem.h"
 
-#include "engine/TTVEngine.h"
-#include "engine/TTVGlobals.h"
-#include "engine/TTVMesh.h"
-#include "engine/TTVScene.h"
-#include "engine/TTVTextureFactory.h"
+#include "engine/Engine.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
+#include "engine/TextureFactory.h"
 #include "game/Random.h"
 #include "game/TypeDeclar.h"
 #include "gamedata/BaseTextures.h"
@@ -30,31 +33,30 @@ int DetailLimit() {
 
 void ColorToRGBA(uint32_t colour, float alpha, float& r, float& g, float& b, float& a) {
     float ownAlpha = 0; // the packed colour's own alpha is not used
-    TTVGlobals::ColorToRGBA(colour, r, g, b, ownAlpha);
+    engine::ColorToRGBA(colour, r, g, b, ownAlpha);
     a = alpha;
 }
 
 uint32_t RGBAToColor(float r, float g, float b, float a) {
-    return TTVGlobals::RGBA(r, g, b, a);
+    return engine::RGBA(r, g, b, a);
 }
 
 TParticleSystem::TParticleSystem() {
     for (const gamedata::TextureFile& t : gamedata::kParticleTextures)
         TexFactory->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey, -1, -1);
     for (int n = 1; n <= kMeshes; ++n) {
-        TTVMesh* m =
-            Scene->CreateBillboard(Globals->GetTex("Particle" + std::to_string(n)), "particle", 1, 1);
+        engine::Mesh* m =
+            Scene->CreateBillboard(engine::FindTexture("Particle" + std::to_string(n)), "particle", 1, 1);
         m->SetBlendingMode(2);
         m->SetAlphaTest(true, 1, true, true);
-        m->SetColor(TTVGlobals::RGBA(1, 1, 1, 1), true);
-        m->SetCullMode(3);
+        m->SetColor(engine::RGBA(1, 1, 1, 1), true);
         meshes_[n] = m;
     }
 }
 
 TParticleSystem::~TParticleSystem() {
     for (const gamedata::TextureFile& t : gamedata::kParticleTextures) {
-        const int index = Globals->GetTex(std::string(t.key));
+        const int index = engine::FindTexture(std::string(t.key));
         if (index != 0) TexFactory->DeleteTexture(index);
     }
     for (int n = 1; n <= kMeshes; ++n)
@@ -124,8 +126,8 @@ void TParticleSystem::Emit(std::string_view effect, int32_t count, float x, floa
                         false, false);
         } else if (effect == "killsmoke") {
             const float theta = static_cast<float>(RandomInt(360) - 180);
-            const float ox = R() * TTVGlobals::Cos(theta);
-            const float oy = R() * TTVGlobals::Sin(theta);
+            const float ox = R() * engine::Cos(theta);
+            const float oy = R() * engine::Sin(theta);
             AddParticle(1, r, g, b, a, x + ox, y + oy, 0, L, 0, 2, A, 3 * ox, 3 * oy, 0, true, 0, false,
                         false);
         } else if (effect == "smoke") {
@@ -181,7 +183,7 @@ void TParticleSystem::Render() {
     for (int k = 1; k <= kSlots; ++k) {
         const TParticle& q = particles_[k];
         if (!q.active || !q.visible) continue;
-        TTVMesh* m = meshes_[q.mesh];
+        engine::Mesh* m = meshes_[q.mesh];
         if (!m) continue;
         if (q.blend)
             m->SetBlendingModeEx(true, 5, 2, 1, -1);
@@ -205,7 +207,7 @@ int TParticleSystem::ActiveCount() const {
 
 void PartStartStop() {
     if (!Particles) return;
-    if (snowing == 1) Particles->Emit("snow", 1, p.x, 25, 1, 1, TTVGlobals::RGBA(1, 1, 1, 1), 0.8f);
-    Particles->Emit("endsmoke", 1, start_x, start_y - p.feet, 1, 1, TTVGlobals::RGBA(0, 1, 0, 1), 0.5f);
-    Particles->Emit("endsmoke", 1, end_x, endGroundY, 1, 1, TTVGlobals::RGBA(0, 0, 1, 1), 0.5f);
+    if (snowing == 1) Particles->Emit("snow", 1, p.x, 25, 1, 1, engine::RGBA(1, 1, 1, 1), 0.8f);
+    Particles->Emit("endsmoke", 1, start_x, start_y - p.feet, 1, 1, engine::RGBA(0, 1, 0, 1), 0.5f);
+    Particles->Emit("endsmoke", 1, end_x, endGroundY, 1, 1, engine::RGBA(0, 0, 1, 1), 0.5f);
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-class TTVMesh;
+namespace engine {
+class Mesh;
+}
 
 struct TParticle {
     bool active = false;
@@ -45,7 +47,7 @@ class TParticleSystem {
     int ActiveCount() const;
 
   private:
-    TTVMesh* meshes_[kMeshes + 1] = {};
+    engine::Mesh* meshes_[kMeshes + 1] = {};
     int32_t liveCount_ = 0;
     int32_t renderedCount_ = 0;
     TParticle particles_[kSlots + 1];

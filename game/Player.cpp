@@ -1,7 +1,10 @@
 #include "game/Player.h"
 
-#include "engine/TTVGlobals.h"
-#include "engine/TTVMesh.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/Mesh.h"
 #include "game/Animation.h"
 #include "game/CameraFollow.h"
 #include "game/Collision.h"
@@ -135,8 +138,8 @@ void VerticalMove() {
 
 // Angle of the aim vector in degrees, seen from the current facing.
 float RawAimAngle() {
-    if (p.dir == 0) return TTVGlobals::RadToDeg(TTVGlobals::ATan2(cursory - p.y, cursorx - p.x));
-    return -TTVGlobals::RadToDeg(TTVGlobals::ATan2(p.y - cursory, p.x - cursorx));
+    if (p.dir == 0) return engine::RadToDeg(engine::ATan2(cursory - p.y, cursorx - p.x));
+    return -engine::RadToDeg(engine::ATan2(p.y - cursory, p.x - cursorx));
 }
 
 void Aim() {

@@ -1,8 +1,11 @@
 // The soldier's four billboards: placement, breathing and jump stretch, blink, dying tip-over, textures.
-#include "engine/TTVEngine.h"
-#include "engine/TTVGlobals.h"
-#include "engine/TTVLandscape.h"
-#include "engine/TTVMesh.h"
+#include "engine/Engine.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/Landscape.h"
+#include "engine/Mesh.h"
 #include "game/Animation.h"
 #include "game/Player.h"
 #include "game/Profiles.h"
@@ -18,13 +21,13 @@ bool godBlink = false;
 namespace {
 
 // Head, arms, torso, legs: the order of the animation channels.
-std::array<TTVMesh*, 4> Parts() {
+std::array<engine::Mesh*, 4> Parts() {
     return {headMesh, armsMesh, torsoMesh, legsMesh};
 }
 
 void TintBody(float alpha) {
-    const uint32_t colour = TTVGlobals::RGBA(1, 1, 1, alpha);
-    for (TTVMesh* m : Parts())
+    const uint32_t colour = engine::RGBA(1, 1, 1, alpha);
+    for (engine::Mesh* m : Parts())
         if (m) m->SetColor(colour, true);
 }
 
@@ -47,7 +50,7 @@ void Scale(float a) {
     const float v = p.vspeed;
     const float s = v > 0 ? -1.0f : 1.0f;
     if (p.duck) {
-        for (TTVMesh* m : Parts())
+        for (engine::Mesh* m : Parts())
             m->SetScale(1, 1, 1);
     } else if (v != 0) {
         headMesh->SetScale(1, 1 + s * std::abs(v) / 30, 1);
@@ -85,8 +88,8 @@ void Player_SetPosition() {
     }
     const float facing = static_cast<float>(p.dir) * 180;
     const float v = p.vspeed;
-    const float ax = p.x + TTVGlobals::Cos(p.angle) * w1;
-    const float ay = p.y + TTVGlobals::Sin(p.angle) * w1;
+    const float ax = p.x + engine::Cos(p.angle) * w1;
+    const float ay = p.y + engine::Sin(p.angle) * w1;
     if (p.duck) {
         armsMesh->SetPosition(ax, ay, p.z - 0.002f);
         armsMesh->SetRotation(0, facing, 0);
@@ -119,15 +122,14 @@ void Player_SetPosition() {
 }
 
 void SetBodyTextures() {
-    if (!Globals) return;
     const TProfile& prof = ProfileTable[CurrentProfile];
     const std::string frames[4] = {AnimFrameHead(0), AnimFrameArms(0), AnimFrameTorso(0), AnimFrameLegs(0)};
     const char* names[4] = {"head", "arms", "torso", "legs"};
     const int32_t styles[4] = {prof.head, prof.arms, prof.torso, prof.legs};
-    const std::array<TTVMesh*, 4> parts = Parts();
+    const std::array<engine::Mesh*, 4> parts = Parts();
     for (int i = 0; i < 4; ++i) {
         if (!parts[i]) continue;
-        parts[i]->SetTexture(Globals->GetTex(names[i] + std::to_string(styles[i]) + "_" + frames[i]), -1.0f);
+        parts[i]->SetTexture(engine::FindTexture(names[i] + std::to_string(styles[i]) + "_" + frames[i]), -1.0f);
     }
 }
 

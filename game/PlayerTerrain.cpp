@@ -1,5 +1,8 @@
-#include "engine/TTVGlobals.h"
-#include "engine/TTVLandscape.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/Landscape.h"
 #include "game/ParticleSystem.h"
 #include "game/Player.h"
 #include "game/TypeDeclar.h"
@@ -11,13 +14,13 @@ float TerrainHeight(float x, float z) {
 float RadSin(double radians) {
     constexpr double kTurn = 6.283185307179586;
     radians -= kTurn * static_cast<double>(static_cast<long long>(radians / kTurn));
-    return TTVGlobals::Sin(TTVGlobals::RadToDeg(static_cast<float>(radians)));
+    return engine::Sin(engine::RadToDeg(static_cast<float>(radians)));
 }
 
 void EmitFootSmoke(int count, float size, float alpha) {
     if (!Particles) return;
     Particles->Emit("smokeflat", count, p.x, p.y - p.feet + 0.1f, size, 1.0f,
-                    TTVGlobals::RGBA(0.1f, 0.1f, 0.1f, 1), alpha);
+                    engine::RGBA(0.1f, 0.1f, 0.1f, 1), alpha);
 }
 
 std::string FootstepSound(int step) {

@@ -1,6 +1,6 @@
 // Screens whose content has not been built yet present an empty frame, so the window stays alive and
 // the state machine can be driven (by scripts and tests) through every state.
-#include "engine/TTVEngine.h"
+#include "engine/Engine.h"
 #include "game/Screens.h"
 #include "game/TypeDeclar.h"
 

@@ -1,7 +1,7 @@
 #include "game/Start.h"
 
-#include "engine/TTVEngine.h"
-#include "engine/TTVInputEngine.h"
+#include "engine/Engine.h"
+#include "engine/InputDevice.h"
 #include "game/MainForm.h"
 #include "game/TypeDeclar.h"
 

@@ -1,6 +1,6 @@
 #include "game/TypeDeclar.h"
 
-#include "engine/TTVEngine.h"
+#include "engine/Engine.h"
 #include "platform/GamePaths.h"
 
 std::string gameDir;
@@ -21,27 +21,26 @@ std::string lang;
 int32_t logEnabled;
 TLevelInfo levelInfo[kMaxLevels];
 
-TTVEngine* Engine;
-TTVInputEngine* InputEngine;
-TTVGlobals* Globals;
-TTVScene* Scene;
-TTVTextureFactory* TexFactory;
-TTVTextureFactory* LevelTexFactory;
-TTVScreen2DImmediate* Screen2D;
-TTVScreen2DText* Text2D;
-TTVMaterialFactory* MatFactory;
-TTVRenderSurface* RenderSurface;
+engine::Engine* Engine;
+engine::InputDevice* InputEngine;
+engine::Scene* Scene;
+engine::TextureFactory* TexFactory;
+engine::TextureFactory* LevelTexFactory;
+engine::Screen2D* Screen2D;
+engine::Text2D* Text2D;
+engine::MaterialFactory* MatFactory;
+engine::RenderSurface* RenderSurface;
 TSoundSystem* SoundSystem;
-TTVLandscape* Landscape;
-TTVCamera* Camera;
-TTVAtmosphere* Atmosphere;
-TTVLightEngine* LightEngine;
-TTVMesh* cursorMesh;
-TTVMesh* headMesh;
-TTVMesh* armsMesh;
-TTVMesh* torsoMesh;
-TTVMesh* legsMesh;
-TTVMesh* skyMesh;
+engine::Landscape* Landscape;
+engine::Camera* Camera;
+engine::Atmosphere* Atmosphere;
+engine::Lights* LightEngine;
+engine::Mesh* cursorMesh;
+engine::Mesh* headMesh;
+engine::Mesh* armsMesh;
+engine::Mesh* torsoMesh;
+engine::Mesh* legsMesh;
+engine::Mesh* skyMesh;
 
 int32_t screenWidth, screenHeight, screenDepth;
 int32_t windowCentreX, windowCentreY;

@@ -5,21 +5,46 @@
 #include <string>
 #include <string_view>
 
-class TTVEngine;
-class TTVInputEngine;
-class TTVGlobals;
-class TTVTextureFactory;
-class TTVScreen2DImmediate;
-class TTVScreen2DText;
-class TTVScene;
-class TTVMaterialFactory;
-class TTVRenderSurface;
+namespace engine {
+class Engine;
+}
+namespace engine {
+class InputDevice;
+}
+namespace engine {
+class TextureFactory;
+}
+namespace engine {
+class Screen2D;
+}
+namespace engine {
+class Text2D;
+}
+namespace engine {
+class Scene;
+}
+namespace engine {
+class MaterialFactory;
+}
+namespace engine {
+class RenderSurface;
+}
 class TSoundSystem;
-class TTVLandscape;
-class TTVCamera;
-class TTVAtmosphere;
-class TTVLightEngine;
-class TTVMesh;
+namespace engine {
+class Landscape;
+}
+namespace engine {
+class Camera;
+}
+namespace engine {
+class Atmosphere;
+}
+namespace engine {
+class Lights;
+}
+namespace engine {
+class Mesh;
+}
 
 // Game states; the values are fixed.
 enum : int32_t {
@@ -114,29 +139,28 @@ extern int32_t logEnabled;
 extern TLevelInfo levelInfo[kMaxLevels];
 
 // --- engine objects (owned by the main form) ---
-extern TTVEngine* Engine;
-extern TTVInputEngine* InputEngine;
-extern TTVGlobals* Globals;
-extern TTVScene* Scene;
-extern TTVTextureFactory* TexFactory;
-extern TTVTextureFactory* LevelTexFactory;
-extern TTVScreen2DImmediate* Screen2D;
-extern TTVScreen2DText* Text2D;
-extern TTVMaterialFactory* MatFactory;
-extern TTVRenderSurface* RenderSurface;
+extern engine::Engine* Engine;
+extern engine::InputDevice* InputEngine;
+extern engine::Scene* Scene;
+extern engine::TextureFactory* TexFactory;
+extern engine::TextureFactory* LevelTexFactory;
+extern engine::Screen2D* Screen2D;
+extern engine::Text2D* Text2D;
+extern engine::MaterialFactory* MatFactory;
+extern engine::RenderSurface* RenderSurface;
 extern TSoundSystem* SoundSystem;
 // Per level (LoadLevel .. UnLoadLevel).
-extern TTVLandscape* Landscape;
-extern TTVCamera* Camera;
-extern TTVAtmosphere* Atmosphere;
-extern TTVLightEngine* LightEngine;
+extern engine::Landscape* Landscape;
+extern engine::Camera* Camera;
+extern engine::Atmosphere* Atmosphere;
+extern engine::Lights* LightEngine;
 // The aim cursor (never drawn in 3-D: the HUD reads its position), the soldier's four body parts, the sky.
-extern TTVMesh* cursorMesh;
-extern TTVMesh* headMesh;
-extern TTVMesh* armsMesh;
-extern TTVMesh* torsoMesh;
-extern TTVMesh* legsMesh;
-extern TTVMesh* skyMesh;
+extern engine::Mesh* cursorMesh;
+extern engine::Mesh* headMesh;
+extern engine::Mesh* armsMesh;
+extern engine::Mesh* torsoMesh;
+extern engine::Mesh* legsMesh;
+extern engine::Mesh* skyMesh;
 
 // --- display metrics ---
 extern int32_t screenWidth, screenHeight, screenDepth;

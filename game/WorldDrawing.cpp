@@ -1,7 +1,10 @@
 #include "game/WorldDrawing.h"
 
-#include "engine/TTVGlobals.h"
-#include "engine/TTVMesh.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/Mesh.h"
 #include "game/Goodies.h"
 #include "game/LevelData.h"
 #include "game/ParticleSystem.h"
@@ -42,7 +45,7 @@ void RysujObiekty() {
     p.inbuilding = false;
     const float cx = c.x;
     bool dynamicDrawn = false;
-    const uint32_t white = TTVGlobals::RGBA(1, 1, 1, 1);
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
     for (int k = objectCount; k >= 1; --k) {
         TLevelObject& o = LevelObject(k);
         if (!dynamicDrawn && p.z - 0.1f < o.z && p.z + 0.1f > LevelObject(k - 1).z) {
@@ -56,7 +59,7 @@ void RysujObiekty() {
         const bool grass = ObjectNameIs(o.name, "grass");
         if (ctfFlagTaken && ObjectNameIs(o.name, "flagakoncowa.dds")) continue;
         ++renderedObjects;
-        TTVMesh* m = objectKinds[o.kind].mesh;
+        engine::Mesh* m = objectKinds[o.kind].mesh;
         if (!m) continue;
         m->SetColor(static_cast<uint32_t>(o.colour), true);
         if (o.fadeNear == 1) {
@@ -66,7 +69,7 @@ void RysujObiekty() {
                 float a = (d - h) / 3;
                 if (a < 0) a = 0;
                 if (a < 0.3f) p.inbuilding = true;
-                m->SetColor(TTVGlobals::RGBA(1, 1, 1, a), true);
+                m->SetColor(engine::RGBA(1, 1, 1, a), true);
             }
         }
         const bool near = o.z < 20 && !grass;
@@ -74,7 +77,7 @@ void RysujObiekty() {
             float alpha = 0.8f;
             if (o.z < 13) alpha = 0.65f;
             if (o.z < 7) alpha = 0.5f;
-            m->SetColor(TTVGlobals::RGBA(1, 1, 1, alpha), true);
+            m->SetColor(engine::RGBA(1, 1, 1, alpha), true);
         }
         if ((o.z < 60 && snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
             ObjectNameStarts(o.name, "kwiat")) {
@@ -96,9 +99,7 @@ void RysujObiekty() {
         m->SetScale(o.scale, o.scale, o.scale);
         m->SetPosition(o.x, o.y, o.z);
         m->SetRotation(o.rotX, o.rotY, o.rotZ);
-        if (o.collide == 1) m->SetDrawSwitch(true, 0);
         m->Render();
-        if (o.collide == 1) m->SetDrawSwitch(true, 0);
         if (near) m->SetColor(white, true);
     }
     // With no object on one side of the player's depth the layer would never be drawn; the soldiers,

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tv {
+namespace engine {
 
 class InputState;
 class Log;
@@ -120,4 +120,4 @@ class Backend {
     virtual void Submit3D(const Frame3D& frame) = 0;
 };
 
-} // namespace tv
+} // namespace engine

@@ -3,11 +3,11 @@
 #include "backend/gl/GlBackend.h"
 #include "backend/null/NullBackend.h"
 
-namespace tv {
+namespace engine {
 
-std::unique_ptr<Backend> MakeBackend(TVVideoBackend kind) {
-    if (kind == TVVideoBackend::OpenGL) return std::make_unique<GlBackend>();
+std::unique_ptr<Backend> MakeBackend(VideoBackend kind) {
+    if (kind == VideoBackend::OpenGL) return std::make_unique<GlBackend>();
     return std::make_unique<NullBackend>();
 }
 
-} // namespace tv
+} // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "TTVEngine.h"
+#include "Engine.h"
 #include "backend/Backend.h"
 
-namespace tv {
+namespace engine {
 
-std::unique_ptr<Backend> MakeBackend(TVVideoBackend kind);
+std::unique_ptr<Backend> MakeBackend(VideoBackend kind);
 
-} // namespace tv
+} // namespace engine

@@ -7,7 +7,7 @@
 
 #include "backend/Backend.h"
 
-namespace tv {
+namespace engine {
 
 // A billboard, sky or water corner. extra: byte 0 fog on (0/255), byte 1 alpha reference, byte 2 fog
 // towards black (additive draws must fade out rather than towards the fog colour).
@@ -80,4 +80,4 @@ struct Frame3D {
     int runCount = 0;
 };
 
-} // namespace tv
+} // namespace engine

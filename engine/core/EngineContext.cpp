@@ -5,7 +5,7 @@
 #include "backend/null/NullBackend.h"
 #include "scene3d/World3D.h"
 
-namespace tv {
+namespace engine {
 
 EngineContext& Ctx() {
     static EngineContext* context = [] {
@@ -31,7 +31,7 @@ void InstallBackend(std::unique_ptr<Backend> backend) {
 void ResetContext() {
     EngineContext& c = Ctx();
     InstallBackend(std::make_unique<NullBackend>());
-    c.backendKind = TVVideoBackend::OpenGL;
+    c.backendKind = VideoBackend::OpenGL;
     c.input.Reset();
     c.log.Reset();
     c.clock.Reset();
@@ -86,4 +86,4 @@ std::string LowerKey(const std::string& key) {
     return out;
 }
 
-} // namespace tv
+} // namespace engine

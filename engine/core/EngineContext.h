@@ -1,12 +1,12 @@
 #pragma once
 // The state every engine object shares: the current back end, the texture registry, input, the log, the
-// clock, the 2-D batch and its blend state, fonts and material names. One per process; TTVEngine resets it.
+// clock, the 2-D batch and its blend state, fonts and material names. One per process; Engine resets it.
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "TTVEngine.h"
+#include "Engine.h"
 #include "backend/Backend.h"
 #include "core/FrameClock.h"
 #include "core/InputState.h"
@@ -15,10 +15,10 @@
 #include "render2d/Batch2D.h"
 #include "render2d/FontSet.h"
 
-namespace tv {
+namespace engine {
 
 struct EngineContext {
-    TVVideoBackend backendKind = TVVideoBackend::OpenGL;
+    VideoBackend backendKind = VideoBackend::OpenGL;
     std::unique_ptr<Backend> backend; // never null: a null back end until a display opens
     TextureRegistry textures;
     InputState input;
@@ -39,7 +39,7 @@ struct EngineContext {
     int targetWidth = 0, targetHeight = 0; // the render target 2-D pixels refer to
     uint32_t boundTarget = 0;
 
-    // Frame bookkeeping of TTVEngine.
+    // Frame bookkeeping of Engine.
     bool displayFps = false;
     float fps = 0;
     double fpsWindowStart = 0;
@@ -65,4 +65,4 @@ void DestroyRegisteredTexture(int index);
 std::string ResolvePath(const std::string& path);
 std::string LowerKey(const std::string& key);
 
-} // namespace tv
+} // namespace engine

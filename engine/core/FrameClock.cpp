@@ -1,6 +1,6 @@
 #include "core/FrameClock.h"
 
-namespace tv {
+namespace engine {
 
 FrameClock::FrameClock() {
     Reset();
@@ -23,7 +23,8 @@ double FrameClock::RealMs() const {
 void FrameClock::SetFixedFrameTime(float ms) {
     const double now = Tick();
     if (ms > 0) {
-        fixedBase_ = now;
+        // Set before the first frame, engine time starts at 0: a run then repeats to the bit.
+        fixedBase_ = frames_ == 0 ? 0 : now;
         fixedFrames_ = 0;
         fixedMs_ = ms;
     } else if (fixedMs_ > 0) {
@@ -51,4 +52,4 @@ double FrameClock::Tick() const {
     return RealMs();
 }
 
-} // namespace tv
+} // namespace engine

@@ -2,7 +2,7 @@
 // Engine time: real milliseconds since start, or a fixed step per presented frame so runs repeat exactly.
 #include <chrono>
 
-namespace tv {
+namespace engine {
 
 class FrameClock {
   public:
@@ -28,4 +28,4 @@ class FrameClock {
     long long frames_ = 0;
 };
 
-} // namespace tv
+} // namespace engine

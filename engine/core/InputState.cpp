@@ -4,7 +4,7 @@
 
 using std::size_t;
 
-namespace tv {
+namespace engine {
 
 void InputState::Reset() {
     *this = InputState{};
@@ -18,11 +18,11 @@ void InputState::Key(int scanCode, bool down) {
         head_ = (head_ + 1) % kQueueSize;
         --count_;
     }
-    queue_[static_cast<size_t>((head_ + count_) % kQueueSize)] = TVKeyEvent{scanCode, down};
+    queue_[static_cast<size_t>((head_ + count_) % kQueueSize)] = KeyEvent{scanCode, down};
     ++count_;
 }
 
-int InputState::TakeKeys(TVKeyEvent* out, int max) {
+int InputState::TakeKeys(KeyEvent* out, int max) {
     if (!out || max <= 0) return 0;
     int n = 0;
     while (n < max && count_ > 0) {
@@ -76,4 +76,4 @@ void InputState::TakeMotion(int& dx, int& dy, int& wheel) {
     dx_ = dy_ = wheel_ = 0;
 }
 
-} // namespace tv
+} // namespace engine

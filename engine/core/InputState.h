@@ -3,20 +3,20 @@
 // key events, held keys by scan code, the absolute cursor, accumulated movement, buttons and wheel.
 #include <array>
 
-#include "TTVInputEngine.h"
+#include "InputDevice.h"
 
-namespace tv {
+namespace engine {
 
 class InputState {
   public:
-    static constexpr int kQueueSize = TTVInputEngine::kMaxKeyEvents;
+    static constexpr int kQueueSize = InputDevice::kMaxKeyEvents;
     static constexpr int kKeyCount = 256;
 
     void Reset();
 
     void Key(int scanCode, bool down);
     // Moves up to max queued events into out, oldest first; the rest stay queued.
-    int TakeKeys(TVKeyEvent* out, int max);
+    int TakeKeys(KeyEvent* out, int max);
     bool KeyDown(int scanCode) const;
     void ClearQueue();
     int Queued() const { return count_; }
@@ -37,7 +37,7 @@ class InputState {
     bool relative = false;
 
   private:
-    std::array<TVKeyEvent, kQueueSize> queue_{};
+    std::array<KeyEvent, kQueueSize> queue_{};
     int head_ = 0; // oldest event
     int count_ = 0;
     std::array<bool, kKeyCount> held_{};
@@ -45,4 +45,4 @@ class InputState {
     std::array<bool, 3> buttons_{};
 };
 
-} // namespace tv
+} // namespace engine

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace tv {
+namespace engine {
 
 void Log::Configure(bool enabled, bool detailed, bool append) {
     enabled_ = enabled;
@@ -29,4 +29,4 @@ void Log::Reset() {
     *this = Log{};
 }
 
-} // namespace tv
+} // namespace engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace tv {
+namespace engine {
 
 class Log {
   public:
@@ -24,4 +24,4 @@ class Log {
     bool started_ = false;
 };
 
-} // namespace tv
+} // namespace engine

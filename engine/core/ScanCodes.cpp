@@ -2,7 +2,7 @@
 
 #include <SDL_scancode.h>
 
-namespace tv {
+namespace engine {
 namespace {
 
 struct Mapping {
@@ -127,4 +127,4 @@ int DirectInputFromSdl(int sdlScancode) {
     return 0;
 }
 
-} // namespace tv
+} // namespace engine

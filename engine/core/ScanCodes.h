@@ -1,9 +1,9 @@
 #pragma once
 // SDL scancodes to the DirectInput scan codes the game's key bindings are written in.
 
-namespace tv {
+namespace engine {
 
 // 0 when the key has no DirectInput code.
 int DirectInputFromSdl(int sdlScancode);
 
-} // namespace tv
+} // namespace engine

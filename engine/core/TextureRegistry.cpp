@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace tv {
+namespace engine {
 
 std::string TextureRegistry::Lower(const std::string& s) {
     std::string out(s);
@@ -78,4 +78,4 @@ void TextureRegistry::Clear() {
     *this = TextureRegistry{};
 }
 
-} // namespace tv
+} // namespace engine

@@ -8,7 +8,7 @@
 
 #include "image/AlphaOutline.h"
 
-namespace tv {
+namespace engine {
 
 // Owner ids: factories get positive ids; the engine's own textures use kEngineOwner.
 constexpr int kEngineOwner = -1;
@@ -49,4 +49,4 @@ class TextureRegistry {
     int live_ = 0;
 };
 
-} // namespace tv
+} // namespace engine

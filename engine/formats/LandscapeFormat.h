@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-namespace formats {
+namespace engine::formats {
 
 inline constexpr char kLandscapeMagic[4] = {'Z', 'Q', 'L', '1'};
 inline constexpr std::size_t kLandscapeHeaderSize = 20;
@@ -113,4 +113,4 @@ inline std::optional<Landscape> DecodeLandscape(const uint8_t* data, std::size_t
     return land;
 }
 
-} // namespace formats
+} // namespace engine::formats

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace tv {
+namespace engine {
 namespace {
 
 struct Point {
@@ -93,4 +93,4 @@ AlphaOutline OutlineVisibleTexels(const Image& image, float maxArea) {
     return outline;
 }
 
-} // namespace tv
+} // namespace engine

@@ -3,7 +3,7 @@
 // what shows: a software rasteriser pays for every covered pixel, transparent or not.
 #include "image/Image.h"
 
-namespace tv {
+namespace engine {
 
 struct AlphaOutline {
     static constexpr int kDirections = 16;
@@ -17,4 +17,4 @@ struct AlphaOutline {
 // the edge still reads from inside. Outlines covering more than maxArea of the picture are dropped.
 AlphaOutline OutlineVisibleTexels(const Image& image, float maxArea = 0.85f);
 
-} // namespace tv
+} // namespace engine

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-namespace tv {
+namespace engine {
 namespace {
 
 constexpr size_t kHeaderEnd = 128; // magic (4) + header (124)
@@ -215,4 +215,4 @@ const char* DdsErrorText(DdsError error) {
     return "unknown";
 }
 
-} // namespace tv
+} // namespace engine

@@ -7,7 +7,7 @@
 
 #include "image/Image.h"
 
-namespace tv {
+namespace engine {
 
 enum class DdsError {
     None,
@@ -28,4 +28,4 @@ void DecodeDxt1Block(const uint8_t* block, uint8_t* rgba16, bool allowPunchThrou
 void DecodeDxt5AlphaBlock(const uint8_t* block, uint8_t* rgba16);
 void DecodeDxt3AlphaBlock(const uint8_t* block, uint8_t* rgba16);
 
-} // namespace tv
+} // namespace engine

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tv {
+namespace engine {
 
 struct Image {
     int width = 0;
@@ -19,4 +19,4 @@ struct Image {
 constexpr int kMaxImageSide = 16384;
 constexpr long long kMaxImagePixels = 64ll * 1024 * 1024;
 
-} // namespace tv
+} // namespace engine

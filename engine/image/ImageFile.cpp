@@ -6,7 +6,7 @@
 #include "image/DdsDecoder.h"
 #include "image/ImageOps.h"
 
-namespace tv {
+namespace engine {
 namespace {
 
 constexpr long kMaxFileBytes = 512l * 1024 * 1024;
@@ -86,4 +86,4 @@ bool PrepareTexturePixels(const std::string& path, int width, int height, uint32
     return true;
 }
 
-} // namespace tv
+} // namespace engine

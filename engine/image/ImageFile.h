@@ -6,7 +6,7 @@
 
 #include "image/Image.h"
 
-namespace tv {
+namespace engine {
 
 // Decodes bytes already in memory; the extension picks the reader ("dds" or anything else).
 bool DecodeImage(const uint8_t* data, size_t size, bool isDds, Image& out, std::string& error);
@@ -17,4 +17,4 @@ bool LoadImageFile(const std::string& path, Image& out, std::string& error);
 bool PrepareTexturePixels(const std::string& path, int width, int height, uint32_t colorKey, int textureMode,
                           Image& out, std::string& error);
 
-} // namespace tv
+} // namespace engine

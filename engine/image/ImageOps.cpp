@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tv {
+namespace engine {
 namespace {
 
 uint8_t To565Precision(uint8_t v, int bits) {
@@ -132,4 +132,4 @@ Image MakePlaceholder() {
     return img;
 }
 
-} // namespace tv
+} // namespace engine

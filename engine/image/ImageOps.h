@@ -4,7 +4,7 @@
 
 #include "image/Image.h"
 
-namespace tv {
+namespace engine {
 
 // key 0: nothing. Otherwise every pixel whose RGB equals the key's RGB gets alpha 0 (its colour then
 // follows its visible neighbours). Images stored as
@@ -17,4 +17,4 @@ void ResizeImage(Image& image, int width, int height);
 // A magenta and black checker, so a missing picture is obvious on screen.
 Image MakePlaceholder();
 
-} // namespace tv
+} // namespace engine

@@ -2,7 +2,7 @@
 
 #include "scene3d/World3D.h"
 
-namespace tv {
+namespace engine {
 
 Vertex2D* Batch2D::Reserve(const BatchState& state, int n) {
     if (n <= 0 || n > kMaxVertices) return nullptr;
@@ -30,4 +30,4 @@ void PushQuad(Batch2D& batch, const BatchState& state, const float* xy, const fl
     }
 }
 
-} // namespace tv
+} // namespace engine

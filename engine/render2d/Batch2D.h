@@ -5,7 +5,7 @@
 
 #include "backend/Backend.h"
 
-namespace tv {
+namespace engine {
 
 class Batch2D {
   public:
@@ -35,4 +35,4 @@ inline uint32_t VertexColour(uint32_t argb) {
 void PushQuad(Batch2D& batch, const BatchState& state, const float* xy, const float* uv,
               const uint32_t* argb);
 
-} // namespace tv
+} // namespace engine

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace tv {
+namespace engine {
 namespace {
 
 constexpr float kEpsilon = 1e-3f;
@@ -69,4 +69,4 @@ bool IsOpaqueCopy(const Vertex2D* vertices, int count, const BatchState& state) 
            AllOpaqueWhite(vertices, count);
 }
 
-} // namespace tv
+} // namespace engine

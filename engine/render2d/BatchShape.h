@@ -2,7 +2,7 @@
 // What a 2-D batch looks like, so the back end can draw it the cheapest way that gives the same pixels.
 #include "backend/Backend.h"
 
-namespace tv {
+namespace engine {
 
 // Every vertex colour is opaque white: the texture's colour passes unchanged.
 bool AllOpaqueWhite(const Vertex2D* vertices, int count);
@@ -23,4 +23,4 @@ bool CoversTarget(const Vertex2D* vertices, int count, int width, int height);
 // then changes nothing), so blending can be off and the shader a bare texture read.
 bool IsOpaqueCopy(const Vertex2D* vertices, int count, const BatchState& state);
 
-} // namespace tv
+} // namespace engine

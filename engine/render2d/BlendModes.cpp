@@ -1,6 +1,6 @@
 #include "render2d/BlendModes.h"
 
-namespace tv {
+namespace engine {
 namespace {
 
 bool FactorFromD3D(int n, BlendFactor& out) {
@@ -52,4 +52,4 @@ BatchState BlendPairState(const BatchState& base, int source, int destination, i
     return s;
 }
 
-} // namespace tv
+} // namespace engine

@@ -12,10 +12,10 @@
 // A third argument of 0 returns to the current alpha preset.
 #include "backend/Backend.h"
 
-namespace tv {
+namespace engine {
 
 BatchState AlphaPresetState(int mode);
 // base carries the texture and the alpha preset's texture handling.
 BatchState BlendPairState(const BatchState& base, int source, int destination, int enable);
 
-} // namespace tv
+} // namespace engine

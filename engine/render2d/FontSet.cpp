@@ -6,7 +6,7 @@
 
 #include "core/EngineContext.h"
 
-namespace tv {
+namespace engine {
 namespace {
 
 struct Range {
@@ -192,4 +192,4 @@ void DrawTextLine(Batch2D& batch, const BatchState& base, const Font& font, cons
     }
 }
 
-} // namespace tv
+} // namespace engine

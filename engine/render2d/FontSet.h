@@ -7,7 +7,7 @@
 
 #include "backend/Backend.h"
 
-namespace tv {
+namespace engine {
 
 class Batch2D;
 
@@ -44,4 +44,4 @@ uint32_t NextCodepoint(const std::string& text, size_t& pos);
 void DrawTextLine(Batch2D& batch, const BatchState& base, const Font& font, const std::string& text, float x,
                   float y, uint32_t argb);
 
-} // namespace tv
+} // namespace engine

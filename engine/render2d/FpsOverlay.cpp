@@ -11,7 +11,7 @@
 #include <stb_easy_font.h>
 #pragma GCC diagnostic pop
 
-namespace tv {
+namespace engine {
 
 void DrawFpsOverlay(float fps) {
     EngineContext& c = Ctx();
@@ -38,4 +38,4 @@ void DrawFpsOverlay(float fps) {
     c.batch.Flush();
 }
 
-} // namespace tv
+} // namespace engine

@@ -2,8 +2,8 @@
 // The frames-per-second number in the top-left corner, drawn with a built-in vector font so it needs no
 // font file.
 
-namespace tv {
+namespace engine {
 
 void DrawFpsOverlay(float fps);
 
-} // namespace tv
+} // namespace engine

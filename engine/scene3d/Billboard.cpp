@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace tv {
+namespace engine {
 
 void BillboardCorners(const DrawRecord& r, const CameraBasis& basis, float out[4][3]) {
     constexpr float kRad = std::numbers::pi_v<float> / 180.0f;
@@ -33,4 +33,4 @@ void BillboardCorners(const DrawRecord& r, const CameraBasis& basis, float out[4
     }
 }
 
-} // namespace tv
+} // namespace engine

@@ -6,7 +6,7 @@
 // where 180 mirrors it left to right.
 #include "scene3d/DrawRecord.h"
 
-namespace tv {
+namespace engine {
 
 // The camera's frame in world space: unit vectors to the right, up and forward (the viewing direction).
 struct CameraBasis {
@@ -19,4 +19,4 @@ struct CameraBasis {
 // coordinates are (0, 0), (1, 0), (1, 1), (0, 1).
 void BillboardCorners(const DrawRecord& r, const CameraBasis& basis, float out[4][3]);
 
-} // namespace tv
+} // namespace engine

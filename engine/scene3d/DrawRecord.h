@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace tv {
+namespace engine {
 
 enum class DrawKind : uint8_t { Billboard, Sky, Terrain, Water };
 enum class Blend3D : uint8_t { Opaque, Alpha, Additive, Pair };
@@ -64,4 +64,4 @@ class FrameRecorder {
     int dropped_ = 0;
 };
 
-} // namespace tv
+} // namespace engine

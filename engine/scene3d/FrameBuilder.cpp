@@ -11,7 +11,7 @@
 #include "scene3d/TerrainModel.h"
 #include "scene3d/World3D.h"
 
-namespace tv {
+namespace engine {
 namespace {
 
 uint32_t Handle(const TextureRegistry* textures, int index) {
@@ -321,4 +321,4 @@ const Frame3D& FrameBuilder::Build(const FrameRecorder& records, const World3DSt
     return frame_;
 }
 
-} // namespace tv
+} // namespace engine

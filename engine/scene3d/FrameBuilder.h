@@ -10,7 +10,7 @@
 #include "scene3d/DrawRecord.h"
 #include "scene3d/ViewMath.h"
 
-namespace tv {
+namespace engine {
 
 class Backend;
 class TextureRegistry;
@@ -57,4 +57,4 @@ class FrameBuilder {
     Frame3D frame_;
 };
 
-} // namespace tv
+} // namespace engine

@@ -1,7 +1,9 @@
-// The colour terms of materials (names and indexes are kept in TTVMaterialFactory.cpp).
-#include "TTVMaterialFactory.h"
+// The colour terms of materials (names and indexes are kept in MaterialFactory.cpp).
+#include "MaterialFactory.h"
 #include "core/EngineContext.h"
 #include "scene3d/World3D.h"
+
+namespace engine {
 
 namespace {
 
@@ -13,36 +15,38 @@ void Put(float* out, float r, float g, float b, float a) {
 }
 
 // Only indexes the factory has handed out.
-tv::Material3D* Find(int material) {
-    if (material <= 0 || material >= tv::Ctx().nextMaterial) return nullptr;
-    return &tv::World3D().EditMaterial(material);
+Material3D* Find(int material) {
+    if (material <= 0 || material >= Ctx().nextMaterial) return nullptr;
+    return &World3D().EditMaterial(material);
 }
 
 } // namespace
 
-int TTVMaterialFactory::CreateLightMaterial(const std::string& key, float r, float g, float b, float a,
+int MaterialFactory::CreateLightMaterial(const std::string& key, float r, float g, float b, float a,
                                             float power) {
     const int index = CreateMaterial(key);
-    tv::Material3D& m = tv::World3D().EditMaterial(index);
-    m = tv::Material3D{};
+    Material3D& m = World3D().EditMaterial(index);
+    m = Material3D{};
     Put(m.ambient, r, g, b, a);
     Put(m.diffuse, r, g, b, a);
     m.power = power;
     return index;
 }
 
-void TTVMaterialFactory::SetAmbient(int material, float r, float g, float b, float a) {
-    if (tv::Material3D* m = Find(material)) Put(m->ambient, r, g, b, a);
+void MaterialFactory::SetAmbient(int material, float r, float g, float b, float a) {
+    if (Material3D* m = Find(material)) Put(m->ambient, r, g, b, a);
 }
-void TTVMaterialFactory::SetDiffuse(int material, float r, float g, float b, float a) {
-    if (tv::Material3D* m = Find(material)) Put(m->diffuse, r, g, b, a);
+void MaterialFactory::SetDiffuse(int material, float r, float g, float b, float a) {
+    if (Material3D* m = Find(material)) Put(m->diffuse, r, g, b, a);
 }
-void TTVMaterialFactory::SetEmissive(int material, float r, float g, float b, float a) {
-    if (tv::Material3D* m = Find(material)) Put(m->emissive, r, g, b, a);
+void MaterialFactory::SetEmissive(int material, float r, float g, float b, float a) {
+    if (Material3D* m = Find(material)) Put(m->emissive, r, g, b, a);
 }
-void TTVMaterialFactory::SetSpecular(int material, float r, float g, float b, float a) {
-    if (tv::Material3D* m = Find(material)) Put(m->specular, r, g, b, a);
+void MaterialFactory::SetSpecular(int material, float r, float g, float b, float a) {
+    if (Material3D* m = Find(material)) Put(m->specular, r, g, b, a);
 }
-void TTVMaterialFactory::SetPower(int material, float power) {
-    if (tv::Material3D* m = Find(material)) m->power = power;
+void MaterialFactory::SetPower(int material, float power) {
+    if (Material3D* m = Find(material)) m->power = power;
 }
+
+} // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tv {
+namespace engine {
 namespace {
 
 // Channel k of the picture at texel coordinates (x, y) (texel centres at whole numbers), bilinearly, edges
@@ -55,4 +55,4 @@ void BakeShadows(std::vector<uint8_t>& colour, int width, int height, const std:
     }
 }
 
-} // namespace tv
+} // namespace engine

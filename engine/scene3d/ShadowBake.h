@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace tv {
+namespace engine {
 
 // colour: width x height RGBA covering the terrain; shadows: a premultiplied RGBA overlay over the same
 // ground at its own size. Each colour texel becomes colour * (1 - a) + rgb of the overlay at its centre.
 void BakeShadows(std::vector<uint8_t>& colour, int width, int height, const std::vector<uint8_t>& shadows,
                  int shadowWidth, int shadowHeight);
 
-} // namespace tv
+} // namespace engine

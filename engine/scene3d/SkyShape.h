@@ -1,7 +1,7 @@
 #pragma once
 // The sky backdrop: a vertical sheet across the level, facing the camera.
 
-namespace tv {
+namespace engine {
 
 struct SkyShape {
     bool built = false;
@@ -11,4 +11,4 @@ struct SkyShape {
     float tileU = 1, tileV = 1;
 };
 
-} // namespace tv
+} // namespace engine

@@ -1,16 +1,20 @@
 // The render surface's own projection (its camera is a member).
-#include "TTVRenderSurface.h"
+#include "RenderSurface.h"
 
-void TTVRenderSurface::SetViewFrustum(float fovDegrees, float farDistance, float aspectScale) {
+namespace engine {
+
+void RenderSurface::SetViewFrustum(float fovDegrees, float farDistance, float aspectScale) {
     fov_ = fovDegrees;
     far_ = farDistance;
     aspectScale_ = aspectScale;
     frustumSet_ = true;
 }
 
-bool TTVRenderSurface::GetViewFrustum(float& fovDegrees, float& farDistance, float& aspectScale) const {
+bool RenderSurface::GetViewFrustum(float& fovDegrees, float& farDistance, float& aspectScale) const {
     fovDegrees = fov_;
     farDistance = far_;
     aspectScale = aspectScale_;
     return frustumSet_;
 }
+
+} // namespace engine

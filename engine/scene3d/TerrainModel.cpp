@@ -8,7 +8,7 @@
 #include "image/ImageOps.h"
 #include "scene3d/ShadowBake.h"
 
-namespace tv {
+namespace engine {
 namespace {
 
 // Sample index and fraction along one axis, clamped to the grid (as the height-map format defines).
@@ -243,4 +243,4 @@ void TerrainModel::Release(Backend& backend, int generation) {
     shadowsDirty_ = !shadows_.empty();
 }
 
-} // namespace tv
+} // namespace engine

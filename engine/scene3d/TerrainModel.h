@@ -1,5 +1,5 @@
 #pragma once
-// The terrain behind TTVLandscape: heights, the triangle mesh drawn from them (so that heights read back
+// The terrain behind Landscape: heights, the triangle mesh drawn from them (so that heights read back
 // are those of the drawn triangles), shadow decals baked into one overlay picture, the water plane and
 // the back-end objects made from all of it.
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "backend/Frame3D.h"
 #include "formats/LandscapeFormat.h"
 
-namespace tv {
+namespace engine {
 
 class Backend;
 
@@ -65,7 +65,7 @@ class TerrainModel {
     // The colour map with the shadows in it, or 0.
     uint32_t ShadedColourHandle() const { return shadedColourHandle_; }
 
-    // Drawing settings kept by TTVLandscape.
+    // Drawing settings kept by Landscape.
     int colourMap = 0, detailMap = 0, material = 0;
     bool detailOn = false;
     float detailStrength = 0.5f;
@@ -101,4 +101,4 @@ class TerrainModel {
     bool meshDirty_ = true;
 };
 
-} // namespace tv
+} // namespace engine

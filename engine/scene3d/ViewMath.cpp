@@ -5,7 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/trigonometric.hpp>
 
-namespace tv {
+namespace engine {
 namespace {
 
 // Columns: where the camera's right, up and forward axes point, for yaw * pitch * roll.
@@ -58,4 +58,4 @@ bool ProjectPoint(const ViewMatrices& m, float x, float y, float z, int width, i
     return true;
 }
 
-} // namespace tv
+} // namespace engine

@@ -4,7 +4,7 @@
 
 #include "scene3d/Billboard.h"
 
-namespace tv {
+namespace engine {
 
 struct ViewParams {
     float pos[3] = {0, 0, 0};
@@ -27,4 +27,4 @@ ViewMatrices MakeView(const ViewParams& p);
 bool ProjectPoint(const ViewMatrices& m, float x, float y, float z, int width, int height, float& sx,
                   float& sy);
 
-} // namespace tv
+} // namespace engine

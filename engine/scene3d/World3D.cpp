@@ -1,16 +1,16 @@
 #include "scene3d/World3D.h"
 
-#include "TTVCamera.h"
-#include "TTVRenderSurface.h"
+#include "Camera.h"
+#include "RenderSurface.h"
 #include "core/EngineContext.h"
 #include "scene3d/FrameBuilder.h"
 
-namespace tv {
+namespace engine {
 namespace {
 
 constexpr float kDefaultFov = 45, kDefaultFar = 1000;
 
-void Place(const TTVCamera& camera, ViewParams& v) {
+void Place(const Camera& camera, ViewParams& v) {
     camera.GetPosition(v.pos[0], v.pos[1], v.pos[2]);
     camera.GetRotation(v.rot[0], v.rot[1], v.rot[2]);
 }
@@ -30,9 +30,9 @@ ViewParams SceneParams(int width, int height) {
 ViewParams TargetParams(int width, int height) {
     const World3DState& w = World3D();
     ViewParams v = SceneParams(width, height);
-    const TTVRenderSurface* s = w.boundSurface;
+    const RenderSurface* s = w.boundSurface;
     if (!s) return v;
-    if (s->Camera().WasPlaced()) Place(s->Camera(), v);
+    if (s->ViewCamera().WasPlaced()) Place(s->ViewCamera(), v);
     float fov = 0, farDistance = 0, aspectScale = 1;
     if (s->GetViewFrustum(fov, farDistance, aspectScale)) {
         v.fovDegrees = fov;
@@ -106,4 +106,4 @@ void SubmitPending3D() {
     ++w.submittedFrames;
 }
 
-} // namespace tv
+} // namespace engine

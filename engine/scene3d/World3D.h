@@ -9,12 +9,11 @@
 #include "scene3d/DrawRecord.h"
 #include "scene3d/ViewMath.h"
 
-class TTVCamera;
-class TTVRenderSurface;
+namespace engine {
 
-namespace tv {
-
+class Camera;
 class FrameBuilder;
+class RenderSurface;
 
 struct World3DState {
     World3DState();
@@ -23,8 +22,8 @@ struct World3DState {
     FrameRecorder recorder;
     std::unique_ptr<FrameBuilder> builder;
 
-    TTVCamera* sceneCamera = nullptr;               // the level's camera (the last one made)
-    const TTVRenderSurface* boundSurface = nullptr; // drawing goes into this surface
+    Camera* sceneCamera = nullptr;               // the level's camera (the last one made)
+    const RenderSurface* boundSurface = nullptr; // drawing goes into this surface
     float fovDegrees = 45, farDistance = 1000;      // the scene's projection
 
     bool fogOn = false;
@@ -55,4 +54,4 @@ void SubmitPending3D();
 // The scene camera's view for a target of the given size.
 ViewMatrices SceneView(int width, int height);
 
-} // namespace tv
+} // namespace engine

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "EngineStats.h"
-#include "TTVEngine.h"
-#include "TTVGlobals.h"
-#include "TTVInputEngine.h"
-#include "TTVRenderSurface.h"
-#include "TTVScene.h"
-#include "TTVScreen2DImmediate.h"
-#include "TTVScreen2DText.h"
-#include "TTVTextureFactory.h"
+#include "Engine.h"
+#include "Color.h"
+#include "Math.h"
+#include "InputDevice.h"
+#include "RenderSurface.h"
+#include "Scene.h"
+#include "Screen2D.h"
+#include "Text2D.h"
+#include "TextureFactory.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ int main(int argc, char** argv) {
     const unsigned char texels[12] = {0, 255, 0, 255, 0, 0, 255, 255, 250, 255, 172, 255};
     stbi_write_png(texturePath.c_str(), 3, 1, 4, texels, 12);
 
-    TTVEngine engine;
-    engine.SetVideoBackend(TVVideoBackend::OpenGL);
+    engine::Engine engine;
+    engine.SetVideoBackend(engine::VideoBackend::OpenGL);
     engine.SetLogging(true, true, false);
     engine.SetDebugFile(shot + ".log");
     const bool opened = engine.InitWindowed("Blotvale engine check", 640, 480);
@@ -61,17 +62,17 @@ int main(int argc, char** argv) {
     engine.GetVideoMode(w, h, depth);
     Check(w == 640 && h == 480 && depth == 32, "video mode 640x480x32");
 
-    TTVTextureFactory factory;
-    TTVScreen2DImmediate screen;
-    TTVScreen2DText text;
-    TTVScene scene;
+    engine::TextureFactory factory;
+    engine::Screen2D screen;
+    engine::Text2D text;
+    engine::Scene scene;
     const int texture = factory.LoadTexture(texturePath, "Quad", -1, -1, 0xFFFAFFAC);
     const int missing = factory.LoadTexture("/nonexistent/missing.dds", "Missing");
     text.CreateFont("f_console", "dupa", 10, false, false, false, true);
-    TTVRenderSurface* surface = scene.CreateRenderSurface(w, h, true);
+    engine::RenderSurface* surface = scene.CreateRenderSurface(w, h, true);
 
-    const uint32_t white = TTVGlobals::RGBA(1, 1, 1, 1), red = TTVGlobals::RGBA(1, 0, 0, 1);
-    const uint32_t yellow = TTVGlobals::RGBA(1, 1, 0, 1), grey = TTVGlobals::RGBA(0.5f, 0.5f, 0.5f, 1);
+    const uint32_t white = engine::RGBA(1, 1, 1, 1), red = engine::RGBA(1, 0, 0, 1);
+    const uint32_t yellow = engine::RGBA(1, 1, 0, 1), grey = engine::RGBA(0.5f, 0.5f, 0.5f, 1);
 
     // Into the surface: a yellow box in its top-left corner.
     surface->StartRender(true);
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     // Tint (screen blend) of half-transparent blue over grey: blue rises, red and green stay.
     screen.SetAlphaMode(5);
     screen.DrawFilledBoxGradient(200, 290, 300, 380, grey, grey, grey, grey);
-    const uint32_t blueHalf = TTVGlobals::RGBA(0, 0, 1, 0.5f);
+    const uint32_t blueHalf = engine::RGBA(0, 0, 1, 0.5f);
     screen.SetBlendMode(7, 5, -1);
     screen.DrawFilledBoxGradient(200, 290, 300, 380, blueHalf, blueHalf, blueHalf, blueHalf);
     screen.SetAlphaMode(5);
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     // A surface of one-pixel columns composed 1:1 keeps every column; four shifted, weighted copies of
     // its lower band summed in one pass match the same copies drawn one after another.
     const float shifts[4] = {-3.4f, 3.4f, -6.8f, 6.8f}, weights[4] = {0.7f, 0.55f, 0.4f, 0.25f};
-    const uint32_t blue = TTVGlobals::RGBA(0, 0, 1, 1), clearWhite = TTVGlobals::RGBA(1, 1, 1, 0);
+    const uint32_t blue = engine::RGBA(0, 0, 1, 1), clearWhite = engine::RGBA(1, 1, 1, 0);
     const auto glowFrame = [&](const std::string& path, bool onePass) {
         surface->StartRender(true);
         screen.Begin();
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
                                       white, 0, 0.65f, 1, 1, shifts, weights, 4);
         } else {
             for (int i = 0; i < 4; ++i) {
-                const uint32_t bottom = TTVGlobals::RGBA(1, 1, 1, weights[i]);
+                const uint32_t bottom = engine::RGBA(1, 1, 1, weights[i]);
                 screen.DrawTexture(surface->GetTexture(), shifts[i], top, fw + shifts[i], fh, clearWhite,
                                    clearWhite, bottom, bottom, 0, 0.65f, 1, 1);
             }
@@ -213,7 +214,7 @@ int main(int argc, char** argv) {
 
     // Real X input typed by xdotool reaches the input engine as DirectInput codes and window pixels.
     if (std::system("command -v xdotool >/dev/null 2>&1") == 0) {
-        TTVInputEngine input;
+        engine::InputDevice input;
         input.SetMouseSwitch(false, false);
         int cx = 0, cy = 0;
         engine.GetWindowCentre(cx, cy);
@@ -224,7 +225,7 @@ int main(int argc, char** argv) {
         if (std::system((move + " && xdotool key space && xdotool mousedown 1").c_str()) == 0) {
             for (int i = 0; i < 200 && !(sawDown && sawUp && held); ++i) {
                 engine.DoEvents();
-                TVKeyEvent events[16];
+                engine::KeyEvent events[16];
                 const int n = input.GetKeyPressedArray(events, 16);
                 for (int k = 0; k < n; ++k) {
                     if (events[k].key == 57 && events[k].down) sawDown = true;
@@ -242,11 +243,11 @@ int main(int argc, char** argv) {
                                           ", " + std::to_string(my) + ")");
     }
 
-    const TVEngineStats stats = GetEngineStats();
+    const engine::EngineStats stats = engine::GetEngineStats();
     Check(stats.renderTargets == 1, "one render target alive");
     scene.DestroyRenderSurface(surface);
     factory.DeleteAll();
-    Check(GetEngineStats().renderTargets == 0, "render target freed");
+    Check(engine::GetEngineStats().renderTargets == 0, "render target freed");
     std::printf("draw calls: %lld\n", stats.drawCalls2D);
     return g_failures == 0 ? 0 : 1;
 }

@@ -1,17 +1,20 @@
 #pragma once
 // The game's run-long engine objects over the null back end, for tests of game units that draw.
 #include "TestGameDir.h"
-#include "engine/TTVEngine.h"
-#include "engine/TTVGlobals.h"
-#include "engine/TTVScene.h"
-#include "engine/TTVTextureFactory.h"
+#include "engine/Engine.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/Scene.h"
+#include "engine/TextureFactory.h"
 #include "game/EngineObjects.h"
 #include "game/TypeDeclar.h"
 
 class NullGame {
   public:
     NullGame() {
-        CreateEngineObjects(TVVideoBackend::Null, 16);
+        CreateEngineObjects(engine::VideoBackend::Null, 16);
         Engine->InitWindowed("test", 800, 600);
         Engine->GetVideoMode(screenWidth, screenHeight, screenDepth);
         hudScaleX = 1280.0f / static_cast<float>(screenWidth);

@@ -72,7 +72,7 @@ struct Decoded {
     bool ok = false;
     int width = 0, height = 0;
     gamedata::dds::Encoding dds{};
-    tv::Image image; // decoded by the engine's own reader
+    engine::Image image; // decoded by the engine's own reader
 };
 
 Decoded Decode(const std::string& path) {
@@ -86,14 +86,14 @@ Decoded Decode(const std::string& path) {
         d.dds = info.encoding;
     }
     std::string error;
-    d.ok = tv::DecodeImage(bytes.data(), bytes.size(), isDds, d.image, error);
+    d.ok = engine::DecodeImage(bytes.data(), bytes.size(), isDds, d.image, error);
     d.width = d.image.width;
     d.height = d.image.height;
     return d;
 }
 
 // Visible pixels the engine's colour key would cut out (compared at 5:6:5 for DXT images).
-int KeyedPixels(const tv::Image& img, uint32_t key) {
+int KeyedPixels(const engine::Image& img, uint32_t key) {
     const auto q = [&](uint32_t v, int bits) { return img.from565 ? v >> (8 - bits) : v; };
     int n = 0;
     for (size_t i = 0; i < img.rgba.size(); i += 4)

@@ -17,8 +17,8 @@ struct Case {
     Corner tl, tr, br, bl;
 };
 
-tv::DrawRecord Record(const Case& c) {
-    tv::DrawRecord r;
+engine::DrawRecord Record(const Case& c) {
+    engine::DrawRecord r;
     for (int i = 0; i < 3; ++i) {
         r.pos[i] = c.pos[i];
         r.rot[i] = c.rot[i];
@@ -115,10 +115,10 @@ TEST(BillboardCorners, FollowPivotScaleAndRotation) {
          {4, -1, 20},
          {0, -1, 20}},
     };
-    const tv::CameraBasis basis;
+    const engine::CameraBasis basis;
     for (const Case& c : cases) {
         float out[4][3];
-        tv::BillboardCorners(Record(c), basis, out);
+        engine::BillboardCorners(Record(c), basis, out);
         const Corner want[4] = {c.tl, c.tr, c.br, c.bl};
         for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(out[i][0], want[i].x, 1e-4f) << c.name << " corner " << i;
@@ -130,14 +130,14 @@ TEST(BillboardCorners, FollowPivotScaleAndRotation) {
 
 TEST(BillboardCorners, FaceARotatedCamera) {
     // A camera turned 90 degrees to the right: its right is -z, its forward +x.
-    tv::CameraBasis basis;
+    engine::CameraBasis basis;
     basis.right[0] = 0, basis.right[2] = -1;
     basis.forward[0] = 1, basis.forward[2] = 0;
-    tv::DrawRecord r;
+    engine::DrawRecord r;
     r.size[0] = 2;
     r.size[1] = 2;
     float out[4][3];
-    tv::BillboardCorners(r, basis, out);
+    engine::BillboardCorners(r, basis, out);
     EXPECT_NEAR(out[0][2], 1, 1e-6f); // top-left lies on the camera's left: +z
     EXPECT_NEAR(out[1][2], -1, 1e-6f);
     for (auto& c : out)

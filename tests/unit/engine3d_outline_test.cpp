@@ -4,8 +4,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "TTVMesh.h"
-#include "TTVScene.h"
+#include "Mesh.h"
+#include "Scene.h"
 #include "core/EngineContext.h"
 #include "engine3d_test_support.h"
 #include "image/AlphaOutline.h"
@@ -13,8 +13,8 @@
 namespace {
 
 // A disc of radius r (texels) centred in a w x h picture; outside it alpha is 0.
-tv::Image Disc(int w, int h, float r) {
-    tv::Image image;
+engine::Image Disc(int w, int h, float r) {
+    engine::Image image;
     image.width = w;
     image.height = h;
     image.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
@@ -30,7 +30,7 @@ tv::Image Disc(int w, int h, float r) {
 }
 
 // Whether (u, v) lies inside the convex outline (either winding).
-bool Inside(const tv::AlphaOutline& o, float u, float v) {
+bool Inside(const engine::AlphaOutline& o, float u, float v) {
     int sign = 0;
     for (int i = 0; i < o.count; ++i) {
         const float* a = o.uv[i];
@@ -45,8 +45,8 @@ bool Inside(const tv::AlphaOutline& o, float u, float v) {
 }
 
 TEST(AlphaOutline, HoldsEveryVisibleTexelWithAMargin) {
-    const tv::Image disc = Disc(64, 32, 10);
-    const tv::AlphaOutline o = tv::OutlineVisibleTexels(disc);
+    const engine::Image disc = Disc(64, 32, 10);
+    const engine::AlphaOutline o = engine::OutlineVisibleTexels(disc);
     ASSERT_GE(o.count, 3);
     EXPECT_LT(o.area, 0.25f) << "a disc of radius 10 in 64 x 32 needs about a sixth of the picture";
     for (int y = 0; y < 32; ++y)
@@ -62,34 +62,34 @@ TEST(AlphaOutline, HoldsEveryVisibleTexelWithAMargin) {
 }
 
 TEST(AlphaOutline, NoneForOpaqueEmptyOrNearlyFullPictures) {
-    tv::Image opaque = Disc(16, 16, 100);
-    tv::Image empty = Disc(16, 16, 0);
-    const tv::Image nearlyFull = Disc(16, 16, 9); // the disc reaches the corners' neighbourhood
-    EXPECT_EQ(tv::OutlineVisibleTexels(opaque).count, 0);
-    EXPECT_EQ(tv::OutlineVisibleTexels(empty).count, 0);
-    EXPECT_EQ(tv::OutlineVisibleTexels(nearlyFull, 0.5f).count, 0);
+    engine::Image opaque = Disc(16, 16, 100);
+    engine::Image empty = Disc(16, 16, 0);
+    const engine::Image nearlyFull = Disc(16, 16, 9); // the disc reaches the corners' neighbourhood
+    EXPECT_EQ(engine::OutlineVisibleTexels(opaque).count, 0);
+    EXPECT_EQ(engine::OutlineVisibleTexels(empty).count, 0);
+    EXPECT_EQ(engine::OutlineVisibleTexels(nearlyFull, 0.5f).count, 0);
 }
 
 class TrimTest : public ::testing::Test {
   protected:
     engine3dtest::Engine3D e;
-    TTVScene scene;
+    engine::Scene scene;
     int texture = 0;
 
     void SetUp() override {
-        tv::TextureEntry entry;
+        engine::TextureEntry entry;
         entry.key = "disc";
         entry.width = entry.height = entry.imageWidth = entry.imageHeight = 64;
         entry.handle = 77;
-        entry.outline = tv::OutlineVisibleTexels(Disc(64, 64, 12));
+        entry.outline = engine::OutlineVisibleTexels(Disc(64, 64, 12));
         uint32_t previous = 0;
-        texture = tv::Ctx().textures.Register(entry, previous);
+        texture = engine::Ctx().textures.Register(entry, previous);
     }
-    void TearDown() override { tv::Ctx().textures.Remove(texture); }
+    void TearDown() override { engine::Ctx().textures.Remove(texture); }
 
     // Vertices submitted for one billboard drawn at (0, 0, 20), 4 x 4 units.
-    std::vector<tv::Vertex3D> Draw(const std::function<void(TTVMesh&)>& setUp) {
-        TTVMesh* m = scene.CreateBillboard(texture, "b", 4, 4);
+    std::vector<engine::Vertex3D> Draw(const std::function<void(engine::Mesh&)>& setUp) {
+        engine::Mesh* m = scene.CreateBillboard(texture, "b", 4, 4);
         setUp(*m);
         m->SetPosition(0, 0, 20);
         m->Render();
@@ -100,10 +100,10 @@ class TrimTest : public ::testing::Test {
 };
 
 TEST_F(TrimTest, BlendedBillboardsAreCutToTheOutlineOnTheSamePlane) {
-    const auto v = Draw([](TTVMesh& m) { m.SetBlendingMode(2); });
+    const auto v = Draw([](engine::Mesh& m) { m.SetBlendingMode(2); });
     ASSERT_GT(v.size(), 6u);
     EXPECT_EQ(v.size() % 3, 0u);
-    for (const tv::Vertex3D& p : v) {
+    for (const engine::Vertex3D& p : v) {
         // Within the 4 x 4 quad around (0, 0, 20), and the texture coordinate of that spot on it.
         EXPECT_LE(std::fabs(p.x), 2.0f + 1e-4f);
         EXPECT_LE(std::fabs(p.y), 2.0f + 1e-4f);
@@ -116,16 +116,16 @@ TEST_F(TrimTest, BlendedBillboardsAreCutToTheOutlineOnTheSamePlane) {
 TEST_F(TrimTest, WholeQuadWhereTransparentTexelsWouldShow) {
     const struct {
         const char* what;
-        std::function<void(TTVMesh&)> setUp;
+        std::function<void(engine::Mesh&)> setUp;
     } cases[] = {
-        {"opaque blending draws every texel", [](TTVMesh& m) { m.SetBlendingMode(1); }},
+        {"opaque blending draws every texel", [](engine::Mesh& m) { m.SetBlendingMode(1); }},
         {"a tiled texture is not the outlined picture",
-         [](TTVMesh& m) {
+         [](engine::Mesh& m) {
              m.SetBlendingMode(2);
              m.SetTextureOffset(0, 0, 2, 1, true);
          }},
         {"an adding pair without source alpha adds transparent texels' colour",
-         [](TTVMesh& m) { m.SetBlendingModeEx(true, 2, 2, 1, -1); }},
+         [](engine::Mesh& m) { m.SetBlendingModeEx(true, 2, 2, 1, -1); }},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Draw(c.setUp).size(), 6u) << c.what;

@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "EngineStats.h"
-#include "TTVAtmosphere.h"
-#include "TTVCamera.h"
-#include "TTVGlobals.h"
-#include "TTVLandscape.h"
-#include "TTVLightEngine.h"
-#include "TTVMaterialFactory.h"
-#include "TTVMesh.h"
-#include "TTVRenderSurface.h"
-#include "TTVScene.h"
-#include "TTVScreen2DImmediate.h"
+#include "Atmosphere.h"
+#include "Camera.h"
+#include "Color.h"
+#include "Math.h"
+#include "Landscape.h"
+#include "Lights.h"
+#include "MaterialFactory.h"
+#include "Mesh.h"
+#include "RenderSurface.h"
+#include "Scene.h"
+#include "Screen2D.h"
 #include "engine3d_test_support.h"
 #include "scene3d/World3D.h"
 
@@ -22,33 +23,32 @@ namespace {
 class SceneTest : public ::testing::Test {
   protected:
     engine3dtest::Engine3D e;
-    TTVScene scene;
-    TTVGlobals globals;
+    engine::Scene scene;
 };
 
-uint8_t ExtraByte(const tv::Vertex3D& v, int i) {
+uint8_t ExtraByte(const engine::Vertex3D& v, int i) {
     return static_cast<uint8_t>(v.extra >> (8 * i));
 }
 
 TEST_F(SceneTest, MeshesAreCountedUntilDestroyed) {
-    const int base = GetEngineStats().liveMeshes;
-    TTVMesh* a = scene.CreateBillboard(0, "a", 1, 1);
+    const int base = engine::GetEngineStats().liveMeshes;
+    engine::Mesh* a = scene.CreateBillboard(0, "a", 1, 1);
     scene.CreateBillboard(0, "b", 2, 2);
     scene.CreateMeshBuilder("sky");
     EXPECT_EQ(scene.MeshCount(), 3);
-    EXPECT_EQ(GetEngineStats().liveMeshes, base + 3);
+    EXPECT_EQ(engine::GetEngineStats().liveMeshes, base + 3);
     scene.DestroyMesh(a);
     scene.DestroyMesh(a); // already gone: ignored
     scene.DestroyMesh(nullptr);
     EXPECT_EQ(scene.MeshCount(), 2);
-    EXPECT_EQ(GetEngineStats().liveMeshes, base + 2);
+    EXPECT_EQ(engine::GetEngineStats().liveMeshes, base + 2);
     scene.DestroyAllMeshes();
     EXPECT_EQ(scene.MeshCount(), 0);
-    EXPECT_EQ(GetEngineStats().liveMeshes, base);
+    EXPECT_EQ(engine::GetEngineStats().liveMeshes, base);
 }
 
 TEST_F(SceneTest, EachRenderKeepsTheStateOfItsMoment) {
-    TTVMesh* m = scene.CreateBillboard(3, "obj", 2, 1);
+    engine::Mesh* m = scene.CreateBillboard(3, "obj", 2, 1);
     struct Draw {
         float x, y, z;
         uint32_t colour;
@@ -61,7 +61,7 @@ TEST_F(SceneTest, EachRenderKeepsTheStateOfItsMoment) {
         m->Render();
     }
     m->SetPosition(99, 99, 99); // after the fact: changes nothing recorded
-    const tv::FrameRecorder& rec = tv::World3D().recorder;
+    const engine::FrameRecorder& rec = engine::World3D().recorder;
     ASSERT_EQ(rec.Count(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(rec.At(i).pos[0], draws[i].x);
@@ -73,14 +73,14 @@ TEST_F(SceneTest, EachRenderKeepsTheStateOfItsMoment) {
 }
 
 TEST_F(SceneTest, FogAndBlendingTravelWithEachDrawAndRunsMergeOnlyWhereStateAllows) {
-    TTVAtmosphere atmosphere;
+    engine::Atmosphere atmosphere;
     atmosphere.SetFogRange(60, 100, 0);
-    TTVMesh* sky = scene.CreateMeshBuilder("skyboxmesh");
-    sky->AddBox(5, -1, -100, 100, 1124, 100, 65, 0, 19, 1, 0);
-    TTVMesh* puff = scene.CreateBillboard(7, "particle", 1, 1);
+    engine::Mesh* sky = scene.CreateMeshBuilder("skyboxmesh");
+    sky->AddBox({.texture = 5, .repeatX = 19});
+    engine::Mesh* puff = scene.CreateBillboard(7, "particle", 1, 1);
     puff->SetBlendingMode(2);
     puff->SetAlphaTest(true, 1, true, true);
-    TTVMesh* other = scene.CreateBillboard(8, "obj", 1, 1);
+    engine::Mesh* other = scene.CreateBillboard(8, "obj", 1, 1);
 
     atmosphere.SetFogEnable(false);
     sky->Render();
@@ -103,41 +103,41 @@ TEST_F(SceneTest, FogAndBlendingTravelWithEachDrawAndRunsMergeOnlyWhereStateAllo
         << "the sky was recorded without fog";
     struct Want {
         int count;
-        tv::BlendFactor dst;
+        engine::BlendFactor dst;
         bool depthWrite;
-    } want[] = {{12, tv::BlendFactor::InvSrcAlpha, true},
-                {6, tv::BlendFactor::One, true},
-                {6, tv::BlendFactor::InvSrcAlpha, true},
-                {6, tv::BlendFactor::InvSrcAlpha, false}};
+    } want[] = {{12, engine::BlendFactor::InvSrcAlpha, true},
+                {6, engine::BlendFactor::One, true},
+                {6, engine::BlendFactor::InvSrcAlpha, true},
+                {6, engine::BlendFactor::InvSrcAlpha, false}};
     ASSERT_EQ(e.backend->runs.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(e.backend->runs[i].count, want[i].count) << i;
         EXPECT_EQ(e.backend->runs[i].dst, want[i].dst) << i;
         EXPECT_EQ(e.backend->runs[i].depthWrite, want[i].depthWrite) << i;
     }
-    const tv::Vertex3D& red = e.backend->vertices[static_cast<size_t>(e.backend->runs[0].first)];
-    const tv::Vertex3D& green = e.backend->vertices[static_cast<size_t>(e.backend->runs[0].first) + 6];
-    const tv::Vertex3D& glow = e.backend->vertices[static_cast<size_t>(e.backend->runs[1].first)];
+    const engine::Vertex3D& red = e.backend->vertices[static_cast<size_t>(e.backend->runs[0].first)];
+    const engine::Vertex3D& green = e.backend->vertices[static_cast<size_t>(e.backend->runs[0].first) + 6];
+    const engine::Vertex3D& glow = e.backend->vertices[static_cast<size_t>(e.backend->runs[1].first)];
     EXPECT_EQ(red.rgba, 0xFF0000FFu); // bytes r, g, b, a
     EXPECT_EQ(green.rgba, 0x8000FF00u);
     EXPECT_EQ(ExtraByte(red, 0), 0xFF); // fogged
     EXPECT_EQ(ExtraByte(red, 1), 1);    // alpha reference
     EXPECT_EQ(ExtraByte(glow, 2), 0xFF) << "an adding draw fades out in fog instead of turning fog-coloured";
     EXPECT_EQ(ExtraByte(red, 2), 0);
-    EXPECT_EQ(tv::World3D().recorder.Count(), 0); // a new frame starts
+    EXPECT_EQ(engine::World3D().recorder.Count(), 0); // a new frame starts
 }
 
 TEST_F(SceneTest, AFrameIsSubmittedBeforeTheFirst2DBatchAndAtARenderTargetChange) {
-    TTVMesh* m = scene.CreateBillboard(0, "m", 1, 1);
+    engine::Mesh* m = scene.CreateBillboard(0, "m", 1, 1);
     m->Render();
     e.engine.Clear(); // what was recorded before a clear is drawn before it
     EXPECT_EQ(e.backend->frames, 1);
-    TTVScreen2DImmediate screen;
+    engine::Screen2D screen;
     m->Render();
     screen.DrawFilledBoxGradient(0, 0, 10, 10, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu);
     screen.End();
     EXPECT_EQ(e.backend->frames, 2);
-    TTVRenderSurface* surface = scene.CreateRenderSurface(64, 64);
+    engine::RenderSurface* surface = scene.CreateRenderSurface(64, 64);
     surface->StartRender(true);
     m->Render();
     surface->EndRender();
@@ -145,27 +145,27 @@ TEST_F(SceneTest, AFrameIsSubmittedBeforeTheFirst2DBatchAndAtARenderTargetChange
 }
 
 TEST_F(SceneTest, BillboardsWithAMaterialAreLitByItAndOthersStayFullBright) {
-    TTVMaterialFactory materials;
+    engine::MaterialFactory materials;
     const int soldier = materials.CreateLightMaterial("soldiermat", 1, 1, 1, 1, 0);
     materials.SetAmbient(soldier, 0.2f, 0.2f, 0.2f, 1);
     materials.SetDiffuse(soldier, 0, 0, 0, 1);
     materials.SetEmissive(soldier, 0.2f, 0.2f, 0.2f, 1);
-    EXPECT_EQ(globals.GetMat("SoldierMat"), soldier);
-    EXPECT_EQ(globals.GetMat("SOLDIERMAT"), soldier);
-    TTVMesh* lit = scene.CreateBillboard(0, "head", 1, 1);
+    EXPECT_EQ(engine::FindMaterial("SoldierMat"), soldier);
+    EXPECT_EQ(engine::FindMaterial("SOLDIERMAT"), soldier);
+    engine::Mesh* lit = scene.CreateBillboard(0, "head", 1, 1);
     lit->SetMaterial(soldier);
     lit->SetLightingMode(true);
     lit->SetColor(0xFFFFFFFFu);
     lit->Render();
-    TTVMesh* withMaterial = scene.CreateBillboard(0, "torso", 1, 1);
+    engine::Mesh* withMaterial = scene.CreateBillboard(0, "torso", 1, 1);
     withMaterial->SetMaterial(soldier);
     withMaterial->SetColor(0xFFFFFFFFu);
     withMaterial->Render();
-    TTVMesh* switchedOn = scene.CreateBillboard(0, "grass", 1, 1);
+    engine::Mesh* switchedOn = scene.CreateBillboard(0, "grass", 1, 1);
     switchedOn->SetLightingMode(true);
     switchedOn->SetColor(0xFFFFFFFFu);
     switchedOn->Render();
-    TTVMesh* plain = scene.CreateBillboard(0, "tree", 1, 1);
+    engine::Mesh* plain = scene.CreateBillboard(0, "tree", 1, 1);
     plain->SetColor(0xFFFFFFFFu);
     plain->Render();
     e.engine.RenderToScreen();
@@ -177,11 +177,11 @@ TEST_F(SceneTest, BillboardsWithAMaterialAreLitByItAndOthersStayFullBright) {
 }
 
 TEST_F(SceneTest, PointsProjectThroughTheLevelCamera) {
-    TTVCamera camera;
+    engine::Camera camera;
     camera.SetLookAt(10, 0, 0, 10, 0, 100);
     camera.SetPosition(10, 5, 0);
     scene.SetViewFrustum(40, 110);
-    TTVScreen2DImmediate screen;
+    engine::Screen2D screen;
     const float half = std::tan(20.0f * 3.14159265f / 180.0f) * 24.8f;
     struct Case {
         float x, y, z;
@@ -204,49 +204,49 @@ TEST_F(SceneTest, PointsProjectThroughTheLevelCamera) {
 }
 
 TEST_F(SceneTest, LoadingAndUnloadingTwentyTimesLeavesNothingBehind) {
-    const TVEngineStats before = GetEngineStats();
-    TTVMaterialFactory materials;
+    const engine::EngineStats before = engine::GetEngineStats();
+    engine::MaterialFactory materials;
     for (int round = 0; round < 20; ++round) {
-        TTVLightEngine lights;
-        TTVCamera camera;
-        TTVAtmosphere atmosphere;
-        auto* land = new TTVLandscape();
-        land->SetSetupValueF(1024, 256, true);
+        engine::Lights lights;
+        engine::Camera camera;
+        engine::Atmosphere atmosphere;
+        auto* land = new engine::Landscape();
+        land->SetFlatSize(1024, 256);
         for (int k = 0; k < 50; ++k)
-            land->AddShadowDecal(0, 0x4C000000u, 2.0f * k, 20, 2.0f * k + 4, 24, -1, 0, 1, 1, 0, 0);
+            land->AddShadowDecal({.color = 0x4C000000u, .x1 = 1.0f * k, .z1 = 20, .x2 = 1.0f * k + 2, .z2 = 24});
         lights.CreateDirectionalLight(0, -2, -3, 1, 1, 1, 0, "LightD");
         materials.CreateMaterial("landmat");
-        TTVMesh* sky = scene.CreateMeshBuilder("skyboxmesh");
-        sky->AddBox(0, -1, -100, 100, 1124, 100, 65, 0, 19, 1, 0);
+        engine::Mesh* sky = scene.CreateMeshBuilder("skyboxmesh");
+        sky->AddBox({.texture = 0, .repeatX = 19});
         for (int k = 0; k < 10; ++k)
             scene.CreateBillboard(0, "obj", 1, 1)->Render();
         sky->Render();
         land->RenderPass(false, false);
         land->Render(true);
         e.engine.RenderToScreen();
-        EXPECT_EQ(GetEngineStats().backendBuffers, before.backendBuffers + 1);
+        EXPECT_EQ(engine::GetEngineStats().backendBuffers, before.backendBuffers + 1);
         scene.DestroyMesh(sky);
         scene.DestroyAllMeshes();
         land->Destroy();
         delete land;
         materials.DeleteAll();
     }
-    const TVEngineStats after = GetEngineStats();
+    const engine::EngineStats after = engine::GetEngineStats();
     EXPECT_EQ(after.liveMeshes, before.liveMeshes);
     EXPECT_EQ(after.backendBuffers, before.backendBuffers);
     EXPECT_EQ(after.backendTextures, before.backendTextures);
     EXPECT_EQ(after.registeredTextures, before.registeredTextures);
-    EXPECT_EQ(tv::World3D().lightCount, 0);
+    EXPECT_EQ(engine::World3D().lightCount, 0);
 }
 
 TEST_F(SceneTest, AFrameFullerThanTheRecorderDropsTheRestSafely) {
-    TTVMesh* m = scene.CreateBillboard(0, "m", 1, 1);
-    for (int i = 0; i < tv::FrameRecorder::kCapacity + 100; ++i)
+    engine::Mesh* m = scene.CreateBillboard(0, "m", 1, 1);
+    for (int i = 0; i < engine::FrameRecorder::kCapacity + 100; ++i)
         m->Render();
-    EXPECT_EQ(tv::World3D().recorder.Count(), tv::FrameRecorder::kCapacity);
-    EXPECT_EQ(tv::World3D().recorder.Dropped(), 100);
+    EXPECT_EQ(engine::World3D().recorder.Count(), engine::FrameRecorder::kCapacity);
+    EXPECT_EQ(engine::World3D().recorder.Dropped(), 100);
     e.engine.RenderToScreen();
-    EXPECT_EQ(e.backend->vertices.size(), static_cast<size_t>(tv::FrameRecorder::kCapacity) * 6);
+    EXPECT_EQ(e.backend->vertices.size(), static_cast<size_t>(engine::FrameRecorder::kCapacity) * 6);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST(ShadowBake, OverlayAtTwiceTheResolutionDarkensWhereItLies) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             shadows[static_cast<size_t>(y * 8 + x) * 4 + 3] = 128;
-    tv::BakeShadows(colour, 4, 2, shadows, 8, 4);
+    engine::BakeShadows(colour, 4, 2, shadows, 8, 4);
     for (int y = 0; y < 2; ++y) {
         const uint8_t* shaded = &colour[static_cast<size_t>(y * 4 + 0) * 4];
         const uint8_t* clear = &colour[static_cast<size_t>(y * 4 + 3) * 4];
@@ -38,8 +38,8 @@ TEST(ShadowBake, OverlayAtTwiceTheResolutionDarkensWhereItLies) {
 TEST(ShadowBake, MismatchedSizesLeaveTheColourAlone) {
     std::vector<uint8_t> colour(2 * 2 * 4, 77);
     const std::vector<uint8_t> tooShort(3, 255);
-    tv::BakeShadows(colour, 2, 2, tooShort, 4, 4);
-    tv::BakeShadows(colour, 3, 3, std::vector<uint8_t>(4 * 4 * 4, 255), 4, 4); // colour too short
+    engine::BakeShadows(colour, 2, 2, tooShort, 4, 4);
+    engine::BakeShadows(colour, 3, 3, std::vector<uint8_t>(4 * 4 * 4, 255), 4, 4); // colour too short
     EXPECT_EQ(colour, std::vector<uint8_t>(2 * 2 * 4, 77));
 }
 

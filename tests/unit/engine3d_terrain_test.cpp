@@ -8,7 +8,7 @@
 #include <limits>
 #include <unistd.h>
 
-#include "TTVLandscape.h"
+#include "Landscape.h"
 #include "engine3d_test_support.h"
 #include "scene3d/TerrainModel.h"
 
@@ -45,7 +45,7 @@ std::vector<uint8_t> SlopeAndStep() {
 class TerrainTest : public ::testing::Test {
   protected:
     engine3dtest::Engine3D e;
-    TTVLandscape land;
+    engine::Landscape land;
 };
 
 TEST_F(TerrainTest, HeightsFollowTheSlopeAndTheStep) {
@@ -80,12 +80,12 @@ TEST_F(TerrainTest, SlopesAreDegreesUphillPositive) {
 }
 
 // Height of the drawn triangle under (x, z), found in the mesh the back end gets.
-bool DrawnHeight(const tv::TerrainModel& constModel, float x, float z, float& h) {
-    auto& model = const_cast<tv::TerrainModel&>(constModel);
+bool DrawnHeight(const engine::TerrainModel& constModel, float x, float z, float& h) {
+    auto& model = const_cast<engine::TerrainModel&>(constModel);
     const auto& v = model.Vertices();
     const auto& idx = model.Indices();
     for (size_t t = 0; t + 2 < idx.size(); t += 3) {
-        const tv::TerrainVertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+        const engine::TerrainVertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
         const float det = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
         const float l1 = ((b.z - c.z) * (x - c.x) + (c.x - b.x) * (z - c.z)) / det;
         const float l2 = ((c.z - a.z) * (x - c.x) + (a.x - c.x) * (z - c.z)) / det;
@@ -181,7 +181,7 @@ TEST_F(TerrainTest, DamagedFilesGiveAFlatTerrainAndALogLine) {
         const std::string path = TempPath(std::string(d.name) + ".zql");
         std::filesystem::remove(path);
         if (d.bytes) Write(path, d.bytes());
-        TTVLandscape l;
+        engine::Landscape l;
         EXPECT_FALSE(l.LoadHeightMap(path, 1)) << d.name;
         for (float x : {0.0f, 1.5f, 500.0f, 1023.0f})
             EXPECT_EQ(l.GetHeight(x, 25), 0.0f) << d.name;
@@ -195,7 +195,7 @@ TEST_F(TerrainTest, AFlatTerrainCoversTheLevelAndAValidFileStillLoadsAfterADamag
     Write(bad, WrongMagic());
     Write(good, Valid());
     EXPECT_FALSE(land.LoadHeightMap(bad, 1));
-    land.SetSetupValueF(1024, 256, true);
+    land.SetFlatSize(1024, 256);
     EXPECT_FLOAT_EQ(land.Model().ExtentX(), 1024.0f);
     EXPECT_FLOAT_EQ(land.Model().ExtentZ(), 256.0f);
     EXPECT_TRUE(land.LoadHeightMap(good, 1));
@@ -203,14 +203,14 @@ TEST_F(TerrainTest, AFlatTerrainCoversTheLevelAndAValidFileStillLoadsAfterADamag
 }
 
 TEST_F(TerrainTest, ShadowDecalsTakeTheirXDoubledAndDarkenTheirCentre) {
-    land.SetSetupValueF(1024, 256, true);
+    land.SetFlatSize(1024, 256);
     // An object at x = 100, z = 30 with scale 8: r = 2, x given as 2 * (x - r) .. 2 * (x + r).
-    land.AddShadowDecal(1, 0x4C000000u, 2 * 98.0f, 28, 2 * 102.0f, 32, -1, 0, 1, 1, 0, 0);
+    land.AddShadowDecal({.texture = 1, .color = 0x4C000000u, .x1 = 98, .z1 = 28, .x2 = 102, .z2 = 32});
     EXPECT_EQ(land.ShadowCount(), 1);
-    const tv::TerrainModel& m = land.Model();
+    const engine::TerrainModel& m = land.Model();
     const auto texel = [&](float x, float z) {
-        const int tx = static_cast<int>(x * tv::TerrainModel::kShadowTexels);
-        const int tz = static_cast<int>(z * tv::TerrainModel::kShadowTexels);
+        const int tx = static_cast<int>(x * engine::TerrainModel::kShadowTexels);
+        const int tz = static_cast<int>(z * engine::TerrainModel::kShadowTexels);
         return m
             .ShadowPixels()[(static_cast<size_t>(tz) * static_cast<size_t>(m.ShadowWidth()) + tx) * 4 + 3];
     };
@@ -225,21 +225,21 @@ TEST_F(TerrainTest, ShadowDecalsTakeTheirXDoubledAndDarkenTheirCentre) {
 namespace {
 
 // Whether some drawn triangle of the ranges has a corner at (x, z).
-bool Drawn(tv::TerrainModel& model, const int* first, const int* count, int ranges, float x, float z) {
+bool Drawn(engine::TerrainModel& model, const int* first, const int* count, int ranges, float x, float z) {
     const auto& v = model.Vertices();
     const auto& idx = model.Indices();
     for (int r = 0; r < ranges; ++r)
         for (int i = first[r]; i < first[r] + count[r]; ++i) {
-            const tv::TerrainVertex& p = v[idx[static_cast<size_t>(i)]];
+            const engine::TerrainVertex& p = v[idx[static_cast<size_t>(i)]];
             if (p.x == x && p.z == z) return true;
         }
     return false;
 }
 
 TEST(TerrainCulling, ChunksFollowTheWideningViewNearestRowsFirst) {
-    tv::TerrainModel model;
+    engine::TerrainModel model;
     model.SetHeights([] {
-        formats::Landscape land;
+        engine::formats::Landscape land;
         land.countX = 1025;
         land.countZ = 65;
         land.spacingX = 1;
@@ -248,7 +248,7 @@ TEST(TerrainCulling, ChunksFollowTheWideningViewNearestRowsFirst) {
         return land;
     }());
     model.Vertices(); // builds the mesh and its chunks
-    tv::TerrainModel::View view;
+    engine::TerrainModel::View view;
     view.x = 500;
     view.z = -10;
     view.reach = 111;

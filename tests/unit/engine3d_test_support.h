@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TTVEngine.h"
+#include "Engine.h"
 #include "backend/Frame3D.h"
 #include "backend/null/NullBackend.h"
 #include "core/EngineContext.h"
@@ -14,9 +14,9 @@
 namespace engine3dtest {
 
 // Copies what each Submit3D hands over, so a test sees the frame exactly as a GPU back end would.
-class FrameKeepingBackend final : public tv::NullBackend {
+class FrameKeepingBackend final : public engine::NullBackend {
   public:
-    void Submit3D(const tv::Frame3D& frame) override {
+    void Submit3D(const engine::Frame3D& frame) override {
         NullBackend::Submit3D(frame);
         vertices.assign(frame.vertices, frame.vertices + frame.vertexCount);
         runs.assign(frame.runs, frame.runs + frame.runCount);
@@ -25,8 +25,8 @@ class FrameKeepingBackend final : public tv::NullBackend {
         terrainChunks = frame.terrain ? frame.terrain->chunks : -1;
         ++frames;
     }
-    std::vector<tv::Vertex3D> vertices;
-    std::vector<tv::Run3D> runs, skyRuns, waterRuns;
+    std::vector<engine::Vertex3D> vertices;
+    std::vector<engine::Run3D> runs, skyRuns, waterRuns;
     int terrainChunks = -1;
     int frames = 0;
 };
@@ -35,29 +35,29 @@ class FrameKeepingBackend final : public tv::NullBackend {
 class Engine3D {
   public:
     Engine3D() {
-        engine.SetVideoBackend(TVVideoBackend::Null);
+        engine.SetVideoBackend(engine::VideoBackend::Null);
         engine.InitWindowed("test", 640, 480);
         auto keeper = std::make_unique<FrameKeepingBackend>();
-        tv::Log log;
-        keeper->Open(tv::DisplayRequest{"test", 640, 480, false, 1.0f}, log);
+        engine::Log log;
+        keeper->Open(engine::DisplayRequest{"test", 640, 480, false, 1.0f}, log);
         backend = keeper.get();
-        tv::InstallBackend(std::move(keeper));
-        tv::Ctx().targetWidth = 640;
-        tv::Ctx().targetHeight = 480;
+        engine::InstallBackend(std::move(keeper));
+        engine::Ctx().targetWidth = 640;
+        engine::Ctx().targetHeight = 480;
     }
-    TTVEngine engine;
+    engine::Engine engine;
     FrameKeepingBackend* backend = nullptr;
 };
 
 inline std::vector<uint8_t> HeightMapBytes(uint32_t countX, uint32_t countZ, float spacingX, float spacingZ,
                                            const std::vector<float>& heights) {
-    formats::Landscape land;
+    engine::formats::Landscape land;
     land.countX = countX;
     land.countZ = countZ;
     land.spacingX = spacingX;
     land.spacingZ = spacingZ;
     land.heights = heights;
-    return formats::EncodeLandscape(land);
+    return engine::formats::EncodeLandscape(land);
 }
 
 } // namespace engine3dtest

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "EngineStats.h"
-#include "TTVBitmapParts.h"
-#include "TTVGlobals.h"
-#include "TTVInputEngine.h"
-#include "TTVRenderSurface.h"
-#include "TTVScene.h"
-#include "TTVScreen2DImmediate.h"
-#include "TTVScreen2DText.h"
-#include "TTVTextureFactory.h"
+#include "BitmapParts.h"
+#include "Color.h"
+#include "Math.h"
+#include "InputDevice.h"
+#include "RenderSurface.h"
+#include "Scene.h"
+#include "Screen2D.h"
+#include "Text2D.h"
+#include "TextureFactory.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -17,14 +18,14 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 struct Fixture {
     enginetest::HeadlessEngine h{true};
-    TTVTextureFactory factory;
-    TTVScreen2DImmediate screen;
+    engine::TextureFactory factory;
+    engine::Screen2D screen;
     int a = factory.LoadTexture("/nonexistent/a.dds", "a");
     int b = factory.LoadTexture("/nonexistent/b.dds", "b");
     std::vector<enginetest::RecordingBackend::Batch>& batches() { return h.recorder->batches; }
 };
 
-void Box(TTVScreen2DImmediate& s, int texture) {
+void Box(engine::Screen2D& s, int texture) {
     s.DrawTexture(texture, 0, 0, 10, 10, kWhite, kWhite, kWhite, kWhite);
 }
 
@@ -61,16 +62,16 @@ TEST(Engine2D, BlendChangeFlushesAndPairsMapToGlowAndTint) {
     Box(f.screen, f.a);
     f.screen.End();
     ASSERT_EQ(f.batches().size(), 4u);
-    const tv::BatchState& plain = f.batches()[0].state;
-    EXPECT_EQ(plain.src, tv::BlendFactor::SrcAlpha);
-    EXPECT_EQ(plain.dst, tv::BlendFactor::InvSrcAlpha);
-    const tv::BatchState& glow = f.batches()[1].state;
+    const engine::BatchState& plain = f.batches()[0].state;
+    EXPECT_EQ(plain.src, engine::BlendFactor::SrcAlpha);
+    EXPECT_EQ(plain.dst, engine::BlendFactor::InvSrcAlpha);
+    const engine::BatchState& glow = f.batches()[1].state;
     EXPECT_TRUE(glow.premultiply);
-    EXPECT_EQ(glow.src, tv::BlendFactor::One);
-    EXPECT_EQ(glow.dst, tv::BlendFactor::One);
-    const tv::BatchState& tint = f.batches()[2].state;
+    EXPECT_EQ(glow.src, engine::BlendFactor::One);
+    EXPECT_EQ(glow.dst, engine::BlendFactor::One);
+    const engine::BatchState& tint = f.batches()[2].state;
     EXPECT_TRUE(tint.premultiply);
-    EXPECT_EQ(tint.dst, tv::BlendFactor::InvSrcColor);
+    EXPECT_EQ(tint.dst, engine::BlendFactor::InvSrcColor);
     EXPECT_TRUE(f.batches()[3].state.ignoreTextureAlpha);
     EXPECT_FALSE(f.batches()[3].state.premultiply);
 }
@@ -133,7 +134,7 @@ TEST(Engine2D, CirclesClampSegments) {
 
 TEST(Engine2D, ManyQuadsSplitOnlyWhenTheArrayIsFull) {
     Fixture f;
-    const int quads = tv::Batch2D::kMaxVertices / 6 + 10;
+    const int quads = engine::Batch2D::kMaxVertices / 6 + 10;
     for (int i = 0; i < quads; ++i)
         Box(f.screen, f.a);
     f.screen.End();
@@ -143,7 +144,7 @@ TEST(Engine2D, ManyQuadsSplitOnlyWhenTheArrayIsFull) {
 
 TEST(Engine2D, ButtonReportsHoverAndDrawsTheRightTexture) {
     Fixture f;
-    TTVInputEngine input;
+    engine::InputDevice input;
     const struct {
         int x, y, result;
     } cases[] = {{50, 50, 1}, {10, 10, 1}, {99, 99, 1}, {100, 50, 0}, {9, 50, 0}, {500, 400, 0}};
@@ -153,7 +154,7 @@ TEST(Engine2D, ButtonReportsHoverAndDrawsTheRightTexture) {
         EXPECT_EQ(f.screen.DrawButton(f.a, f.b, 10, 10, 100, 100, kWhite), c.result) << c.x << "," << c.y;
         f.screen.End();
         const int expected = c.result ? f.a : f.b;
-        EXPECT_EQ(f.batches().at(0).state.texture, tv::Ctx().textures.Get(expected)->handle);
+        EXPECT_EQ(f.batches().at(0).state.texture, engine::Ctx().textures.Get(expected)->handle);
     }
 }
 
@@ -172,7 +173,7 @@ std::string PartsXml() {
 
 TEST(Engine2D, BitmapPartsLoadFromXml) {
     enginetest::HeadlessEngine h;
-    TTVBitmapParts parts;
+    engine::BitmapParts parts;
     parts.Create();
     ASSERT_TRUE(parts.LoadFromXML(PartsXml()));
     EXPECT_EQ(parts.GetPartCount(), 3);
@@ -195,7 +196,7 @@ TEST(Engine2D, BitmapPartOfACellCentredOnTheScreen) {
     layout.height = 64;
     const std::string image = enginetest::TempDir() + "text1.dds";
     enginetest::WriteFile(image, enginetest::MakeDds(layout, std::vector<uint8_t>(512 * 64 * 4, 255)));
-    TTVBitmapParts parts;
+    engine::BitmapParts parts;
     ASSERT_TRUE(parts.LoadFromXML(PartsXml()));
     parts.SetTexture(f.factory.LoadTexture(image, "menutext1"));
     f.screen.DrawBitmapPart(parts, parts.GetPartIndex("m1"), 640 - 256, 512 - 16, 1, 1, kWhite, kWhite,
@@ -215,7 +216,7 @@ TEST(Engine2D, BitmapPartOfACellCentredOnTheScreen) {
 
 TEST(Engine2D, BitmapTextAdvancesByPartWidth) {
     Fixture f;
-    TTVBitmapParts parts;
+    engine::BitmapParts parts;
     ASSERT_TRUE(parts.LoadFromXML(PartsXml()));
     parts.SetTexture(f.a);
     f.screen.DrawBitmapText(parts, "10x0", 100, 50, 2, 2, 0.9f, -1.5f, 0, 1);
@@ -233,16 +234,15 @@ TEST(Engine2D, BitmapTextAdvancesByPartWidth) {
 
 TEST(Engine2D, RenderSurfaceIsADrawableTexture) {
     Fixture f;
-    TTVScene scene;
-    scene.SetQualityA(2);
-    TTVRenderSurface* surface = scene.CreateRenderSurface(640, 480, true);
+    engine::Scene scene;
+    engine::RenderSurface* surface = scene.CreateRenderSurface(640, 480, true);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->GetWidth(), 640);
     EXPECT_EQ(surface->GetHeight(), 480);
     const int texture = surface->GetTexture();
     ASSERT_NE(texture, 0);
-    EXPECT_EQ(tv::Ctx().textures.Get(texture)->width, 640);
-    const TVEngineStats before = GetEngineStats();
+    EXPECT_EQ(engine::Ctx().textures.Get(texture)->width, 640);
+    const engine::EngineStats before = engine::GetEngineStats();
     EXPECT_EQ(before.renderTargets, 1);
 
     surface->StartRender(true);
@@ -251,20 +251,20 @@ TEST(Engine2D, RenderSurfaceIsADrawableTexture) {
     EXPECT_EQ(f.batches().size(), 1u); // flushed before leaving the surface
     f.screen.DrawTexture(texture, 0, 0, 640, 480, kWhite, kWhite, kWhite, kWhite);
     f.screen.End();
-    EXPECT_EQ(f.batches().back().state.texture, tv::Ctx().textures.Get(texture)->handle);
+    EXPECT_EQ(f.batches().back().state.texture, engine::Ctx().textures.Get(texture)->handle);
 
-    TTVRenderSurface* screenSized = scene.CreateRenderSurface(0, 0, true);
+    engine::RenderSurface* screenSized = scene.CreateRenderSurface(0, 0, true);
     EXPECT_EQ(screenSized->GetWidth(), 640);
     EXPECT_EQ(screenSized->GetHeight(), 480);
     scene.DestroyRenderSurface(screenSized);
     scene.DestroyRenderSurface(surface);
-    EXPECT_EQ(GetEngineStats().renderTargets, 0);
-    EXPECT_EQ(GetEngineStats().registeredTextures, before.registeredTextures - 1);
+    EXPECT_EQ(engine::GetEngineStats().renderTargets, 0);
+    EXPECT_EQ(engine::GetEngineStats().registeredTextures, before.registeredTextures - 1);
 }
 
 TEST(Engine2D, TextDrawsGlyphQuadsWithTheFont) {
     Fixture f;
-    TTVScreen2DText text;
+    engine::Text2D text;
     EXPECT_NE(text.CreateFont("f_console", "dupa", 10, false, false, false, true), 0);
     text.BeginText();
     text.DrawText("FPS: 60", 10, 100, 0xFFFFFF00, "F_CONSOLE");
@@ -275,7 +275,7 @@ TEST(Engine2D, TextDrawsGlyphQuadsWithTheFont) {
     ASSERT_EQ(f.batches().size(), 1u);
     // Six visible glyphs in the first line, ten in the second (every Polish letter is in the atlas).
     EXPECT_EQ(f.batches()[0].vertices.size(), (6u + 10u) * 6u);
-    for (const tv::Vertex2D& v : f.batches()[0].vertices) {
+    for (const engine::Vertex2D& v : f.batches()[0].vertices) {
         EXPECT_GE(v.x, 8.0f); // a glyph may start a pixel left of the pen
         EXPECT_GE(v.y, 100.0f);
         EXPECT_LT(v.y, 140.0f);
@@ -285,9 +285,9 @@ TEST(Engine2D, TextDrawsGlyphQuadsWithTheFont) {
 TEST(Engine2D, NoVerticesLeakPastEnd) {
     Fixture f;
     Box(f.screen, f.a);
-    EXPECT_EQ(tv::Ctx().batch.Pending(), 6);
+    EXPECT_EQ(engine::Ctx().batch.Pending(), 6);
     f.screen.End();
-    EXPECT_EQ(tv::Ctx().batch.Pending(), 0);
+    EXPECT_EQ(engine::Ctx().batch.Pending(), 0);
 }
 
 } // namespace

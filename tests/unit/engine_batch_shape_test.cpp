@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "TTVGlobals.h"
-#include "TTVScreen2DImmediate.h"
-#include "TTVTextureFactory.h"
+#include "Color.h"
+#include "Math.h"
+#include "Screen2D.h"
+#include "TextureFactory.h"
 #include "core/EngineContext.h"
 #include "engine_test_support.h"
 #include "render2d/BatchShape.h"
@@ -14,16 +15,16 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 // Six vertices of an axis-aligned quad (x1, y1)-(x2, y2) with texture coordinates (u1, v1)-(u2, v2).
-std::vector<tv::Vertex2D> Quad(float x1, float y1, float x2, float y2, float u1, float v1, float u2, float v2,
+std::vector<engine::Vertex2D> Quad(float x1, float y1, float x2, float y2, float u1, float v1, float u2, float v2,
                                uint32_t rgba = kWhite) {
-    const tv::Vertex2D tl{x1, y1, u1, v1, rgba}, tr{x2, y1, u2, v1, rgba}, br{x2, y2, u2, v2, rgba},
+    const engine::Vertex2D tl{x1, y1, u1, v1, rgba}, tr{x2, y1, u2, v1, rgba}, br{x2, y2, u2, v2, rgba},
         bl{x1, y2, u1, v2, rgba};
     return {tl, tr, br, tl, br, bl};
 }
 
 TEST(BatchShape, PixelExactOnlyForWholePixelsOneTexelEach) {
     const struct {
-        std::vector<tv::Vertex2D> quad;
+        std::vector<engine::Vertex2D> quad;
         bool exact;
         const char* what;
     } cases[] = {
@@ -36,35 +37,35 @@ TEST(BatchShape, PixelExactOnlyForWholePixelsOneTexelEach) {
          "texture shifted by a fraction of a texel"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tv::IsPixelExact(c.quad.data(), 6, 640, 480), c.exact) << c.what;
+        EXPECT_EQ(engine::IsPixelExact(c.quad.data(), 6, 640, 480), c.exact) << c.what;
     auto rotated = Quad(0, 0, 640, 480, 0, 0, 1, 1);
     rotated[1].y = 10; // the top edge tilts
-    EXPECT_FALSE(tv::IsPixelExact(rotated.data(), 6, 640, 480));
+    EXPECT_FALSE(engine::IsPixelExact(rotated.data(), 6, 640, 480));
 }
 
 TEST(BatchShape, CoverAndOpaqueCopy) {
     const auto full = Quad(0, 0, 800, 600, 0, 0, 1, 1), part = Quad(0, 0, 799, 600, 0, 0, 1, 1);
-    EXPECT_TRUE(tv::CoversTarget(full.data(), 6, 800, 600));
-    EXPECT_FALSE(tv::CoversTarget(part.data(), 6, 800, 600));
+    EXPECT_TRUE(engine::CoversTarget(full.data(), 6, 800, 600));
+    EXPECT_FALSE(engine::CoversTarget(part.data(), 6, 800, 600));
 
-    tv::BatchState opaque;
+    engine::BatchState opaque;
     opaque.texture = 7;
     opaque.ignoreTextureAlpha = true;
-    EXPECT_TRUE(tv::IsOpaqueCopy(full.data(), 6, opaque));
+    EXPECT_TRUE(engine::IsOpaqueCopy(full.data(), 6, opaque));
     const auto tinted = Quad(0, 0, 800, 600, 0, 0, 1, 1, 0x80FFFFFFu);
-    EXPECT_FALSE(tv::IsOpaqueCopy(tinted.data(), 6, opaque)) << "vertex alpha still blends";
-    tv::BatchState withAlpha = opaque;
+    EXPECT_FALSE(engine::IsOpaqueCopy(tinted.data(), 6, opaque)) << "vertex alpha still blends";
+    engine::BatchState withAlpha = opaque;
     withAlpha.ignoreTextureAlpha = false;
-    EXPECT_FALSE(tv::IsOpaqueCopy(full.data(), 6, withAlpha)) << "texture alpha blends";
-    tv::BatchState adding = opaque;
-    adding.dst = tv::BlendFactor::One;
-    EXPECT_FALSE(tv::IsOpaqueCopy(full.data(), 6, adding)) << "adds to what is there";
+    EXPECT_FALSE(engine::IsOpaqueCopy(full.data(), 6, withAlpha)) << "texture alpha blends";
+    engine::BatchState adding = opaque;
+    adding.dst = engine::BlendFactor::One;
+    EXPECT_FALSE(engine::IsOpaqueCopy(full.data(), 6, adding)) << "adds to what is there";
 }
 
 struct ShiftedFixture {
     enginetest::HeadlessEngine h{true};
-    TTVTextureFactory factory;
-    TTVScreen2DImmediate screen;
+    engine::TextureFactory factory;
+    engine::Screen2D screen;
     int texture = factory.LoadTexture("/nonexistent/t.dds", "t");
     const float shifts[3] = {-4, 2, 6};
     const float weights[3] = {0.5f, 1.0f, 0.25f};
@@ -72,7 +73,7 @@ struct ShiftedFixture {
 
     // The picture's rows on pixel rows (one texel per pixel vertically), as the one-pass sum needs.
     void Draw(uint32_t tl, uint32_t tr, uint32_t br, uint32_t bl, float heightScale = 1) {
-        const float rows = static_cast<float>(tv::Ctx().textures.Get(texture)->height) * heightScale;
+        const float rows = static_cast<float>(engine::Ctx().textures.Get(texture)->height) * heightScale;
         screen.Begin();
         screen.DrawTextureShifted(texture, 100, 50, 300, 50 + rows, tl, tr, br, bl, 0, 0, 1, 1, shifts,
                                   weights, 3);
@@ -83,7 +84,7 @@ struct ShiftedFixture {
 TEST(DrawTextureShifted, AddingBlendWithVerticalGradientIsOnePass) {
     ShiftedFixture f;
     f.screen.SetBlendMode(6, 5, -1);
-    const uint32_t top = TTVGlobals::RGBA(1, 1, 1, 0);
+    const uint32_t top = engine::RGBA(1, 1, 1, 0);
     f.Draw(top, top, kWhite, kWhite);
     ASSERT_EQ(f.batches().size(), 1u);
     const auto& b = f.batches()[0];
@@ -103,7 +104,7 @@ TEST(DrawTextureShifted, AddingBlendWithVerticalGradientIsOnePass) {
 }
 
 TEST(DrawTextureShifted, OtherwiseEachCopyIsDrawnWithScaledAlpha) {
-    const uint32_t half = TTVGlobals::RGBA(1, 1, 1, 0.5f);
+    const uint32_t half = engine::RGBA(1, 1, 1, 0.5f);
     const struct {
         bool adding;
         uint32_t tl, tr;

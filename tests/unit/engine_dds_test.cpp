@@ -10,7 +10,7 @@ using enginetest::MakeDds;
 
 namespace {
 
-uint32_t PixelAt(const tv::Image& img, int x, int y) {
+uint32_t PixelAt(const engine::Image& img, int x, int y) {
     const uint8_t* p = &img.rgba[static_cast<size_t>((y * img.width + x) * 4)];
     return (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
            (static_cast<uint32_t>(p[1]) << 8) | p[2];
@@ -21,8 +21,8 @@ TEST(EngineDds, Uncompressed32BitWithMasks) {
     layout.width = 2;
     layout.height = 2;
     const auto file = MakeDds(layout, Argb32({0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFAFFAC}));
-    tv::Image img;
-    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    engine::Image img;
+    ASSERT_EQ(engine::DecodeDds(file.data(), file.size(), img), engine::DdsError::None);
     ASSERT_EQ(img.width, 2);
     ASSERT_EQ(img.height, 2);
     EXPECT_EQ(PixelAt(img, 0, 0), 0xFFFF0000u);
@@ -41,8 +41,8 @@ TEST(EngineDds, Uncompressed24BitIsOpaqueAndBgrMasksSwapChannels) {
     layout.masks[3] = 0;
     // Bytes in memory: B, G, R.
     auto file = MakeDds(layout, {0x10, 0x20, 0x30, 0xAC, 0xFF, 0xFA});
-    tv::Image img;
-    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    engine::Image img;
+    ASSERT_EQ(engine::DecodeDds(file.data(), file.size(), img), engine::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0xFF302010u);
     EXPECT_EQ(PixelAt(img, 1, 0), 0xFFFAFFACu);
 
@@ -50,7 +50,7 @@ TEST(EngineDds, Uncompressed24BitIsOpaqueAndBgrMasksSwapChannels) {
     layout.masks[0] = 0x0000FF;
     layout.masks[2] = 0xFF0000;
     file = MakeDds(layout, {0x10, 0x20, 0x30, 0xAC, 0xFF, 0xFA});
-    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    ASSERT_EQ(engine::DecodeDds(file.data(), file.size(), img), engine::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0xFF102030u);
 }
 
@@ -65,8 +65,8 @@ TEST(EngineDds, Uncompressed16Bit565ScalesToFullRange) {
     layout.masks[2] = 0x001F;
     layout.masks[3] = 0;
     const auto file = MakeDds(layout, {0x00, 0xF8, 0x1F, 0x00}); // pure red, pure blue
-    tv::Image img;
-    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    engine::Image img;
+    ASSERT_EQ(engine::DecodeDds(file.data(), file.size(), img), engine::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0xFFFF0000u);
     EXPECT_EQ(PixelAt(img, 1, 0), 0xFF0000FFu);
 }
@@ -81,8 +81,8 @@ TEST(EngineDds, Dxt1KnownBlockDecodesToItsPalette) {
     layout.pfFlags = 0x4;
     layout.fourcc = FourCC("DXT1");
     const auto file = MakeDds(layout, RedBlueDxt1Block());
-    tv::Image img;
-    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    engine::Image img;
+    ASSERT_EQ(engine::DecodeDds(file.data(), file.size(), img), engine::DdsError::None);
     ASSERT_EQ(img.width, 4);
     EXPECT_TRUE(img.from565);
     for (int y = 0; y < 4; ++y) {
@@ -99,8 +99,8 @@ TEST(EngineDds, Dxt1PunchThroughGivesTransparentBlack) {
     layout.fourcc = FourCC("DXT1");
     // colour 0 <= colour 1 selects the three-colour mode; index 3 is transparent.
     const auto file = MakeDds(layout, {0x1F, 0x00, 0x00, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF});
-    tv::Image img;
-    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    engine::Image img;
+    ASSERT_EQ(engine::DecodeDds(file.data(), file.size(), img), engine::DdsError::None);
     EXPECT_EQ(PixelAt(img, 2, 2), 0x00000000u);
 }
 
@@ -116,8 +116,8 @@ TEST(EngineDds, Dxt5AlphaInterpolatesAndColourFollowsDxt1Rules) {
     const std::vector<uint8_t> colour = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00};
     block.insert(block.end(), colour.begin(), colour.end());
     const auto file = MakeDds(layout, block);
-    tv::Image img;
-    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    engine::Image img;
+    ASSERT_EQ(engine::DecodeDds(file.data(), file.size(), img), engine::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0xFFFF0000u);
     EXPECT_EQ(PixelAt(img, 1, 0), 0x00FF0000u);
     EXPECT_EQ(PixelAt(img, 2, 0) >> 24, (6u * 255 + 3) / 7); // first interpolated value
@@ -132,8 +132,8 @@ TEST(EngineDds, Dxt3ExplicitAlphaNibbles) {
     const auto colour = RedBlueDxt1Block();
     block.insert(block.end(), colour.begin(), colour.end());
     const auto file = MakeDds(layout, block);
-    tv::Image img;
-    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    engine::Image img;
+    ASSERT_EQ(engine::DecodeDds(file.data(), file.size(), img), engine::DdsError::None);
     EXPECT_EQ(PixelAt(img, 0, 0), 0x00FF0000u);
     EXPECT_EQ(PixelAt(img, 1, 0), 0xFF0000FFu);
     EXPECT_EQ(PixelAt(img, 2, 0) >> 24, 0u);
@@ -149,8 +149,8 @@ TEST(EngineDds, SizesThatAreNotMultiplesOfFourUsePartialBlocks) {
     const auto second = RedBlueDxt1Block();
     blocks.insert(blocks.end(), second.begin(), second.end());
     const auto file = MakeDds(layout, blocks);
-    tv::Image img;
-    ASSERT_EQ(tv::DecodeDds(file.data(), file.size(), img), tv::DdsError::None);
+    engine::Image img;
+    ASSERT_EQ(engine::DecodeDds(file.data(), file.size(), img), engine::DdsError::None);
     EXPECT_EQ(img.width, 5);
     EXPECT_EQ(img.height, 3);
     EXPECT_EQ(img.rgba.size(), 5u * 3 * 4);
@@ -160,76 +160,76 @@ TEST(EngineDds, SizesThatAreNotMultiplesOfFourUsePartialBlocks) {
 struct Malformed {
     const char* name;
     std::vector<uint8_t> bytes;
-    tv::DdsError expected;
+    engine::DdsError expected;
 };
 
 std::vector<Malformed> MalformedFiles() {
     std::vector<Malformed> out;
     DdsLayout ok;
     const auto good = MakeDds(ok, Argb32(std::vector<uint32_t>(16, 0xFFFFFFFF)));
-    out.push_back({"empty", {}, tv::DdsError::TooSmall});
+    out.push_back({"empty", {}, engine::DdsError::TooSmall});
     out.push_back(
-        {"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 100), tv::DdsError::TooSmall});
+        {"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 100), engine::DdsError::TooSmall});
     DdsLayout wrongMagic = ok;
     std::vector<uint8_t> magic = MakeDds(wrongMagic, std::vector<uint8_t>(64, 0));
     magic.at(0) = 'X';
-    out.push_back({"bad magic", std::move(magic), tv::DdsError::BadMagic});
+    out.push_back({"bad magic", std::move(magic), engine::DdsError::BadMagic});
     DdsLayout header = ok;
     header.headerSize = 100;
-    out.push_back({"header size", MakeDds(header, {}), tv::DdsError::BadHeader});
+    out.push_back({"header size", MakeDds(header, {}), engine::DdsError::BadHeader});
     DdsLayout pf = ok;
     pf.pfSize = 0;
-    out.push_back({"pixel format size", MakeDds(pf, {}), tv::DdsError::BadHeader});
+    out.push_back({"pixel format size", MakeDds(pf, {}), engine::DdsError::BadHeader});
     DdsLayout zero = ok;
     zero.width = 0;
-    out.push_back({"zero width", MakeDds(zero, {}), tv::DdsError::ZeroSize});
+    out.push_back({"zero width", MakeDds(zero, {}), engine::DdsError::ZeroSize});
     DdsLayout huge = ok;
     huge.width = huge.height = 0x7FFFFFFF;
-    out.push_back({"huge dims", MakeDds(huge, {}), tv::DdsError::TooLarge});
+    out.push_back({"huge dims", MakeDds(huge, {}), engine::DdsError::TooLarge});
     DdsLayout wide = ok;
     wide.width = 16384;
     wide.height = 16384;
-    out.push_back({"too many pixels", MakeDds(wide, {}), tv::DdsError::TooLarge});
+    out.push_back({"too many pixels", MakeDds(wide, {}), engine::DdsError::TooLarge});
     DdsLayout lying = ok;
     lying.width = lying.height = 1024;
     out.push_back(
-        {"size lying", MakeDds(lying, Argb32(std::vector<uint32_t>(16, 0))), tv::DdsError::Truncated});
+        {"size lying", MakeDds(lying, Argb32(std::vector<uint32_t>(16, 0))), engine::DdsError::Truncated});
     out.push_back(
-        {"pixels cut short", std::vector<uint8_t>(good.begin(), good.end() - 1), tv::DdsError::Truncated});
+        {"pixels cut short", std::vector<uint8_t>(good.begin(), good.end() - 1), engine::DdsError::Truncated});
     DdsLayout dxt = ok;
     dxt.pfFlags = 0x4;
     dxt.fourcc = FourCC("DXT5");
-    out.push_back({"dxt5 half block", MakeDds(dxt, std::vector<uint8_t>(8, 0)), tv::DdsError::Truncated});
+    out.push_back({"dxt5 half block", MakeDds(dxt, std::vector<uint8_t>(8, 0)), engine::DdsError::Truncated});
     DdsLayout dx10 = dxt;
     dx10.fourcc = FourCC("DX10");
-    out.push_back({"dx10", MakeDds(dx10, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
+    out.push_back({"dx10", MakeDds(dx10, std::vector<uint8_t>(64, 0)), engine::DdsError::Unsupported});
     DdsLayout odd = ok;
     odd.bitCount = 12;
-    out.push_back({"odd bit count", MakeDds(odd, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
+    out.push_back({"odd bit count", MakeDds(odd, std::vector<uint8_t>(64, 0)), engine::DdsError::Unsupported});
     DdsLayout nomask = ok;
     for (uint32_t& m : nomask.masks)
         m = 0;
-    out.push_back({"no masks", MakeDds(nomask, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
+    out.push_back({"no masks", MakeDds(nomask, std::vector<uint8_t>(64, 0)), engine::DdsError::Unsupported});
     DdsLayout noformat = ok;
     noformat.pfFlags = 0;
     out.push_back(
-        {"no format flags", MakeDds(noformat, std::vector<uint8_t>(64, 0)), tv::DdsError::Unsupported});
+        {"no format flags", MakeDds(noformat, std::vector<uint8_t>(64, 0)), engine::DdsError::Unsupported});
     return out;
 }
 
 TEST(EngineDds, MalformedFilesFailCleanly) {
     for (const Malformed& m : MalformedFiles()) {
-        tv::Image img;
+        engine::Image img;
         img.width = 99;
-        EXPECT_EQ(tv::DecodeDds(m.bytes.data(), m.bytes.size(), img), m.expected) << m.name;
+        EXPECT_EQ(engine::DecodeDds(m.bytes.data(), m.bytes.size(), img), m.expected) << m.name;
         EXPECT_EQ(img.width, 0) << m.name;
         EXPECT_TRUE(img.rgba.empty()) << m.name;
     }
 }
 
 TEST(EngineDds, NullBufferFails) {
-    tv::Image img;
-    EXPECT_EQ(tv::DecodeDds(nullptr, 500, img), tv::DdsError::TooSmall);
+    engine::Image img;
+    EXPECT_EQ(engine::DecodeDds(nullptr, 500, img), engine::DdsError::TooSmall);
 }
 
 } // namespace

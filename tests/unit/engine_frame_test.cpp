@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineStats.h"
-#include "TTVEngine.h"
+#include "Engine.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -10,13 +10,14 @@ TEST(EngineFrame, FixedFrameTimeAdvancesTickExactly) {
     enginetest::HeadlessEngine h;
     h.engine.SetFixedFrameTime(16.5f);
     const double start = h.engine.GetTick();
+    EXPECT_EQ(start, 0.0) << "a fixed clock set before the first frame starts at 0, so runs repeat";
     for (int i = 0; i < 10; ++i) {
         h.engine.Clear();
         h.engine.RenderToScreen();
         EXPECT_FLOAT_EQ(h.engine.GetTimeElapsed(), 16.5f);
     }
     EXPECT_DOUBLE_EQ(h.engine.GetTick() - start, 165.0);
-    EXPECT_EQ(GetEngineStats().frames, 10);
+    EXPECT_EQ(engine::GetEngineStats().frames, 10);
 }
 
 TEST(EngineFrame, FixedTickDoesNotMoveBetweenFrames) {
@@ -28,9 +29,9 @@ TEST(EngineFrame, FixedTickDoesNotMoveBetweenFrames) {
 }
 
 TEST(EngineFrame, NullVideoModeIsTheRequestedSize) {
-    TTVEngine engine;
-    engine.SetVideoBackend(TVVideoBackend::Null);
-    EXPECT_EQ(engine.GetVideoBackend(), TVVideoBackend::Null);
+    engine::Engine engine;
+    engine.SetVideoBackend(engine::VideoBackend::Null);
+    EXPECT_EQ(engine.GetVideoBackend(), engine::VideoBackend::Null);
     EXPECT_TRUE(engine.InitFullscreen(1680, 1050, 32, true, true, 0, 1.0f, "Blotvale"));
     int w, h, d;
     engine.GetVideoMode(w, h, d);
@@ -94,7 +95,7 @@ TEST(EngineFrame, DisplayFpsDrawsInTheCorner) {
     h.engine.DisplayFPS(true);
     h.engine.RenderToScreen();
     ASSERT_FALSE(h.recorder->batches.empty());
-    for (const tv::Vertex2D& v : h.recorder->batches.back().vertices) {
+    for (const engine::Vertex2D& v : h.recorder->batches.back().vertices) {
         EXPECT_LT(v.x, 100.0f);
         EXPECT_LT(v.y, 50.0f);
     }

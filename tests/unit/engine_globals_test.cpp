@@ -1,9 +1,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "TTVGlobals.h"
-#include "TTVMaterialFactory.h"
-#include "TTVTextureFactory.h"
+#include "Color.h"
+#include "Math.h"
+#include "MaterialFactory.h"
+#include "TextureFactory.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -21,24 +22,24 @@ TEST(EngineGlobals, RgbaPacksAarrggbbClampedAndRounded) {
         {0.98f, 1, 0.6745f, 1, 0xFFFAFFACu}, {0.001f, 0.998f, 0.003f, 0, 0x0000FE01u},
     };
     for (const PackCase& c : cases)
-        EXPECT_EQ(TTVGlobals::RGBA(c.r, c.g, c.b, c.a), c.packed) << c.r << "," << c.g;
+        EXPECT_EQ(engine::RGBA(c.r, c.g, c.b, c.a), c.packed) << c.r << "," << c.g;
 }
 
 TEST(EngineGlobals, RgbaNanCountsAsZero) {
-    EXPECT_EQ(TTVGlobals::RGBA(NAN, 1, 1, 1), 0xFF00FFFFu);
+    EXPECT_EQ(engine::RGBA(NAN, 1, 1, 1), 0xFF00FFFFu);
 }
 
 TEST(EngineGlobals, Rgba255PacksAndClamps) {
-    EXPECT_EQ(TTVGlobals::RGBA255(250, 255, 172, 255), 0xFFFAFFACu);
-    EXPECT_EQ(TTVGlobals::RGBA255(300, -5, 16, 128), 0x80FF0010u);
+    EXPECT_EQ(engine::RGBA255(250, 255, 172, 255), 0xFFFAFFACu);
+    EXPECT_EQ(engine::RGBA255(300, -5, 16, 128), 0x80FF0010u);
 }
 
 TEST(EngineGlobals, ColorToRgbaRoundTripsEveryByte) {
     for (uint32_t v = 0; v < 256; v += 5) {
         const uint32_t packed = (v << 24) | ((255 - v) << 16) | (((v * 7) & 255) << 8) | ((v * 13) & 255);
         float r, g, b, a;
-        TTVGlobals::ColorToRGBA(packed, r, g, b, a);
-        EXPECT_EQ(TTVGlobals::RGBA(r, g, b, a), packed);
+        engine::ColorToRGBA(packed, r, g, b, a);
+        EXPECT_EQ(engine::RGBA(r, g, b, a), packed);
     }
 }
 
@@ -53,20 +54,19 @@ TEST(EngineGlobals, TrigonometryInDegrees) {
                           {30, 0.5f, 0.8660254f},
                           {-45, -0.7071068f, 0.7071068f}};
     for (const Case& c : cases) {
-        EXPECT_NEAR(TTVGlobals::Sin(c.deg), c.sin, 1e-5f) << c.deg;
-        EXPECT_NEAR(TTVGlobals::Cos(c.deg), c.cos, 1e-5f) << c.deg;
+        EXPECT_NEAR(engine::Sin(c.deg), c.sin, 1e-5f) << c.deg;
+        EXPECT_NEAR(engine::Cos(c.deg), c.cos, 1e-5f) << c.deg;
     }
-    EXPECT_NEAR(TTVGlobals::ATan2(1, 0), 1.5707963f, 1e-6f);
-    EXPECT_NEAR(TTVGlobals::ATan2(0, -1), 3.1415927f, 1e-6f);
-    EXPECT_NEAR(TTVGlobals::RadToDeg(TTVGlobals::ATan2(1, 1)), 45.0f, 1e-4f);
-    EXPECT_NEAR(TTVGlobals::DegToRad(180), 3.1415927f, 1e-6f);
-    EXPECT_FLOAT_EQ(TTVGlobals::Distance2D(1, 2, 4, 6), 5.0f);
+    EXPECT_NEAR(engine::ATan2(1, 0), 1.5707963f, 1e-6f);
+    EXPECT_NEAR(engine::ATan2(0, -1), 3.1415927f, 1e-6f);
+    EXPECT_NEAR(engine::RadToDeg(engine::ATan2(1, 1)), 45.0f, 1e-4f);
+    EXPECT_NEAR(engine::DegToRad(180), 3.1415927f, 1e-6f);
+    EXPECT_FLOAT_EQ(engine::Distance2D(1, 2, 4, 6), 5.0f);
 }
 
 TEST(EngineGlobals, GetTexIgnoresCaseAndGivesZeroForUnknown) {
     enginetest::HeadlessEngine h;
-    TTVTextureFactory factory;
-    TTVGlobals globals;
+    engine::TextureFactory factory;
     const int skybox = factory.LoadTexture("/nonexistent/sky.jpg", "Skybox", -1, -1, 0);
     const int ray = factory.LoadTexture("/nonexistent/ray.jpg", "LightRay");
     ASSERT_NE(skybox, 0);
@@ -83,20 +83,19 @@ TEST(EngineGlobals, GetTexIgnoresCaseAndGivesZeroForUnknown) {
                  {"", 0},
                  {"skybox ", 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(globals.GetTex(c.key), c.expected) << c.key;
+        EXPECT_EQ(engine::FindTexture(c.key), c.expected) << c.key;
 }
 
 TEST(EngineGlobals, GetMatFindsMaterialsWithoutCaseUntilDeleted) {
     enginetest::HeadlessEngine h;
-    TTVMaterialFactory materials;
-    TTVGlobals globals;
+    engine::MaterialFactory materials;
     const int tree = materials.CreateMaterial("TreeMat");
     EXPECT_NE(tree, 0);
     EXPECT_EQ(materials.CreateMaterial("treemat"), tree);
-    EXPECT_EQ(globals.GetMat("TREEMAT"), tree);
-    EXPECT_EQ(globals.GetMat("grass"), 0);
+    EXPECT_EQ(engine::FindMaterial("TREEMAT"), tree);
+    EXPECT_EQ(engine::FindMaterial("grass"), 0);
     materials.DeleteAll();
-    EXPECT_EQ(globals.GetMat("treemat"), 0);
+    EXPECT_EQ(engine::FindMaterial("treemat"), 0);
 }
 
 } // namespace

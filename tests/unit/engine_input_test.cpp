@@ -1,7 +1,7 @@
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
-#include "TTVInputEngine.h"
+#include "InputDevice.h"
 #include "core/ScanCodes.h"
 #include "engine_test_support.h"
 
@@ -9,11 +9,11 @@ namespace {
 
 TEST(EngineInput, KeyEventsComeOutInOrderOnce) {
     enginetest::HeadlessEngine h;
-    TTVInputEngine input;
+    engine::InputDevice input;
     input.InjectKey(30, true);
     input.InjectKey(57, true);
     input.InjectKey(30, false);
-    TVKeyEvent events[8];
+    engine::KeyEvent events[8];
     ASSERT_EQ(input.GetKeyPressedArray(events, 8), 3);
     EXPECT_EQ(events[0].key, 30);
     EXPECT_TRUE(events[0].down);
@@ -27,10 +27,10 @@ TEST(EngineInput, KeyEventsComeOutInOrderOnce) {
 
 TEST(EngineInput, SmallReadsLeaveTheRestQueued) {
     enginetest::HeadlessEngine h;
-    TTVInputEngine input;
+    engine::InputDevice input;
     for (int k = 2; k <= 6; ++k)
         input.InjectKey(k, true);
-    TVKeyEvent events[2];
+    engine::KeyEvent events[2];
     ASSERT_EQ(input.GetKeyPressedArray(events, 2), 2);
     EXPECT_EQ(events[1].key, 3);
     ASSERT_EQ(input.GetKeyPressedArray(events, 2), 2);
@@ -42,23 +42,23 @@ TEST(EngineInput, SmallReadsLeaveTheRestQueued) {
 
 TEST(EngineInput, FullRingKeepsTheNewestEvents) {
     enginetest::HeadlessEngine h;
-    TTVInputEngine input;
-    const int total = TTVInputEngine::kMaxKeyEvents + 10;
+    engine::InputDevice input;
+    const int total = engine::InputDevice::kMaxKeyEvents + 10;
     for (int i = 0; i < total; ++i)
         input.InjectKey(1 + i % 200, i % 2 == 0);
-    std::vector<TVKeyEvent> events(static_cast<size_t>(total));
+    std::vector<engine::KeyEvent> events(static_cast<size_t>(total));
     const int n = input.GetKeyPressedArray(events.data(), total);
-    ASSERT_EQ(n, TTVInputEngine::kMaxKeyEvents);
+    ASSERT_EQ(n, engine::InputDevice::kMaxKeyEvents);
     EXPECT_EQ(events[0].key, 1 + 10 % 200);
     EXPECT_EQ(events[static_cast<size_t>(n - 1)].key, 1 + (total - 1) % 200);
 }
 
 TEST(EngineInput, ClearKeyBufferDropsEventsButNotHeldKeys) {
     enginetest::HeadlessEngine h;
-    TTVInputEngine input;
+    engine::InputDevice input;
     input.InjectKey(17, true);
     input.ClearKeyBuffer();
-    TVKeyEvent events[4];
+    engine::KeyEvent events[4];
     EXPECT_EQ(input.GetKeyPressedArray(events, 4), 0);
     EXPECT_TRUE(input.IsKeyPressed(17));
     for (int bad : {0, -3, 256, 1000}) {
@@ -70,7 +70,7 @@ TEST(EngineInput, ClearKeyBufferDropsEventsButNotHeldKeys) {
 
 TEST(EngineInput, MouseMovementAccumulatesUntilRead) {
     enginetest::HeadlessEngine h;
-    TTVInputEngine input;
+    engine::InputDevice input;
     input.SetMouseSwitch(true, true);
     input.InjectMouseMove(3, -4);
     input.InjectMouseMove(10, 1);
@@ -94,7 +94,7 @@ TEST(EngineInput, MouseMovementAccumulatesUntilRead) {
 
 TEST(EngineInput, AbsoluteMouseForMenus) {
     enginetest::HeadlessEngine h;
-    TTVInputEngine input;
+    engine::InputDevice input;
     input.SetMouseSwitch(false, false);
     input.InjectMouseAt(320, 200);
     input.InjectButton(2, true);
@@ -122,7 +122,7 @@ TEST(EngineInput, SdlScancodesMapToDirectInputCodes) {
         {SDL_SCANCODE_UNKNOWN, 0},    {SDL_SCANCODE_F24, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tv::DirectInputFromSdl(c.sdl), c.dik) << static_cast<int>(c.sdl);
+        EXPECT_EQ(engine::DirectInputFromSdl(c.sdl), c.dik) << static_cast<int>(c.sdl);
 }
 
 } // namespace
@@ -131,7 +131,7 @@ namespace {
 
 TEST(EngineInput, InjectedMotionMovesBothPositionAndDelta) {
     enginetest::HeadlessEngine h;
-    TTVInputEngine input;
+    engine::InputDevice input;
     input.InjectMouseAt(100, 50);
     input.InjectMouseMove(5, -10);
     int x, y, dx, dy, wheel;

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "TTVEngine.h"
+#include "Engine.h"
 #include "backend/null/NullBackend.h"
 #include "core/EngineContext.h"
 
@@ -83,15 +83,15 @@ inline std::string ReadText(const std::string& path) {
 }
 
 // Keeps every vertex it is given, batch by batch.
-class RecordingBackend final : public tv::NullBackend {
+class RecordingBackend final : public engine::NullBackend {
   public:
     struct Batch {
-        tv::BatchState state;
-        std::vector<tv::Vertex2D> vertices;
+        engine::BatchState state;
+        std::vector<engine::Vertex2D> vertices;
     };
-    void DrawTriangles2D(const tv::Vertex2D* v, int count, const tv::BatchState& state) override {
+    void DrawTriangles2D(const engine::Vertex2D* v, int count, const engine::BatchState& state) override {
         NullBackend::DrawTriangles2D(v, count, state);
-        batches.push_back(Batch{state, std::vector<tv::Vertex2D>(v, v + count)});
+        batches.push_back(Batch{state, std::vector<engine::Vertex2D>(v, v + count)});
     }
     std::vector<Batch> batches;
 };
@@ -100,19 +100,19 @@ class RecordingBackend final : public tv::NullBackend {
 class HeadlessEngine {
   public:
     explicit HeadlessEngine(bool record = false) {
-        engine.SetVideoBackend(TVVideoBackend::Null);
+        engine.SetVideoBackend(engine::VideoBackend::Null);
         engine.InitWindowed("test", 640, 480);
         if (record) {
             auto backend = std::make_unique<RecordingBackend>();
-            tv::Log log;
-            backend->Open(tv::DisplayRequest{"test", 640, 480, false, 1.0f}, log);
+            engine::Log log;
+            backend->Open(engine::DisplayRequest{"test", 640, 480, false, 1.0f}, log);
             recorder = backend.get();
-            tv::InstallBackend(std::move(backend));
-            tv::Ctx().targetWidth = 640;
-            tv::Ctx().targetHeight = 480;
+            engine::InstallBackend(std::move(backend));
+            engine::Ctx().targetWidth = 640;
+            engine::Ctx().targetHeight = 480;
         }
     }
-    TTVEngine engine;
+    engine::Engine engine;
     RecordingBackend* recorder = nullptr;
 };
 

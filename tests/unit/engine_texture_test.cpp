@@ -2,8 +2,9 @@
 #include <stb/stb_image_write.h>
 
 #include "EngineStats.h"
-#include "TTVGlobals.h"
-#include "TTVTextureFactory.h"
+#include "Color.h"
+#include "Math.h"
+#include "TextureFactory.h"
 #include "engine_test_support.h"
 #include "image/ImageFile.h"
 #include "image/ImageOps.h"
@@ -14,7 +15,7 @@ using enginetest::MakeDds;
 
 namespace {
 
-uint8_t AlphaAt(const tv::Image& img, int x, int y) {
+uint8_t AlphaAt(const engine::Image& img, int x, int y) {
     return img.rgba[static_cast<size_t>((y * img.width + x) * 4 + 3)];
 }
 
@@ -40,35 +41,35 @@ TEST(EngineTexture, ColourKeyClearsExactlyTheMatchingPixels) {
         {0x00FFFFFF, {255, 255, 255, 0}}, // only RGB is compared
     };
     for (const Case& c : cases) {
-        tv::Image img;
+        engine::Image img;
         std::string error;
-        ASSERT_TRUE(tv::PrepareTexturePixels(path, -1, -1, c.key, 1, img, error)) << error;
+        ASSERT_TRUE(engine::PrepareTexturePixels(path, -1, -1, c.key, 1, img, error)) << error;
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(AlphaAt(img, x, 0), c.alpha[x]) << std::hex << c.key << " x=" << x;
     }
 }
 
 TEST(EngineTexture, ColourKeyTakesNeighbourColourForKeyedPixels) {
-    tv::Image img;
+    engine::Image img;
     img.width = 2;
     img.height = 1;
     img.rgba = {250, 255, 172, 255, 10, 20, 30, 255};
-    tv::ApplyColorKey(img, 0xFFFAFFAC);
+    engine::ApplyColorKey(img, 0xFFFAFFAC);
     EXPECT_EQ(img.rgba, (std::vector<uint8_t>{10, 20, 30, 0, 10, 20, 30, 255}));
 }
 
 TEST(EngineTexture, ColourKeyMatchesBlockCompressedKeyAt565Precision) {
     // 0xFAFFAC stored in a DXT1 block decodes to 0xFFFFAD.
-    tv::Image img;
+    engine::Image img;
     img.width = 1;
     img.height = 1;
     img.rgba = {255, 255, 173, 255};
     img.from565 = true;
-    tv::ApplyColorKey(img, 0xFFFAFFAC);
+    engine::ApplyColorKey(img, 0xFFFAFFAC);
     EXPECT_EQ(img.rgba[3], 0);
     img.rgba[3] = 255;
     img.from565 = false;
-    tv::ApplyColorKey(img, 0xFFFAFFAC);
+    engine::ApplyColorKey(img, 0xFFFAFFAC);
     EXPECT_EQ(img.rgba[3], 255);
 }
 
@@ -76,13 +77,13 @@ TEST(EngineTexture, PngThroughStbAndReducedModeHalves) {
     const std::string path = enginetest::TempDir() + "four.png";
     std::vector<uint8_t> px(8 * 4 * 4, 255);
     ASSERT_TRUE(stbi_write_png(path.c_str(), 8, 4, 4, px.data(), 8 * 4));
-    tv::Image img;
+    engine::Image img;
     std::string error;
-    ASSERT_TRUE(tv::PrepareTexturePixels(path, -1, -1, 0, 2, img, error)) << error;
+    ASSERT_TRUE(engine::PrepareTexturePixels(path, -1, -1, 0, 2, img, error)) << error;
     EXPECT_EQ(img.width, 4);
     EXPECT_EQ(img.height, 2);
     EXPECT_EQ(img.sourceWidth, 8);
-    ASSERT_TRUE(tv::PrepareTexturePixels(path, 16, 16, 0, 1, img, error));
+    ASSERT_TRUE(engine::PrepareTexturePixels(path, 16, 16, 0, 1, img, error));
     EXPECT_EQ(img.width, 16);
     EXPECT_EQ(img.height, 16);
 }
@@ -90,9 +91,9 @@ TEST(EngineTexture, PngThroughStbAndReducedModeHalves) {
 TEST(EngineTexture, GarbageImageFailsWithAnError) {
     const std::string path = enginetest::TempDir() + "garbage.jpg";
     enginetest::WriteFile(path, {1, 2, 3, 4, 5});
-    tv::Image img;
+    engine::Image img;
     std::string error;
-    EXPECT_FALSE(tv::PrepareTexturePixels(path, -1, -1, 0, 1, img, error));
+    EXPECT_FALSE(engine::PrepareTexturePixels(path, -1, -1, 0, 1, img, error));
     EXPECT_FALSE(error.empty());
 }
 
@@ -102,15 +103,15 @@ TEST(EngineTexture, MissingFileRegistersPlaceholderAndLogs) {
     h.engine.SetLogging(true, true, false);
     h.engine.SetDebugFile(log);
     h.engine.AddToLog("start");
-    TTVTextureFactory factory;
+    engine::TextureFactory factory;
     const int index = factory.LoadTexture("/nonexistent/gfx/missing.dds", "Missing", -1, -1, 0xFFFAFFAC);
     ASSERT_NE(index, 0);
-    const tv::TextureEntry* e = tv::Ctx().textures.Get(index);
+    const engine::TextureEntry* e = engine::Ctx().textures.Get(index);
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->placeholder);
     EXPECT_GT(e->width, 0);
     EXPECT_NE(e->handle, 0u);
-    EXPECT_EQ(TTVGlobals().GetTex("missing"), index);
+    EXPECT_EQ(engine::FindTexture("missing"), index);
     EXPECT_NE(
         enginetest::ReadText(log).find("start\nNie mozna wczytac tekstury: /nonexistent/gfx/missing.dds"),
         std::string::npos);
@@ -124,65 +125,65 @@ TEST(EngineTexture, BackslashPathsAndSearchDirectoryResolve) {
     std::filesystem::create_directories(dir + "gfx");
     enginetest::WriteFile(dir + "gfx/a.dds", MakeDds(layout, Argb32({1, 2, 3, 4})));
     h.engine.SetSearchDirectory(dir);
-    TTVTextureFactory factory;
+    engine::TextureFactory factory;
     const int index = factory.LoadTexture("gfx\\a.dds", "a");
-    ASSERT_NE(tv::Ctx().textures.Get(index), nullptr);
-    EXPECT_FALSE(tv::Ctx().textures.Get(index)->placeholder);
-    EXPECT_EQ(tv::Ctx().textures.Get(index)->width, 2);
+    ASSERT_NE(engine::Ctx().textures.Get(index), nullptr);
+    EXPECT_FALSE(engine::Ctx().textures.Get(index)->placeholder);
+    EXPECT_EQ(engine::Ctx().textures.Get(index)->width, 2);
 }
 
 TEST(EngineTexture, SecondLoadUnderAKeyReplacesInPlace) {
     enginetest::HeadlessEngine h;
-    TTVTextureFactory factory;
+    engine::TextureFactory factory;
     DdsLayout layout;
     layout.width = layout.height = 2;
     const std::string path = WriteDds("replace.dds", layout, Argb32({1, 2, 3, 4}));
     const int first = factory.LoadTexture("/nonexistent/cien.jpg", "CienTex");
-    const int live = GetEngineStats().backendTextures;
+    const int live = engine::GetEngineStats().backendTextures;
     const int second = factory.LoadTexture(path, "cientex");
     EXPECT_EQ(second, first);
-    EXPECT_EQ(tv::Ctx().textures.Get(second)->width, 2);
-    EXPECT_EQ(GetEngineStats().backendTextures, live);
+    EXPECT_EQ(engine::Ctx().textures.Get(second)->width, 2);
+    EXPECT_EQ(engine::GetEngineStats().backendTextures, live);
     EXPECT_EQ(factory.Count(), 1);
 }
 
 TEST(EngineTexture, DeleteIgnoresUnknownAndForeignIndexes) {
     enginetest::HeadlessEngine h;
-    TTVTextureFactory base, level;
+    engine::TextureFactory base, level;
     const int menu = base.LoadTexture("/nonexistent/menu.jpg", "Menu");
     const int water = level.LoadTexture("/nonexistent/water.dds", "WaterTex");
     for (int bogus : {0, -1, 12345, menu})
         level.DeleteTexture(bogus);
-    EXPECT_NE(tv::Ctx().textures.Get(menu), nullptr);
+    EXPECT_NE(engine::Ctx().textures.Get(menu), nullptr);
     level.DeleteTexture(water);
-    EXPECT_EQ(tv::Ctx().textures.Get(water), nullptr);
+    EXPECT_EQ(engine::Ctx().textures.Get(water), nullptr);
     level.DeleteTexture(water); // twice: still nothing happens
-    EXPECT_EQ(TTVGlobals().GetTex("WaterTex"), 0);
+    EXPECT_EQ(engine::FindTexture("WaterTex"), 0);
     EXPECT_EQ(base.Count(), 1);
 }
 
 TEST(EngineTexture, DeleteAllRemovesOnlyItsOwnAndCountsReturnToBaseline) {
     enginetest::HeadlessEngine h;
-    TTVTextureFactory base;
+    engine::TextureFactory base;
     base.LoadTexture("/nonexistent/logo.dds", "logo");
-    const TVEngineStats before = GetEngineStats();
+    const engine::EngineStats before = engine::GetEngineStats();
     {
-        TTVTextureFactory level;
+        engine::TextureFactory level;
         for (int cycle = 0; cycle < 3; ++cycle) {
             for (int i = 1; i <= 5; ++i)
                 level.LoadTexture("/nonexistent/x.dds", "ObjTex" + std::to_string(i));
             EXPECT_EQ(level.Count(), 5);
-            EXPECT_EQ(GetEngineStats().registeredTextures, before.registeredTextures + 5);
+            EXPECT_EQ(engine::GetEngineStats().registeredTextures, before.registeredTextures + 5);
             level.DeleteAll();
             EXPECT_EQ(level.Count(), 0);
-            EXPECT_EQ(GetEngineStats().registeredTextures, before.registeredTextures);
-            EXPECT_EQ(GetEngineStats().backendTextures, before.backendTextures);
+            EXPECT_EQ(engine::GetEngineStats().registeredTextures, before.registeredTextures);
+            EXPECT_EQ(engine::GetEngineStats().backendTextures, before.backendTextures);
         }
         level.LoadTexture("/nonexistent/x.dds", "Leftover");
     } // a factory's end takes its textures with it
-    EXPECT_EQ(GetEngineStats().registeredTextures, before.registeredTextures);
+    EXPECT_EQ(engine::GetEngineStats().registeredTextures, before.registeredTextures);
     EXPECT_EQ(base.Count(), 1);
-    EXPECT_NE(TTVGlobals().GetTex("LOGO"), 0);
+    EXPECT_NE(engine::FindTexture("LOGO"), 0);
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 
 namespace {
 
-formats::Landscape Ramp() {
-    formats::Landscape land;
+engine::formats::Landscape Ramp() {
+    engine::formats::Landscape land;
     land.countX = 3;
     land.countZ = 2;
     land.spacingX = 2;
@@ -19,10 +19,10 @@ formats::Landscape Ramp() {
 }
 
 TEST(LevelLandscape, RoundTripKeepsEverySample) {
-    const auto bytes = formats::EncodeLandscape(Ramp());
+    const auto bytes = engine::formats::EncodeLandscape(Ramp());
     ASSERT_EQ(bytes.size(), 20u + 6 * 4);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "ZQL1");
-    const auto back = formats::DecodeLandscape(bytes.data(), bytes.size());
+    const auto back = engine::formats::DecodeLandscape(bytes.data(), bytes.size());
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->heights, Ramp().heights);
     EXPECT_EQ(back->spacingZ, 4.0f);
@@ -39,13 +39,13 @@ TEST(LevelLandscape, HeightsAreBilinearAndClampedToTheGrid) {
 
 // The good file with some bytes replaced.
 std::vector<uint8_t> Patched(std::size_t at, std::initializer_list<uint8_t> with) {
-    std::vector<uint8_t> bytes = formats::EncodeLandscape(Ramp());
+    std::vector<uint8_t> bytes = engine::formats::EncodeLandscape(Ramp());
     std::copy(with.begin(), with.end(), bytes.begin() + std::ptrdiff_t(at));
     return bytes;
 }
 
 TEST(LevelLandscape, BrokenFilesAreRefused) {
-    const auto good = formats::EncodeLandscape(Ramp());
+    const auto good = engine::formats::EncodeLandscape(Ramp());
     const std::vector<uint8_t> cases[] = {Patched(3, {'2'}),                     // magic
                                           Patched(4, {0}),                       // no samples along x
                                           Patched(20, {0x00, 0x00, 0xC0, 0x7F}), // a NaN height
@@ -53,7 +53,7 @@ TEST(LevelLandscape, BrokenFilesAreRefused) {
                                           std::vector<uint8_t>(good.begin(), good.end() - 1),
                                           {}};
     for (const auto& bytes : cases)
-        EXPECT_FALSE(formats::DecodeLandscape(bytes.data(), bytes.size()).has_value());
+        EXPECT_FALSE(engine::formats::DecodeLandscape(bytes.data(), bytes.size()).has_value());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ class ParticlesTest : public ::testing::Test {
         for (int i = 0; i < n; ++i)
             Particles->Update();
     }
-    const uint32_t white = TTVGlobals::RGBA(1, 1, 1, 1);
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
     NullGame game;
 };
 
@@ -42,7 +42,7 @@ TEST_F(ParticlesTest, EffectCountsAndUnknownNames) {
 }
 
 TEST_F(ParticlesTest, FieldsOfTheScoreMarker) {
-    Particles->Emit("p10", 1, 50, 10, 2, 1.5f, TTVGlobals::RGBA(1, 0, 0, 1), 0.9f);
+    Particles->Emit("p10", 1, 50, 10, 2, 1.5f, engine::RGBA(1, 0, 0, 1), 0.9f);
     const TParticle& q = Particles->Slot(1);
     EXPECT_EQ(q.mesh, 10);
     EXPECT_FLOAT_EQ(q.vy, 1);

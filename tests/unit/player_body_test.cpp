@@ -1,7 +1,7 @@
 #include "NullGame.h"
 #include "PlayerTestWorld.h"
-#include "engine/TTVMesh.h"
-#include "engine/TTVScene.h"
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
 
 namespace {
 
@@ -10,22 +10,22 @@ class BodyTest : public PlayerWorld {
   protected:
     void SetUp() override {
         PlayerWorld::SetUp();
-        for (TTVMesh** part : {&headMesh, &armsMesh, &torsoMesh, &legsMesh})
+        for (engine::Mesh** part : {&headMesh, &armsMesh, &torsoMesh, &legsMesh})
             *part = Scene->CreateBillboard(0, "part", 3, 3);
     }
     void TearDown() override {
-        for (TTVMesh** part : {&headMesh, &armsMesh, &torsoMesh, &legsMesh}) {
+        for (engine::Mesh** part : {&headMesh, &armsMesh, &torsoMesh, &legsMesh}) {
             Scene->DestroyMesh(*part);
             *part = nullptr;
         }
         PlayerWorld::TearDown();
     }
-    static float X(const TTVMesh* m) {
+    static float X(const engine::Mesh* m) {
         float x, y, z;
         m->GetPosition(x, y, z);
         return x;
     }
-    static float Z(const TTVMesh* m) {
+    static float Z(const engine::Mesh* m) {
         float x, y, z;
         m->GetPosition(x, y, z);
         return z;
@@ -35,7 +35,7 @@ class BodyTest : public PlayerWorld {
 
 TEST_F(BodyTest, StandingPartsLineUpInDrawingOrder) {
     Player_SetPosition();
-    for (const TTVMesh* m : {headMesh, armsMesh, torsoMesh, legsMesh})
+    for (const engine::Mesh* m : {headMesh, armsMesh, torsoMesh, legsMesh})
         EXPECT_FLOAT_EQ(X(m), p.x);
     // Arms nearest the camera, then head, torso, legs.
     EXPECT_LT(Z(armsMesh), Z(headMesh));

@@ -1,5 +1,5 @@
 #include "NullGame.h"
-#include "engine/TTVMesh.h"
+#include "engine/Mesh.h"
 #include "game/LevelData.h"
 #include "game/WorldDrawing.h"
 #include "scene3d/World3D.h"
@@ -115,7 +115,7 @@ TEST_F(WorldDrawingTest, SnowStopsGrassButNotBushes) {
 // Alpha of the recorded draws, in drawing order.
 std::vector<float> RecordedAlphas() {
     std::vector<float> out;
-    const tv::FrameRecorder& r = tv::World3D().recorder;
+    const engine::FrameRecorder& r = engine::World3D().recorder;
     for (int i = 0; i < r.Count(); ++i)
         out.push_back(static_cast<float>(r.At(i).colour >> 24) / 255.0f);
     return out;
@@ -129,7 +129,7 @@ TEST_F(WorldDrawingTest, ObjectsNearTheCameraAreTranslucentButGrassIsNot) {
     Add(100, 19);
     Add(100, 30).colour = static_cast<int32_t>(0x80FFFFFFu);
     p.z = 100; // keeps the soldiers out of the way
-    tv::World3D().recorder.Clear();
+    engine::World3D().recorder.Clear();
     RysujObiekty();
     const std::vector<float> alphas = RecordedAlphas();
     ASSERT_EQ(alphas.size(), 5u);
@@ -154,17 +154,17 @@ TEST_F(WorldDrawingTest, SoldiersAreDrawnBetweenTheObjectsAroundTheirDepth) {
         objectCount = 0;
         for (float z : k.depths)
             Add(100, z);
-        tv::World3D().recorder.Clear();
+        engine::World3D().recorder.Clear();
         RysujObiekty();
-        const tv::FrameRecorder& r = tv::World3D().recorder;
+        const engine::FrameRecorder& r = engine::World3D().recorder;
         ASSERT_EQ(r.Count(), static_cast<int>(k.depths.size()) + 4);
         EXPECT_FLOAT_EQ(r.At(static_cast<int>(k.layerAt)).pos[2], 24.8f) << k.depths.size();
     }
     p.duck = true;
-    tv::World3D().recorder.Clear();
+    engine::World3D().recorder.Clear();
     RysujObiekty();
-    EXPECT_EQ(tv::World3D().recorder.Count(), 3); // legs, head and arms: no torso while ducking
-    for (TTVMesh** m : {&legsMesh, &headMesh, &torsoMesh, &armsMesh}) {
+    EXPECT_EQ(engine::World3D().recorder.Count(), 3); // legs, head and arms: no torso while ducking
+    for (engine::Mesh** m : {&legsMesh, &headMesh, &torsoMesh, &armsMesh}) {
         Scene->DestroyMesh(*m);
         *m = nullptr;
     }

@@ -1,6 +1,6 @@
 #include "NullGame.h"
-#include "engine/TTVLandscape.h"
-#include "engine/TTVScene.h"
+#include "engine/Landscape.h"
+#include "engine/Scene.h"
 #include "game/LevelData.h"
 #include "game/LevelLoading.h"
 #include "game/Menu.h"
@@ -64,24 +64,24 @@ TEST_F(WorldLoadingTest, PlaceholderLinesKeepTheNumbering) {
     WriteLevel(3, "a.dds\n+\nb.dds\n", {});
     game.dir.Write("gfx/ratio.zqi", "[b.dds]\nx=4\n");
     ASSERT_TRUE(LoadLevelTex(3));
-    EXPECT_NE(Globals->GetTex("ObjTex1"), 0);
-    EXPECT_EQ(Globals->GetTex("ObjTex2"), 0);
-    EXPECT_NE(Globals->GetTex("objtex3"), 0);
+    EXPECT_NE(engine::FindTexture("ObjTex1"), 0);
+    EXPECT_EQ(engine::FindTexture("ObjTex2"), 0);
+    EXPECT_NE(engine::FindTexture("objtex3"), 0);
     EXPECT_FLOAT_EQ(objectKinds[3].width, 4);
     EXPECT_FLOAT_EQ(objectKinds[3].height, 1);
     EXPECT_FLOAT_EQ(objectKinds[1].width, 1);
-    EXPECT_EQ(Globals->GetTex("WaterTex"), 0); // no water in this level
-    EXPECT_NE(Globals->GetTex("SKYBOX"), 0);
+    EXPECT_EQ(engine::FindTexture("WaterTex"), 0); // no water in this level
+    EXPECT_NE(engine::FindTexture("SKYBOX"), 0);
     UnLoadLevelTex(3);
-    EXPECT_EQ(Globals->GetTex("ObjTex1"), 0);
-    EXPECT_EQ(Globals->GetTex("Skybox"), 0);
-    EXPECT_NE(Globals->GetTex("CienTex"), 0); // kept for the next level
+    EXPECT_EQ(engine::FindTexture("ObjTex1"), 0);
+    EXPECT_EQ(engine::FindTexture("Skybox"), 0);
+    EXPECT_NE(engine::FindTexture("CienTex"), 0); // kept for the next level
 }
 
 TEST_F(WorldLoadingTest, ListNamesThatLeaveGfxAreNotOpened) {
     WriteLevel(2, "../../secret.dds\n/etc/passwd\nok.dds\n", {});
     ASSERT_TRUE(LoadLevelTex(2));
-    EXPECT_NE(Globals->GetTex("ObjTex1"), 0); // the kind exists, drawn as a missing image
+    EXPECT_NE(engine::FindTexture("ObjTex1"), 0); // the kind exists, drawn as a missing image
     UnLoadLevelTex(2);
 }
 

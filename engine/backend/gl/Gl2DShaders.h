@@ -2,7 +2,7 @@
 // GLSL of the 2-D pass: the general textured program and the cheaper ones the back end picks when a
 // batch allows (plain colour, opaque copy, shifted copies summed).
 
-namespace tv::gl2d {
+namespace gl2d {
 
 inline const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -99,4 +99,4 @@ void main() {
 }
 )";
 
-} // namespace tv::gl2d
+} // namespace gl2d

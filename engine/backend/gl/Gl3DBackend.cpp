@@ -4,7 +4,7 @@
 
 #include <epoxy/gl.h>
 
-namespace tv {
+namespace engine {
 
 GlBackend::GlBackend() = default; // here, where the 3-D renderer's type is complete
 
@@ -56,4 +56,4 @@ void GlBackend::DrawIntoWindow(const Frame3D& frame) {
     DrawTriangles2D(quad, 6, copy);
 }
 
-} // namespace tv
+} // namespace engine

@@ -9,7 +9,7 @@
 #include "backend/gl/GlPrograms.h"
 #include "core/Log.h"
 
-namespace tv {
+namespace engine {
 namespace {
 
 GLuint MakeSampler(GLint wrapS, GLint wrapT, GLint minFilter) {
@@ -325,4 +325,4 @@ void Gl3DRenderer::AddCounters(BackendCounters& c) const {
     c.drawCalls3D = drawCalls_;
 }
 
-} // namespace tv
+} // namespace engine

@@ -7,7 +7,7 @@
 
 #include "backend/Frame3D.h"
 
-namespace tv {
+namespace engine {
 
 class Log;
 
@@ -65,4 +65,4 @@ class Gl3DRenderer {
     long long drawCalls_ = 0;
 };
 
-} // namespace tv
+} // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // GLSL of the 3-D pass: one program for quads (billboards, sky, water), one for the terrain.
 
-namespace tv::gl3d {
+namespace gl3d {
 
 inline const char* kQuadVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -111,4 +111,4 @@ void main() {
 }
 )";
 
-} // namespace tv::gl3d
+} // namespace gl3d

@@ -15,7 +15,7 @@
 #include "core/ScanCodes.h"
 #include "render2d/BatchShape.h"
 
-namespace tv {
+namespace engine {
 namespace {
 
 int MouseButton(Uint8 sdlButton) {
@@ -490,4 +490,4 @@ BackendCounters GlBackend::Counters() const {
     return c;
 }
 
-} // namespace tv
+} // namespace engine

@@ -9,7 +9,7 @@
 
 struct SDL_Window;
 
-namespace tv {
+namespace engine {
 
 class Gl3DRenderer;
 
@@ -87,4 +87,4 @@ class GlBackend final : public Backend {
     std::unique_ptr<Gl3DRenderer> renderer3d_; // null when its shaders failed: no 3-D, 2-D still works
 };
 
-} // namespace tv
+} // namespace engine

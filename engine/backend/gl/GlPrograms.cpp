@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 
-namespace tv {
+namespace engine {
 
 GLenum GlBlendFactor(BlendFactor f) {
     switch (f) {
@@ -67,4 +67,4 @@ GLuint LinkProgram(const char* vertex, const char* fragment, Log& log) {
     return program;
 }
 
-} // namespace tv
+} // namespace engine

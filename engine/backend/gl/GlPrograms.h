@@ -4,7 +4,7 @@
 
 #include "backend/Backend.h"
 
-namespace tv {
+namespace engine {
 
 class Log;
 
@@ -12,4 +12,4 @@ GLenum GlBlendFactor(BlendFactor f);
 // Compiles and links a program; 0 (with the compiler's words in the log) when either step fails.
 GLuint LinkProgram(const char* vertex, const char* fragment, Log& log);
 
-} // namespace tv
+} // namespace engine

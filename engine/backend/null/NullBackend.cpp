@@ -2,7 +2,7 @@
 
 #include "backend/Frame3D.h"
 
-namespace tv {
+namespace engine {
 
 bool NullBackend::Open(const DisplayRequest& request, Log&) {
     width_ = request.width > 0 ? request.width : 0;
@@ -87,4 +87,4 @@ void NullBackend::Submit3D(const Frame3D& frame) {
     if (frame.terrain) counters_.drawCalls3D += frame.terrain->chunks;
 }
 
-} // namespace tv
+} // namespace engine

@@ -4,7 +4,7 @@
 
 #include "backend/Backend.h"
 
-namespace tv {
+namespace engine {
 
 class NullBackend : public Backend {
   public:
@@ -44,4 +44,4 @@ class NullBackend : public Backend {
     BackendCounters counters_;
 };
 
-} // namespace tv
+} // namespace engine

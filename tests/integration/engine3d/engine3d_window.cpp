@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "EngineStats.h"
-#include "TTVAtmosphere.h"
-#include "TTVCamera.h"
-#include "TTVEngine.h"
-#include "TTVGlobals.h"
-#include "TTVLandscape.h"
-#include "TTVLightEngine.h"
-#include "TTVMaterialFactory.h"
-#include "TTVMesh.h"
-#include "TTVRenderSurface.h"
-#include "TTVScene.h"
-#include "TTVScreen2DImmediate.h"
-#include "TTVTextureFactory.h"
+#include "Atmosphere.h"
+#include "Camera.h"
+#include "Engine.h"
+#include "Color.h"
+#include "Math.h"
+#include "Landscape.h"
+#include "Lights.h"
+#include "MaterialFactory.h"
+#include "Mesh.h"
+#include "RenderSurface.h"
+#include "Scene.h"
+#include "Screen2D.h"
+#include "TextureFactory.h"
 #include "formats/LandscapeFormat.h"
 
 namespace {
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     Png(dir + "/detail.png", 16, 16, Grey);
     Png(dir + "/disc.png", 64, 64, Disc);
     // A hill in the middle of a 64 x 64 unit terrain, flat near the camera.
-    formats::Landscape land;
+    engine::formats::Landscape land;
     land.countX = land.countZ = 33;
     land.spacingX = land.spacingZ = 2;
     for (uint32_t z = 0; z < 33; ++z)
@@ -102,31 +103,30 @@ int main(int argc, char** argv) {
             const float dx = static_cast<float>(x) * 2 - 40, dz = static_cast<float>(z) * 2 - 50;
             land.heights.push_back(z < 15 ? 0.0f : 6.0f * std::exp(-(dx * dx + dz * dz) / 200.0f));
         }
-    const std::vector<uint8_t> bytes = formats::EncodeLandscape(land);
+    const std::vector<uint8_t> bytes = engine::formats::EncodeLandscape(land);
     std::FILE* f = std::fopen((dir + "/land.zql").c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 
-    TTVEngine engine;
+    engine::Engine engine;
     engine.SetLogging(true, false, false);
     engine.SetDebugFile(dir + "/debug.log");
     if (!engine.InitWindowed("engine3d", 640, 480)) {
         std::printf("FAIL no window\n");
         return 1;
     }
-    TTVGlobals globals;
-    TTVScene scene;
-    TTVTextureFactory textures;
-    TTVMaterialFactory materials;
-    TTVScreen2DImmediate screen;
+    engine::Scene scene;
+    engine::TextureFactory textures;
+    engine::MaterialFactory materials;
+    engine::Screen2D screen;
     textures.LoadTexture(dir + "/sky.png", "skybox");
     textures.LoadTexture(dir + "/grass.png", "HugeLandTex");
     textures.LoadTexture(dir + "/detail.png", "DetailLandTex");
     textures.LoadTexture(dir + "/disc.png", "Disc");
 
-    TTVLightEngine lights;
-    TTVAtmosphere atmosphere;
-    TTVCamera camera;
+    engine::Lights lights;
+    engine::Atmosphere atmosphere;
+    engine::Camera camera;
     camera.SetLookAt(20, 0, 0, 20, 0, 100);
     camera.SetPosition(20, 4, 0);
     scene.SetViewFrustum(40, 110);
@@ -138,19 +138,18 @@ int main(int argc, char** argv) {
     atmosphere.SetFogRange(60, 100, 0);
     atmosphere.SetFogColor(0.8f, 0.85f, 0.95f, 1);
 
-    TTVLandscape terrain;
+    engine::Landscape terrain;
     terrain.LoadHeightMap(dir + "/land.zql", 1);
-    terrain.SetTexture(globals.GetTex("HugeLandTex"), 0, 0, 1, 8, 0);
+    terrain.SetTexture(engine::FindTexture("HugeLandTex"), 0, 0, 1, 8, 0);
     terrain.SetDetailMode(true, 0.5f, 1, 1);
-    terrain.SetDetailTex(globals.GetTex("DetailLandTex"));
+    terrain.SetDetailTex(engine::FindTexture("DetailLandTex"));
     terrain.SetMaterial(landMat, true, true);
-    terrain.AddShadowDecal(0, TTVGlobals::RGBA(0, 0, 0, 0.6f), 2 * 11.0f, 22, 2 * 15.0f, 27, -1, 0, 1, 1, 0,
-                           0);
+    terrain.AddShadowDecal({.color = engine::RGBA(0, 0, 0, 0.6f), .x1 = 11, .z1 = 22, .x2 = 15, .z2 = 27});
 
-    TTVMesh* sky = scene.CreateMeshBuilder("skyboxmesh");
-    sky->AddBox(globals.GetTex("skybox"), -1, -100, 100, 1124, 100, 65, 0, 19, 1, 0);
+    engine::Mesh* sky = scene.CreateMeshBuilder("skyboxmesh");
+    sky->AddBox({.texture = engine::FindTexture("skybox"), .repeatX = 19});
     sky->SetColor(0xFFFFFFFFu, true);
-    TTVMesh* disc = scene.CreateBillboard(globals.GetTex("Disc"), "disc", 3, 3);
+    engine::Mesh* disc = scene.CreateBillboard(engine::FindTexture("Disc"), "disc", 3, 3);
     disc->SetBlendingMode(2);
     disc->SetAlphaTest(true, 1, true, true);
 
@@ -158,7 +157,7 @@ int main(int argc, char** argv) {
         float x, y;
         uint32_t colour;
     } const balls[] = {{15, 3, 0xFFFF2020u}, {20, 3, 0xFFFFE020u}, {25, 3, 0xFF2040FFu}};
-    const auto frame = [&](bool toSurface, TTVRenderSurface* surface) {
+    const auto frame = [&](bool toSurface, engine::RenderSurface* surface) {
         if (toSurface)
             surface->StartRender(true);
         else
@@ -218,7 +217,7 @@ int main(int argc, char** argv) {
     Expect(shade.g + 15 < open.g, "shadow decal darkens the ground", shade);
 
     // Through the render surface with its camera rolled: the horizon tilts.
-    TTVRenderSurface* surface = scene.CreateRenderSurface(640, 480);
+    engine::RenderSurface* surface = scene.CreateRenderSurface(640, 480);
     surface->SetViewFrustum(40, 110, 1.0f);
     surface->GetCamera()->SetPosition(20, 4, 0);
     surface->GetCamera()->SetRotation(0, 0, 8);
@@ -277,7 +276,7 @@ int main(int argc, char** argv) {
     Expect(ball.b > 200 && ball.r < 80, "3-D drawn after the 2-D box", ball);
     Expect(At(layers, w, 320, 10).b < 30, "the rest of the window stays cleared", At(layers, w, 320, 10));
 
-    const TVEngineStats stats = GetEngineStats();
+    const engine::EngineStats stats = engine::GetEngineStats();
     std::printf("3-D draw calls %lld, meshes %d, terrain buffers %d\n", stats.drawCalls3D, stats.liveMeshes,
                 stats.backendBuffers);
     return failures == 0 ? 0 : 1;

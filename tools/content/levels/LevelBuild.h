@@ -27,7 +27,7 @@ struct CompiledLevel {
     std::vector<std::string> textures;
     std::vector<gamedata::level::Object> objects; // nearest first
     std::vector<gamedata::level::Box> boxes;
-    formats::Landscape land;
+    engine::formats::Landscape land;
     std::vector<BotSource> bots, secondWave;
     std::vector<PickupSource> pickups;
     std::vector<PopupSource> popups;

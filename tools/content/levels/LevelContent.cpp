@@ -53,7 +53,7 @@ bool WriteLevelFolder(const CompiledLevel& lv, const fs::path& dir, std::string&
     bool ok = WriteText(dir / "info.zqi", FormatInfo(lv.info), error) &&
               WriteBytes(dir / "merged.obj", EncodeObjects(lv.objects), error) &&
               WriteBytes(dir / "collision.obj", EncodeBoxes(lv.boxes), error) &&
-              WriteBytes(dir / "land.zql", formats::EncodeLandscape(lv.land), error) &&
+              WriteBytes(dir / "land.zql", engine::formats::EncodeLandscape(lv.land), error) &&
               WriteText(dir / "textures", FormatTextureList(lv.textures), error) &&
               WritePixels((dir / "tex.bmp").string(), PaintColourMap(lv), error) &&
               WritePixels((dir / "detail_land.jpg").string(), PaintDetail(lv), error) &&

@@ -32,11 +32,11 @@ float ProfileHeight(const std::vector<GroundPoint>& ground, float x) {
     return a.height + (b.height - a.height) * t;
 }
 
-formats::Landscape BuildLandscape(const LevelSource& level) {
+engine::formats::Landscape BuildLandscape(const LevelSource& level) {
     std::vector<GroundPoint> ground = level.ground;
     std::stable_sort(ground.begin(), ground.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
     const unsigned seed = unsigned(level.number) * 9176u + 17u;
-    formats::Landscape land;
+    engine::formats::Landscape land;
     land.countX = kCountX;
     land.countZ = kCountZ;
     land.spacingX = kSpacingX;

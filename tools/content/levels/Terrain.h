@@ -10,6 +10,6 @@ namespace content::levels {
 // Height of the ground profile at x: smooth between the points, level beyond the ends; 0 without points.
 float ProfileHeight(const std::vector<GroundPoint>& ground, float x);
 
-formats::Landscape BuildLandscape(const LevelSource& level);
+engine::formats::Landscape BuildLandscape(const LevelSource& level);
 
 } // namespace content::levels

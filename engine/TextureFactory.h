@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 
-class TTVTextureFactory {
+namespace engine {
+
+class TextureFactory {
   public:
-    TTVTextureFactory();
-    ~TTVTextureFactory();
-    TTVTextureFactory(const TTVTextureFactory&) = delete;
-    TTVTextureFactory& operator=(const TTVTextureFactory&) = delete;
+    TextureFactory();
+    ~TextureFactory();
+    TextureFactory(const TextureFactory&) = delete;
+    TextureFactory& operator=(const TextureFactory&) = delete;
 
     // 1 full quality, 2 reduced (half size).
     void SetTextureMode(int mode);
@@ -29,3 +31,8 @@ class TTVTextureFactory {
     int owner_;
     int mode_ = 1;
 };
+
+// Index of a loaded texture by case-insensitive key; 0 when there is none.
+int FindTexture(const std::string& key);
+
+} // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
-// Materials by case-insensitive key (TTVGlobals::GetMat finds them). Lit materials come with the 3-D scene.
+// Materials by case-insensitive key (FindMaterial finds them). Lit materials come with the 3-D scene.
 #include <string>
 
-class TTVMaterialFactory {
+namespace engine {
+
+class MaterialFactory {
   public:
-    TTVMaterialFactory();
-    ~TTVMaterialFactory();
-    TTVMaterialFactory(const TTVMaterialFactory&) = delete;
-    TTVMaterialFactory& operator=(const TTVMaterialFactory&) = delete;
+    MaterialFactory();
+    ~MaterialFactory();
+    MaterialFactory(const MaterialFactory&) = delete;
+    MaterialFactory& operator=(const MaterialFactory&) = delete;
 
     // Registers a plain material under key (an existing key keeps its index); returns the index.
     int CreateMaterial(const std::string& key);
@@ -22,3 +24,8 @@ class TTVMaterialFactory {
     void SetPower(int material, float power);
     void DeleteAll();
 };
+
+// Index of a material by case-insensitive key; 0 when there is none.
+int FindMaterial(const std::string& key);
+
+} // namespace engine

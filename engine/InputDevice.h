@@ -2,22 +2,24 @@
 // Keyboard and mouse. Keys are reported as DirectInput scan codes (1 = Escape, 57 = Space, 30 = A ...).
 #include <cstdint>
 
-struct TVKeyEvent {
+namespace engine {
+
+struct KeyEvent {
     int key;   // DirectInput scan code
     bool down; // true on press, false on release
 };
 
-class TTVInputEngine {
+class InputDevice {
   public:
     static constexpr int kMaxKeyEvents = 256;
 
-    TTVInputEngine();
-    ~TTVInputEngine();
-    TTVInputEngine(const TTVInputEngine&) = delete;
-    TTVInputEngine& operator=(const TTVInputEngine&) = delete;
+    InputDevice();
+    ~InputDevice();
+    InputDevice(const InputDevice&) = delete;
+    InputDevice& operator=(const InputDevice&) = delete;
 
     // Every key-down and key-up since the previous call, in order; returns the count (at most max).
-    int GetKeyPressedArray(TVKeyEvent* events, int max);
+    int GetKeyPressedArray(KeyEvent* events, int max);
     bool IsKeyPressed(int key) const;
     void ClearKeyBuffer();
 
@@ -35,3 +37,5 @@ class TTVInputEngine {
     void InjectMouseAt(int x, int y);
     void InjectButton(int button, bool down); // 1 left, 2 right, 3 middle
 };
+
+} // namespace engine

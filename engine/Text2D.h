@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <string>
 
-class TTVScreen2DText {
+namespace engine {
+
+class Text2D {
   public:
-    TTVScreen2DText();
-    ~TTVScreen2DText();
-    TTVScreen2DText(const TTVScreen2DText&) = delete;
-    TTVScreen2DText& operator=(const TTVScreen2DText&) = delete;
+    Text2D();
+    ~Text2D();
+    Text2D(const Text2D&) = delete;
+    Text2D& operator=(const Text2D&) = delete;
 
     // The face name is a request: DejaVu Sans (bold/oblique as asked) stands in. size is in points (96 dpi).
     // Returns the font's index; a font whose face file is missing is logged and draws nothing.
@@ -19,3 +21,5 @@ class TTVScreen2DText {
     // One line of UTF-8 text with its top-left corner at (x, y); an unknown font draws nothing.
     void DrawText(const std::string& text, float x, float y, uint32_t color, const std::string& fontKey);
 };
+
+} // namespace engine

@@ -3,28 +3,24 @@
 #include <cstdint>
 #include <string>
 
-enum class TVVideoBackend { OpenGL, Null };
+namespace engine {
 
-class TTVEngine {
+enum class VideoBackend { OpenGL, Null };
+
+class Engine {
   public:
-    TTVEngine();
-    ~TTVEngine();
-    TTVEngine(const TTVEngine&) = delete;
-    TTVEngine& operator=(const TTVEngine&) = delete;
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
     // Harness: choose the back end and a fixed frame time before the display opens.
-    void SetVideoBackend(TVVideoBackend backend);
-    TVVideoBackend GetVideoBackend() const;
+    void SetVideoBackend(VideoBackend backend);
+    VideoBackend GetVideoBackend() const;
     // ms > 0: every frame lasts exactly ms of engine time (GetTick and GetTimeElapsed); 0: the real clock.
     void SetFixedFrameTime(float ms);
 
-    // Start switches and presets: accepted, they have no visible effect here.
-    void SetStartSwitchA(bool on);
-    void SetStartSwitchB(bool on);
-    void SetStartSwitchC(int a, int b);
-    void SetStartSwitchD(bool on);
-    void SetMenuValue(int value);
-    void SetAngleSystem(int system); // 1 = degrees
+    // Relative paths given to the engine are taken from this folder.
     void SetSearchDirectory(const std::string& dir);
 
     // Log: enabled, with detail, append to an existing file instead of starting anew.
@@ -64,3 +60,5 @@ class TTVEngine {
     bool CloseRequested();
     void ShowWindow();
 };
+
+} // namespace engine

@@ -1,15 +1,17 @@
 #pragma once
 // The level's camera: it looks along +z; the game only moves it. The last camera made is the one the
-// scene draws through; a render surface keeps its own (TTVRenderSurface::GetCamera).
+// scene draws through; a render surface keeps its own (RenderSurface::GetCamera).
 
-class TTVRenderSurface;
+namespace engine {
 
-class TTVCamera {
+class RenderSurface;
+
+class Camera {
 public:
-    TTVCamera();
-    ~TTVCamera();
-    TTVCamera(const TTVCamera&) = delete;
-    TTVCamera& operator=(const TTVCamera&) = delete;
+    Camera();
+    ~Camera();
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
 
     void SetPosition(float x, float y, float z);
     void SetLookAt(float fromX, float fromY, float fromZ, float toX, float toY, float toZ);
@@ -21,12 +23,14 @@ public:
     bool WasPlaced() const { return placed_; }
 
 private:
-    friend class TTVRenderSurface;
+    friend class RenderSurface;
     struct SurfaceTag {};
-    explicit TTVCamera(SurfaceTag); // a surface's camera: not the scene's
+    explicit Camera(SurfaceTag); // a surface's camera: not the scene's
 
     float pos_[3] = {0, 0, 0};
     float rot_[3] = {0, 0, 0};
     bool placed_ = false;
     bool sceneCamera_ = true;
 };
+
+} // namespace engine

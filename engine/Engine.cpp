@@ -1,4 +1,4 @@
-#include "TTVEngine.h"
+#include "Engine.h"
 
 #include <stb_image_write.h>
 
@@ -9,21 +9,22 @@
 #include "render2d/FpsOverlay.h"
 #include "scene3d/World3D.h"
 
-using tv::Ctx;
+namespace engine {
+
 
 namespace {
 
-bool OpenDisplay(const tv::DisplayRequest& request) {
-    tv::EngineContext& c = Ctx();
-    std::unique_ptr<tv::Backend> backend = tv::MakeBackend(c.backendKind);
+bool OpenDisplay(const DisplayRequest& request) {
+    EngineContext& c = Ctx();
+    std::unique_ptr<Backend> backend = MakeBackend(c.backendKind);
     bool ok = backend->Open(request, c.log);
     if (!ok) {
         // Start-up goes on without a picture rather than stopping the game.
         c.log.Add("Nie mozna otworzyc okna - brak obrazu");
-        backend = std::make_unique<tv::NullBackend>();
+        backend = std::make_unique<NullBackend>();
         backend->Open(request, c.log);
     }
-    tv::InstallBackend(std::move(backend));
+    InstallBackend(std::move(backend));
     c.backend->DrawableSize(c.targetWidth, c.targetHeight);
     c.backend->SetRelativeMouse(c.input.relative);
     return ok;
@@ -36,58 +37,52 @@ bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int w, 
 
 } // namespace
 
-TTVEngine::TTVEngine() {
-    tv::ResetContext();
+Engine::Engine() {
+    ResetContext();
 }
 
-TTVEngine::~TTVEngine() {
-    tv::ResetContext();
+Engine::~Engine() {
+    ResetContext();
 }
 
-void TTVEngine::SetVideoBackend(TVVideoBackend backend) {
+void Engine::SetVideoBackend(VideoBackend backend) {
     Ctx().backendKind = backend;
 }
-TVVideoBackend TTVEngine::GetVideoBackend() const {
+VideoBackend Engine::GetVideoBackend() const {
     return Ctx().backendKind;
 }
-void TTVEngine::SetFixedFrameTime(float ms) {
+void Engine::SetFixedFrameTime(float ms) {
     Ctx().clock.SetFixedFrameTime(ms);
 }
 
-void TTVEngine::SetStartSwitchA(bool) {}
-void TTVEngine::SetStartSwitchB(bool) {}
-void TTVEngine::SetStartSwitchC(int, int) {}
-void TTVEngine::SetStartSwitchD(bool) {}
-void TTVEngine::SetMenuValue(int) {}
-void TTVEngine::SetAngleSystem(int) {}
-void TTVEngine::SetSearchDirectory(const std::string& dir) {
+void Engine::SetSearchDirectory(const std::string& dir) {
     Ctx().searchDirectory = dir;
 }
 
-void TTVEngine::SetLogging(bool enabled, bool detailed, bool append) {
+void Engine::SetLogging(bool enabled, bool detailed, bool append) {
     Ctx().log.Configure(enabled, detailed, append);
 }
-void TTVEngine::SetDebugFile(const std::string& path) {
-    Ctx().log.SetFile(tv::ResolvePath(path));
+void Engine::SetDebugFile(const std::string& path) {
+    Ctx().log.SetFile(ResolvePath(path));
 }
-void TTVEngine::AddToLog(const std::string& line) {
+void Engine::AddToLog(const std::string& line) {
     Ctx().log.Add(line);
 }
-void TTVEngine::DisplayFPS(bool on) {
+void Engine::DisplayFPS(bool on) {
     Ctx().displayFps = on;
 }
 
-bool TTVEngine::InitWindowed(const std::string& title, int width, int height) {
-    tv::DisplayRequest r;
+bool Engine::InitWindowed(const std::string& title, int width, int height) {
+    DisplayRequest r;
     r.title = title;
     r.width = width;
     r.height = height;
     return OpenDisplay(r);
 }
 
-bool TTVEngine::InitFullscreen(int width, int height, int, bool, bool, int, float gamma,
+bool Engine::InitFullscreen(int width, int height, int, bool, bool, int, float gamma,
                                const std::string& title) {
-    tv::DisplayRequest r;
+    DisplayRequest r;
     r.title = title;
     r.width = width;
     r.height = height;
@@ -96,23 +91,23 @@ bool TTVEngine::InitFullscreen(int width, int height, int, bool, bool, int, floa
     return OpenDisplay(r);
 }
 
-void TTVEngine::GetVideoMode(int& width, int& height, int& depth) const {
+void Engine::GetVideoMode(int& width, int& height, int& depth) const {
     Ctx().backend->DrawableSize(width, height);
     depth = 32;
 }
 
-void TTVEngine::GetWindowCentre(int& x, int& y) const {
+void Engine::GetWindowCentre(int& x, int& y) const {
     Ctx().backend->WindowCentre(x, y);
 }
 
-void TTVEngine::Clear() {
-    tv::EngineContext& c = Ctx();
+void Engine::Clear() {
+    EngineContext& c = Ctx();
     c.batch.Flush();
     c.backend->Clear();
 }
 
-void TTVEngine::RenderToScreen() {
-    tv::EngineContext& c = Ctx();
+void Engine::RenderToScreen() {
+    EngineContext& c = Ctx();
     if (c.boundTarget != 0) {
         // A surface left bound would swallow the frame: present the window.
         c.batch.Flush();
@@ -120,7 +115,7 @@ void TTVEngine::RenderToScreen() {
         c.boundTarget = 0;
         c.backend->DrawableSize(c.targetWidth, c.targetHeight);
     }
-    if (c.displayFps) tv::DrawFpsOverlay(c.fps);
+    if (c.displayFps) DrawFpsOverlay(c.fps);
     c.batch.Flush();
 
     const bool capture = !c.screenshotPath.empty() || c.keepLastFrame;
@@ -146,57 +141,59 @@ void TTVEngine::RenderToScreen() {
     }
 }
 
-bool TTVEngine::SaveScreenshot(const std::string& pngPath) {
-    const tv::EngineContext& c = Ctx();
+bool Engine::SaveScreenshot(const std::string& pngPath) {
+    const EngineContext& c = Ctx();
     if (!c.captureValid) return false;
     return WritePng(pngPath, c.lastCapture, c.captureWidth, c.captureHeight);
 }
 
-void TTVEngine::RequestScreenshot(const std::string& pngPath) {
+void Engine::RequestScreenshot(const std::string& pngPath) {
     Ctx().screenshotPath = pngPath;
 }
-void TTVEngine::KeepLastFrame(bool on) {
+void Engine::KeepLastFrame(bool on) {
     Ctx().keepLastFrame = on;
 }
 
-double TTVEngine::GetTick() const {
+double Engine::GetTick() const {
     return Ctx().clock.Tick();
 }
-float TTVEngine::GetTimeElapsed() const {
+float Engine::GetTimeElapsed() const {
     return Ctx().clock.Elapsed();
 }
-float TTVEngine::GetFPS() const {
+float Engine::GetFPS() const {
     return Ctx().fps;
 }
 
-void TTVEngine::DoEvents() {
-    tv::EngineContext& c = Ctx();
+void Engine::DoEvents() {
+    EngineContext& c = Ctx();
     if (c.backend->PumpEvents(c.input)) c.closePending = true;
 }
 
-bool TTVEngine::CloseRequested() {
-    tv::EngineContext& c = Ctx();
+bool Engine::CloseRequested() {
+    EngineContext& c = Ctx();
     const bool pending = c.closePending;
     c.closePending = false;
     return pending;
 }
 
-void TTVEngine::ShowWindow() {
+void Engine::ShowWindow() {
     Ctx().backend->ShowWindow();
 }
 
-TVEngineStats GetEngineStats() {
-    const tv::EngineContext& c = Ctx();
-    const tv::BackendCounters b = c.backend->Counters();
-    TVEngineStats s;
+EngineStats GetEngineStats() {
+    const EngineContext& c = Ctx();
+    const BackendCounters b = c.backend->Counters();
+    EngineStats s;
     s.registeredTextures = c.textures.Live();
     s.backendTextures = b.liveTextures;
     s.renderTargets = b.liveRenderTargets;
     s.drawCalls2D = b.drawCalls;
     s.vertices2D = b.vertices;
     s.frames = c.clock.Frames();
-    s.liveMeshes = tv::World3D().liveMeshes;
+    s.liveMeshes = World3D().liveMeshes;
     s.backendBuffers = b.liveBuffers;
     s.drawCalls3D = b.drawCalls3D;
     return s;
 }
+
+} // namespace engine

@@ -1,28 +1,30 @@
-#include "TTVCamera.h"
+#include "Camera.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "scene3d/World3D.h"
 
-TTVCamera::TTVCamera() {
-    tv::World3D().sceneCamera = this;
+namespace engine {
+
+Camera::Camera() {
+    World3D().sceneCamera = this;
 }
 
-TTVCamera::TTVCamera(SurfaceTag) : sceneCamera_(false) {}
+Camera::Camera(SurfaceTag) : sceneCamera_(false) {}
 
-TTVCamera::~TTVCamera() {
-    if (sceneCamera_ && tv::World3D().sceneCamera == this) tv::World3D().sceneCamera = nullptr;
+Camera::~Camera() {
+    if (sceneCamera_ && World3D().sceneCamera == this) World3D().sceneCamera = nullptr;
 }
 
-void TTVCamera::SetPosition(float x, float y, float z) {
+void Camera::SetPosition(float x, float y, float z) {
     pos_[0] = x;
     pos_[1] = y;
     pos_[2] = z;
     placed_ = true;
 }
 
-void TTVCamera::SetLookAt(float fromX, float fromY, float fromZ, float toX, float toY, float toZ) {
+void Camera::SetLookAt(float fromX, float fromY, float fromZ, float toX, float toY, float toZ) {
     SetPosition(fromX, fromY, fromZ);
     const float dx = toX - fromX, dy = toY - fromY, dz = toZ - fromZ;
     const float flat = std::hypot(dx, dz);
@@ -33,21 +35,23 @@ void TTVCamera::SetLookAt(float fromX, float fromY, float fromZ, float toX, floa
     rot_[2] = 0;
 }
 
-void TTVCamera::SetRotation(float x, float y, float z) {
+void Camera::SetRotation(float x, float y, float z) {
     rot_[0] = x;
     rot_[1] = y;
     rot_[2] = z;
     placed_ = true;
 }
 
-void TTVCamera::GetPosition(float& x, float& y, float& z) const {
+void Camera::GetPosition(float& x, float& y, float& z) const {
     x = pos_[0];
     y = pos_[1];
     z = pos_[2];
 }
 
-void TTVCamera::GetRotation(float& x, float& y, float& z) const {
+void Camera::GetRotation(float& x, float& y, float& z) const {
     x = rot_[0];
     y = rot_[1];
     z = rot_[2];
 }
+
+} // namespace engine

@@ -2,12 +2,14 @@
 // The level's directional lights (at most a few; the game makes two).
 #include <string>
 
-class TTVLightEngine {
+namespace engine {
+
+class Lights {
 public:
-    TTVLightEngine();
-    ~TTVLightEngine();
-    TTVLightEngine(const TTVLightEngine&) = delete;
-    TTVLightEngine& operator=(const TTVLightEngine&) = delete;
+    Lights();
+    ~Lights();
+    Lights(const Lights&) = delete;
+    Lights& operator=(const Lights&) = delete;
 
     // Direction the light travels; colour components 0..1. Returns the light's index.
     int CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b, float a,
@@ -15,3 +17,5 @@ public:
     void DeleteAll();
     int Count() const;
 };
+
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "TTVLandscape.h"
+#include "Landscape.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +8,8 @@
 #include "core/EngineContext.h"
 #include "scene3d/TerrainModel.h"
 #include "scene3d/World3D.h"
+
+namespace engine {
 
 namespace {
 
@@ -29,25 +31,20 @@ bool ReadWhole(const std::string& path, std::vector<uint8_t>& out) {
 
 } // namespace
 
-TTVLandscape::TTVLandscape() : model_(std::make_unique<tv::TerrainModel>()) {}
+Landscape::Landscape() : model_(std::make_unique<TerrainModel>()) {}
 
-TTVLandscape::~TTVLandscape() {
+Landscape::~Landscape() {
     Destroy();
 }
 
-void TTVLandscape::SetSetupValueA(int) {}
-void TTVLandscape::SetSetupValueB(float) {}
-void TTVLandscape::SetSetupValueC(bool) {}
-void TTVLandscape::SetSetupValueD(int) {}
-void TTVLandscape::SetSetupValueE(bool, int, int) {}
 
-bool TTVLandscape::LoadHeightMap(const std::string& path, int) {
-    const std::string resolved = tv::ResolvePath(path);
+bool Landscape::LoadHeightMap(const std::string& path, int) {
+    const std::string resolved = ResolvePath(path);
     std::vector<uint8_t> bytes;
     std::optional<formats::Landscape> land;
     if (ReadWhole(resolved, bytes)) land = formats::DecodeLandscape(bytes.data(), bytes.size());
     if (!land) {
-        tv::Ctx().log.Add("Uszkodzona lub brakujaca mapa wysokosci, teren plaski: " + resolved);
+        Ctx().log.Add("Uszkodzona lub brakujaca mapa wysokosci, teren plaski: " + resolved);
         model_->MakeFlat(formats::kLandscapeLength, formats::kLandscapeDepth);
         loaded_ = false;
         return false;
@@ -57,88 +54,87 @@ bool TTVLandscape::LoadHeightMap(const std::string& path, int) {
     return true;
 }
 
-void TTVLandscape::SetTexture(int texture, int, int, int, int, int) {
+void Landscape::SetTexture(int texture, int, int, int, int, int) {
     model_->colourMap = texture;
 }
 
-void TTVLandscape::SetDetailMode(bool on, float strength, float, float) {
+void Landscape::SetDetailMode(bool on, float strength, float, float) {
     model_->detailOn = on;
     model_->detailStrength = strength;
 }
 
-void TTVLandscape::SetDetailTex(int texture) {
+void Landscape::SetDetailTex(int texture) {
     model_->detailMap = texture;
 }
 
-void TTVLandscape::SetMaterial(int material, bool, bool) {
+void Landscape::SetMaterial(int material, bool, bool) {
     model_->material = material;
 }
 
-void TTVLandscape::SetSetupValueF(float lengthX, float extentZ, bool) {
-    // The size of a terrain without a height map; a loaded map keeps its own.
+void Landscape::SetFlatSize(float lengthX, float extentZ) {
     if (!loaded_ && lengthX > 0 && extentZ > 0) model_->MakeFlat(lengthX, extentZ);
 }
 
-void TTVLandscape::AddShadowDecal(int, uint32_t color, float x1, float z1, float x2, float z2, float, float,
-                                  float, float, float, float) {
-    // x comes doubled.
-    model_->AddShadow(x1 * 0.5f, z1, x2 * 0.5f, z2, color);
+void Landscape::AddShadowDecal(const ShadowDecal& decal) {
+    model_->AddShadow(decal.x1, decal.z1, decal.x2, decal.z2, decal.color);
 }
 
-int TTVLandscape::ShadowCount() const {
+int Landscape::ShadowCount() const {
     return model_->ShadowCount();
 }
 
-void TTVLandscape::SetWaterTexture(int texture) {
+void Landscape::SetWaterTexture(int texture) {
     model_->waterTexture = texture;
 }
-void TTVLandscape::SetWaterValue(int) {}
-void TTVLandscape::SetWaterEnable(bool on) {
+void Landscape::SetWaterValue(int) {}
+void Landscape::SetWaterEnable(bool on) {
     model_->waterOn = on;
 }
-void TTVLandscape::SetWaterHeight(float height) {
+void Landscape::SetWaterHeight(float height) {
     model_->waterHeight = height;
 }
-void TTVLandscape::SetWaterOptions(bool, bool, int, int, float, float, float) {}
-void TTVLandscape::SetWaterMotion(float du, float dv, float wave) {
+void Landscape::SetWaterOptions(bool, bool, int, int, float, float, float) {}
+void Landscape::SetWaterMotion(float du, float dv, float wave) {
     model_->waterMotion[0] = du;
     model_->waterMotion[1] = dv;
     model_->waterMotion[2] = wave;
 }
 
-float TTVLandscape::GetHeight(float x, float z) const {
+float Landscape::GetHeight(float x, float z) const {
     return model_->HeightAt(x, z);
 }
 
-float TTVLandscape::GetSlope(float x1, float z1, float x2, float z2) const {
+float Landscape::GetSlope(float x1, float z1, float x2, float z2) const {
     return model_->SlopeDegrees(x1, z1, x2, z2);
 }
 
-void TTVLandscape::Record(bool water) {
-    tv::World3DState& w = tv::World3D();
-    tv::DrawRecord* r = w.recorder.Next();
+void Landscape::Record(bool water) {
+    World3DState& w = World3D();
+    DrawRecord* r = w.recorder.Next();
     if (!r) return;
-    *r = tv::DrawRecord{};
-    r->kind = water ? tv::DrawKind::Water : tv::DrawKind::Terrain;
+    *r = DrawRecord{};
+    r->kind = water ? DrawKind::Water : DrawKind::Terrain;
     r->source = model_.get();
     r->material = model_->material;
     r->texture = water ? model_->waterTexture : model_->colourMap;
-    r->blend = water ? tv::Blend3D::Alpha : tv::Blend3D::Opaque;
+    r->blend = water ? Blend3D::Alpha : Blend3D::Opaque;
     r->depthWrite = !water;
     r->lit = true;
     r->fog = w.fogOn;
 }
 
-void TTVLandscape::RenderPass(bool, bool) {
+void Landscape::RenderPass(bool, bool) {
     if (model_->waterOn) Record(true);
 }
 
-void TTVLandscape::Render(bool) {
+void Landscape::Render(bool) {
     Record(false);
 }
 
-void TTVLandscape::Destroy() {
-    tv::World3D().recorder.Forget(model_.get());
-    tv::EngineContext& c = tv::Ctx();
+void Landscape::Destroy() {
+    World3D().recorder.Forget(model_.get());
+    EngineContext& c = Ctx();
     model_->Release(*c.backend, c.generation);
 }
+
+} // namespace engine

@@ -12,14 +12,16 @@
 #include <string>
 #include <vector>
 
-struct TVBitmapPart {
+namespace engine {
+
+struct BitmapPart {
     std::string name;
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-class TTVBitmapParts {
+class BitmapParts {
   public:
-    TTVBitmapParts();
+    BitmapParts();
 
     // Starts an empty set.
     void Create();
@@ -34,10 +36,12 @@ class TTVBitmapParts {
     // Index of the part named by one character, -1 when there is none.
     int GetCharIndex(unsigned char ch) const { return byChar_[ch]; }
     int GetPartCount() const { return static_cast<int>(parts_.size()); }
-    const TVBitmapPart* GetPart(int index) const;
+    const BitmapPart* GetPart(int index) const;
 
   private:
-    std::vector<TVBitmapPart> parts_;
+    std::vector<BitmapPart> parts_;
     std::array<int, 256> byChar_;
     int texture_ = 0;
 };
+
+} // namespace engine

@@ -1,39 +1,40 @@
-#include "TTVTextureFactory.h"
+#include "TextureFactory.h"
 
 #include "core/EngineContext.h"
 #include "image/AlphaOutline.h"
 #include "image/ImageFile.h"
 #include "image/ImageOps.h"
 
-using tv::Ctx;
+namespace engine {
 
-TTVTextureFactory::TTVTextureFactory() : owner_(Ctx().nextOwner++) {}
 
-TTVTextureFactory::~TTVTextureFactory() {
+TextureFactory::TextureFactory() : owner_(Ctx().nextOwner++) {}
+
+TextureFactory::~TextureFactory() {
     DeleteAll();
 }
 
-void TTVTextureFactory::SetTextureMode(int mode) {
+void TextureFactory::SetTextureMode(int mode) {
     mode_ = mode;
 }
 
-int TTVTextureFactory::LoadTexture(const std::string& path, const std::string& key, int width, int height,
+int TextureFactory::LoadTexture(const std::string& path, const std::string& key, int width, int height,
                                    uint32_t colorKey, int, int) {
-    tv::EngineContext& c = Ctx();
-    const std::string resolved = tv::ResolvePath(path);
-    tv::Image image;
+    EngineContext& c = Ctx();
+    const std::string resolved = ResolvePath(path);
+    Image image;
     std::string error;
     bool placeholder = false;
-    if (!tv::PrepareTexturePixels(resolved, width, height, colorKey, mode_, image, error)) {
+    if (!PrepareTexturePixels(resolved, width, height, colorKey, mode_, image, error)) {
         c.log.Add("Nie mozna wczytac tekstury: " + path + " (" + error + ")");
-        image = tv::MakePlaceholder();
+        image = MakePlaceholder();
         placeholder = true;
     }
     const int maxSide = c.backend->MaxTextureSize();
     while (image.width > maxSide || image.height > maxSide)
-        tv::HalveImage(image);
+        HalveImage(image);
 
-    tv::TextureEntry entry;
+    TextureEntry entry;
     entry.key = key;
     entry.width = image.width;
     entry.height = image.height;
@@ -41,7 +42,7 @@ int TTVTextureFactory::LoadTexture(const std::string& path, const std::string& k
     entry.imageWidth = image.sourceWidth > 0 ? image.sourceWidth : image.width;
     entry.imageHeight = image.sourceHeight > 0 ? image.sourceHeight : image.height;
     entry.placeholder = placeholder;
-    entry.outline = tv::OutlineVisibleTexels(image);
+    entry.outline = OutlineVisibleTexels(image);
     entry.owner = owner_;
     entry.handle = c.backend->CreateTexture(image.width, image.height, image.rgba.data());
     if (entry.handle == 0) c.log.Add("Nie mozna utworzyc tekstury: " + key);
@@ -52,17 +53,23 @@ int TTVTextureFactory::LoadTexture(const std::string& path, const std::string& k
     return index;
 }
 
-void TTVTextureFactory::DeleteTexture(int index) {
-    const tv::TextureEntry* e = Ctx().textures.Get(index);
+void TextureFactory::DeleteTexture(int index) {
+    const TextureEntry* e = Ctx().textures.Get(index);
     if (!e || e->owner != owner_) return;
-    tv::DestroyRegisteredTexture(index);
+    DestroyRegisteredTexture(index);
 }
 
-void TTVTextureFactory::DeleteAll() {
+void TextureFactory::DeleteAll() {
     for (int index : Ctx().textures.OwnedBy(owner_))
-        tv::DestroyRegisteredTexture(index);
+        DestroyRegisteredTexture(index);
 }
 
-int TTVTextureFactory::Count() const {
+int TextureFactory::Count() const {
     return Ctx().textures.CountOwned(owner_);
 }
+
+int FindTexture(const std::string& key) {
+    return Ctx().textures.Find(key);
+}
+
+} // namespace engine

@@ -1,22 +1,24 @@
 #pragma once
 // An off-screen picture the frame can be drawn into (post-processing): colour plus depth. Its colour is a
 // registered texture, so the 2-D calls can draw it (GetTexture) like any loaded image.
-#include "TTVCamera.h"
+#include "Camera.h"
 
-class TTVScene;
+namespace engine {
 
-class TTVRenderSurface {
+class Scene;
+
+class RenderSurface {
   public:
-    ~TTVRenderSurface();
-    TTVRenderSurface(const TTVRenderSurface&) = delete;
-    TTVRenderSurface& operator=(const TTVRenderSurface&) = delete;
+    ~RenderSurface();
+    RenderSurface(const RenderSurface&) = delete;
+    RenderSurface& operator=(const RenderSurface&) = delete;
 
     int GetWidth() const { return width_; }
     int GetHeight() const { return height_; }
     // Drawing goes here (3-D and 2-D) until EndRender; clear empties it to opaque black first.
     void StartRender(bool clear);
     void EndRender();
-    // Texture index of the picture, for TTVScreen2DImmediate.
+    // Texture index of the picture, for Screen2D.
     int GetTexture() const;
 
     // Projection of the 3-D drawing that goes into this surface: vertical field of view in degrees, far
@@ -26,19 +28,21 @@ class TTVRenderSurface {
     bool GetViewFrustum(float& fovDegrees, float& farDistance, float& aspectScale) const;
     // The surface's own camera: once placed, the 3-D drawing into the surface looks through it (its z
     // rotation rolls the picture); until then through the scene's camera.
-    TTVCamera* GetCamera() { return &camera_; }
-    const TTVCamera& Camera() const { return camera_; }
+    Camera* GetCamera() { return &camera_; }
+    const Camera& ViewCamera() const { return camera_; }
 
   private:
-    friend class TTVScene;
-    TTVRenderSurface(int width, int height);
+    friend class Scene;
+    RenderSurface(int width, int height);
 
     int width_ = 0, height_ = 0;
     unsigned target_ = 0;
     int texture_ = 0;
     int generation_ = 0;
     bool active_ = false;
-    TTVCamera camera_{TTVCamera::SurfaceTag{}};
+    Camera camera_{Camera::SurfaceTag{}};
     float fov_ = 0, far_ = 0, aspectScale_ = 1;
     bool frustumSet_ = false;
 };
+
+} // namespace engine

@@ -6,35 +6,35 @@
 #include <memory>
 #include <string>
 
-namespace tv {
+namespace engine {
+
 class TerrainModel;
-}
 
-class TTVLandscape {
+// A shadow laid on the ground: the rectangle x1..x2, z1..z2 tinted by color (its alpha is the darkness).
+struct ShadowDecal {
+    int texture = 0;
+    uint32_t color = 0;
+    float x1 = 0, z1 = 0, x2 = 0, z2 = 0;
+};
+
+class Landscape {
 public:
-    TTVLandscape();
-    ~TTVLandscape();
-    TTVLandscape(const TTVLandscape&) = delete;
-    TTVLandscape& operator=(const TTVLandscape&) = delete;
+    Landscape();
+    ~Landscape();
+    Landscape(const Landscape&) = delete;
+    Landscape& operator=(const Landscape&) = delete;
 
-    void SetSetupValueA(int value);
     // False (with a log line) when the file is missing or damaged; the terrain is then flat at 0.
     bool LoadHeightMap(const std::string& path, int mode);
-    void SetSetupValueB(float value);
     // Colour map stretched over the whole terrain.
     void SetTexture(int texture, int a, int b, int c, int d, int e);
     void SetDetailMode(bool on, float strength, float a, float b);
     void SetDetailTex(int texture);
-    void SetSetupValueE(bool on, int a, int b);
-    void SetSetupValueD(int value);
     void SetMaterial(int material, bool a, bool b);
-    // (length along x, extent along z, flag): the game passes (1024, 256, true).
-    void SetSetupValueF(float lengthX, float extentZ, bool flag);
-    // Lays texture tinted by color over the rectangle whose x range is given doubled (2 * world x, as the
-    // game passes it) and whose z range is in world units. The remaining values are accepted.
-    void AddShadowDecal(int texture, uint32_t color, float x1, float z1, float x2, float z2, float a, float b,
-                        float c, float d, float e, float f);
-    void SetSetupValueC(bool on);
+    // The size of a terrain without a height map (length along x, extent along z); a loaded map keeps its own.
+    void SetFlatSize(float lengthX, float extentZ);
+    // Darkens the ground over a rectangle in world units.
+    void AddShadowDecal(const ShadowDecal& decal);
 
     void SetWaterTexture(int texture);
     void SetWaterValue(int value);
@@ -56,11 +56,13 @@ public:
 
     // Number of shadow decals laid so far.
     int ShadowCount() const;
-    const tv::TerrainModel& Model() const { return *model_; }
+    const TerrainModel& Model() const { return *model_; }
 
 private:
     void Record(bool water);
 
-    std::unique_ptr<tv::TerrainModel> model_;
+    std::unique_ptr<TerrainModel> model_;
     bool loaded_ = false; // a height map was read; otherwise the terrain is flat
 };
+
+} // namespace engine

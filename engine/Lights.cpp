@@ -1,26 +1,28 @@
-#include "TTVLightEngine.h"
+#include "Lights.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "scene3d/World3D.h"
 
-TTVLightEngine::TTVLightEngine() = default;
+namespace engine {
 
-TTVLightEngine::~TTVLightEngine() {
+Lights::Lights() = default;
+
+Lights::~Lights() {
     DeleteAll();
 }
 
-int TTVLightEngine::CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b,
+int Lights::CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b,
                                            float, const std::string&) {
-    tv::World3DState& w = tv::World3D();
-    if (w.lightCount >= tv::World3DState::kMaxLights) return -1;
+    World3DState& w = World3D();
+    if (w.lightCount >= World3DState::kMaxLights) return -1;
     float len = std::sqrt(dirX * dirX + dirY * dirY + dirZ * dirZ);
     if (!(len > 0.0f) || !std::isfinite(len)) {
         dirX = 0, dirY = -1, dirZ = 0; // no direction: straight down
         len = 1;
     }
-    tv::Light3D& l = w.lights[static_cast<size_t>(w.lightCount)];
+    Light3D& l = w.lights[static_cast<size_t>(w.lightCount)];
     l.dir[0] = dirX / len;
     l.dir[1] = dirY / len;
     l.dir[2] = dirZ / len;
@@ -30,10 +32,12 @@ int TTVLightEngine::CreateDirectionalLight(float dirX, float dirY, float dirZ, f
     return w.lightCount++;
 }
 
-void TTVLightEngine::DeleteAll() {
-    tv::World3D().lightCount = 0;
+void Lights::DeleteAll() {
+    World3D().lightCount = 0;
 }
 
-int TTVLightEngine::Count() const {
-    return tv::World3D().lightCount;
+int Lights::Count() const {
+    return World3D().lightCount;
 }
+
+} // namespace engine

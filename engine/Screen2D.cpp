@@ -1,56 +1,57 @@
-#include "TTVScreen2DImmediate.h"
+#include "Screen2D.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "TTVBitmapParts.h"
+#include "BitmapParts.h"
 #include "core/EngineContext.h"
 #include "render2d/BatchShape.h"
 #include "render2d/BlendModes.h"
 #include "scene3d/World3D.h"
 
-using tv::Ctx;
+namespace engine {
+
 
 namespace {
 
 // Batch state for a draw with the given registry texture (0 or unknown: plain colour).
-tv::BatchState StateFor(int texture) {
-    const tv::EngineContext& c = Ctx();
-    tv::BatchState s = c.blendState;
-    const tv::TextureEntry* e = c.textures.Get(texture);
+BatchState StateFor(int texture) {
+    const EngineContext& c = Ctx();
+    BatchState s = c.blendState;
+    const TextureEntry* e = c.textures.Get(texture);
     s.texture = e ? e->handle : 0;
     return s;
 }
 
 void Quad(int texture, const float* xy, const float* uv, const uint32_t* colours) {
-    tv::PushQuad(Ctx().batch, StateFor(texture), xy, uv, colours);
+    PushQuad(Ctx().batch, StateFor(texture), xy, uv, colours);
 }
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
 } // namespace
 
-TTVScreen2DImmediate::TTVScreen2DImmediate() = default;
-TTVScreen2DImmediate::~TTVScreen2DImmediate() = default;
+Screen2D::Screen2D() = default;
+Screen2D::~Screen2D() = default;
 
-void TTVScreen2DImmediate::Begin() {}
-void TTVScreen2DImmediate::End() {
+void Screen2D::Begin() {}
+void Screen2D::End() {
     Ctx().batch.Flush();
 }
 
-void TTVScreen2DImmediate::SetAlphaMode(int mode) {
-    tv::EngineContext& c = Ctx();
-    c.alphaState = tv::AlphaPresetState(mode);
+void Screen2D::SetAlphaMode(int mode) {
+    EngineContext& c = Ctx();
+    c.alphaState = AlphaPresetState(mode);
     c.blendState = c.alphaState;
 }
 
-void TTVScreen2DImmediate::SetBlendMode(int source, int destination, int enable) {
-    tv::EngineContext& c = Ctx();
-    c.blendState = tv::BlendPairState(c.alphaState, source, destination, enable);
+void Screen2D::SetBlendMode(int source, int destination, int enable) {
+    EngineContext& c = Ctx();
+    c.blendState = BlendPairState(c.alphaState, source, destination, enable);
 }
 
-void TTVScreen2DImmediate::DrawTexture(int texture, float x1, float y1, float x2, float y2, uint32_t c1,
+void Screen2D::DrawTexture(int texture, float x1, float y1, float x2, float y2, uint32_t c1,
                                        uint32_t c2, uint32_t c3, uint32_t c4, float u1, float v1, float u2,
                                        float v2) {
     const float xy[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
@@ -59,17 +60,17 @@ void TTVScreen2DImmediate::DrawTexture(int texture, float x1, float y1, float x2
     Quad(texture, xy, uv, colours);
 }
 
-void TTVScreen2DImmediate::DrawTextureShifted(int texture, float x1, float y1, float x2, float y2,
+void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, float y2,
                                               uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, float u1,
                                               float v1, float u2, float v2, const float* shifts,
                                               const float* weights, int count) {
-    count = std::clamp(count, 0, tv::BatchState::kMaxTaps);
-    tv::BatchState state = StateFor(texture);
-    const bool adding = state.dst == tv::BlendFactor::One &&
-                        (state.src == tv::BlendFactor::One || state.src == tv::BlendFactor::SrcAlpha);
+    count = std::clamp(count, 0, BatchState::kMaxTaps);
+    BatchState state = StateFor(texture);
+    const bool adding = state.dst == BlendFactor::One &&
+                        (state.src == BlendFactor::One || state.src == BlendFactor::SrcAlpha);
     // The summing shader filters along rows only, so it needs texel rows lying on pixel rows.
-    const tv::TextureEntry* entry = Ctx().textures.Get(texture);
-    const bool rows = entry && tv::RowsMatchPixels(y1, y2, v1, v2, entry->height);
+    const TextureEntry* entry = Ctx().textures.Get(texture);
+    const bool rows = entry && RowsMatchPixels(y1, y2, v1, v2, entry->height);
     if (count == 0 || x2 == x1 || !adding || !rows || c1 != c2 || c3 != c4) {
         const auto scaled = [](uint32_t argb, float k) {
             const float a = static_cast<float>(argb >> 24) * std::clamp(k, 0.0f, 1.0f);
@@ -97,10 +98,10 @@ void TTVScreen2DImmediate::DrawTextureShifted(int texture, float x1, float y1, f
     const float xy[8] = {x1 + left, y1, x2 + right, y1, x2 + right, y2, x1 + left, y2};
     const float uv[8] = {ul, v1, ur, v1, ur, v2, ul, v2};
     const uint32_t colours[4] = {c1, c2, c3, c4};
-    tv::PushQuad(Ctx().batch, state, xy, uv, colours);
+    PushQuad(Ctx().batch, state, xy, uv, colours);
 }
 
-void TTVScreen2DImmediate::DrawTextureRotated(int texture, float x, float y, float w, float h, float angle,
+void Screen2D::DrawTextureRotated(int texture, float x, float y, float w, float h, float angle,
                                               uint32_t color) {
     const float s = std::sin(angle * kPi / 180.0f), c = std::cos(angle * kPi / 180.0f);
     const float hw = w * 0.5f, hh = h * 0.5f;
@@ -116,7 +117,7 @@ void TTVScreen2DImmediate::DrawTextureRotated(int texture, float x, float y, flo
     Quad(texture, xy, uv, colours);
 }
 
-void TTVScreen2DImmediate::DrawFilledBoxGradient(float x1, float y1, float x2, float y2, uint32_t c1,
+void Screen2D::DrawFilledBoxGradient(float x1, float y1, float x2, float y2, uint32_t c1,
                                                  uint32_t c2, uint32_t c3, uint32_t c4) {
     const float xy[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
     const float uv[8] = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -124,7 +125,7 @@ void TTVScreen2DImmediate::DrawFilledBoxGradient(float x1, float y1, float x2, f
     Quad(0, xy, uv, colours);
 }
 
-void TTVScreen2DImmediate::DrawCircle(float x, float y, float radius, int segments, uint32_t color) {
+void Screen2D::DrawCircle(float x, float y, float radius, int segments, uint32_t color) {
     segments = std::clamp(segments, 3, 256);
     constexpr float kHalfWidth = 0.75f;
     const float inner = std::max(0.0f, radius - kHalfWidth), outer = radius + kHalfWidth;
@@ -140,40 +141,40 @@ void TTVScreen2DImmediate::DrawCircle(float x, float y, float radius, int segmen
     }
 }
 
-void TTVScreen2DImmediate::DrawFilledCircle(float x, float y, float radius, int segments, uint32_t color) {
+void Screen2D::DrawFilledCircle(float x, float y, float radius, int segments, uint32_t color) {
     segments = std::clamp(segments, 3, 256);
-    tv::Vertex2D* v = Ctx().batch.Reserve(StateFor(0), segments * 3);
+    Vertex2D* v = Ctx().batch.Reserve(StateFor(0), segments * 3);
     if (!v) return;
-    const uint32_t rgba = tv::VertexColour(color);
+    const uint32_t rgba = VertexColour(color);
     for (int i = 0; i < segments; ++i) {
         const float a0 = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-        v[i * 3] = tv::Vertex2D{x, y, 0, 0, rgba};
-        v[i * 3 + 1] = tv::Vertex2D{x + std::cos(a0) * radius, y + std::sin(a0) * radius, 0, 0, rgba};
-        v[i * 3 + 2] = tv::Vertex2D{x + std::cos(a1) * radius, y + std::sin(a1) * radius, 0, 0, rgba};
+        v[i * 3] = Vertex2D{x, y, 0, 0, rgba};
+        v[i * 3 + 1] = Vertex2D{x + std::cos(a0) * radius, y + std::sin(a0) * radius, 0, 0, rgba};
+        v[i * 3 + 2] = Vertex2D{x + std::cos(a1) * radius, y + std::sin(a1) * radius, 0, 0, rgba};
     }
 }
 
-int TTVScreen2DImmediate::DrawButton(int textureHover, int textureNormal, int x1, int y1, int x2, int y2,
+int Screen2D::DrawButton(int textureHover, int textureNormal, int x1, int y1, int x2, int y2,
                                      uint32_t color) {
-    const tv::InputState& in = Ctx().input;
+    const InputState& in = Ctx().input;
     const bool over = in.MouseX() >= x1 && in.MouseX() < x2 && in.MouseY() >= y1 && in.MouseY() < y2;
     DrawTexture(over ? textureHover : textureNormal, static_cast<float>(x1), static_cast<float>(y1),
                 static_cast<float>(x2), static_cast<float>(y2), color, color, color, color);
     return over ? 1 : 0;
 }
 
-bool TTVScreen2DImmediate::Project3DPointTo2D(float x, float y, float z, float& sx, float& sy) {
+bool Screen2D::Project3DPointTo2D(float x, float y, float z, float& sx, float& sy) {
     int w = 0, h = 0;
     Ctx().backend->DrawableSize(w, h);
-    return tv::ProjectPoint(tv::SceneView(w, h), x, y, z, w, h, sx, sy);
+    return ProjectPoint(SceneView(w, h), x, y, z, w, h, sx, sy);
 }
 
-void TTVScreen2DImmediate::DrawBitmapPart(const TTVBitmapParts& parts, int part, float x, float y,
+void Screen2D::DrawBitmapPart(const BitmapParts& parts, int part, float x, float y,
                                           float scaleX, float scaleY, uint32_t c1, uint32_t c2, uint32_t c3,
                                           uint32_t c4) {
-    const TVBitmapPart* p = parts.GetPart(part);
-    const tv::TextureEntry* tex = Ctx().textures.Get(parts.GetTexture());
+    const BitmapPart* p = parts.GetPart(part);
+    const TextureEntry* tex = Ctx().textures.Get(parts.GetTexture());
     if (!p || !tex || tex->imageWidth <= 0 || tex->imageHeight <= 0) return;
     const float iw = 1.0f / static_cast<float>(tex->imageWidth),
                 ih = 1.0f / static_cast<float>(tex->imageHeight);
@@ -183,20 +184,22 @@ void TTVScreen2DImmediate::DrawBitmapPart(const TTVBitmapParts& parts, int part,
     DrawTexture(parts.GetTexture(), x, y, x2, y2, c1, c2, c3, c4, u1, v1, u2, v2);
 }
 
-void TTVScreen2DImmediate::DrawBitmapText(const TTVBitmapParts& parts, const char* text, float x, float y,
+void Screen2D::DrawBitmapText(const BitmapParts& parts, const char* text, float x, float y,
                                           float scaleX, float scaleY, float spacing, float shift, int a,
                                           int b) {
     if (!text) return;
     const float opacity = std::clamp(static_cast<float>(b), 0.0f, 1.0f);
     const uint32_t colour = (static_cast<uint32_t>(std::lround(opacity * 255.0f)) << 24) | 0xFFFFFFu;
-    const TVBitmapPart* zero = parts.GetPart(parts.GetCharIndex('0'));
+    const BitmapPart* zero = parts.GetPart(parts.GetCharIndex('0'));
     const float top = y + static_cast<float>(a) * scaleY;
     float pen = x;
     for (const char* ch = text; *ch; ++ch) {
         const int index = parts.GetCharIndex(static_cast<unsigned char>(*ch));
-        const TVBitmapPart* p = parts.GetPart(index);
+        const BitmapPart* p = parts.GetPart(index);
         if (p) DrawBitmapPart(parts, index, pen, top, scaleX, scaleY, colour, colour, colour, colour);
-        const TVBitmapPart* metric = p ? p : zero;
+        const BitmapPart* metric = p ? p : zero;
         if (metric) pen += static_cast<float>(metric->w) * scaleX * spacing + shift * scaleX;
     }
 }
+
+} // namespace engine

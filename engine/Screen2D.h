@@ -3,14 +3,16 @@
 // batched and drawn at End (or when state changes force a flush).
 #include <cstdint>
 
-class TTVBitmapParts;
+namespace engine {
 
-class TTVScreen2DImmediate {
+class BitmapParts;
+
+class Screen2D {
   public:
-    TTVScreen2DImmediate();
-    ~TTVScreen2DImmediate();
-    TTVScreen2DImmediate(const TTVScreen2DImmediate&) = delete;
-    TTVScreen2DImmediate& operator=(const TTVScreen2DImmediate&) = delete;
+    Screen2D();
+    ~Screen2D();
+    Screen2D(const Screen2D&) = delete;
+    Screen2D& operator=(const Screen2D&) = delete;
 
     void Begin();
     void End();
@@ -46,11 +48,13 @@ class TTVScreen2DImmediate {
 
     // The part with its top-left corner at (x, y), its pixel size times the scales; corner colours as
     // DrawTexture. An unknown part or a set without texture draws nothing.
-    void DrawBitmapPart(const TTVBitmapParts& parts, int part, float x, float y, float scaleX, float scaleY,
+    void DrawBitmapPart(const BitmapParts& parts, int part, float x, float y, float scaleX, float scaleY,
                         uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
     // Each character draws the part named by that character, left to right from (x, y). The pen advances
     // by part width * scaleX * spacing + shift * scaleX; a character without a part advances like "0".
     // a lowers the line by a * scaleY pixels; b is the opacity (1 opaque, 0 invisible), colour white.
-    void DrawBitmapText(const TTVBitmapParts& parts, const char* text, float x, float y, float scaleX,
+    void DrawBitmapText(const BitmapParts& parts, const char* text, float x, float y, float scaleX,
                         float scaleY, float spacing, float shift, int a, int b);
 };
+
+} // namespace engine

@@ -10,8 +10,20 @@
 #include "scene3d/DrawRecord.h"
 #include "scene3d/SkyShape.h"
 
-// Made and destroyed by TTVScene only; the implementation keeps its state in private members.
-class TTVMesh {
+namespace engine {
+
+// A sky backdrop: a sheet from x = left to right at depth z, from bottom up to top, its texture repeated
+// repeatX times along x and repeatY times upwards (0 counts as 1).
+struct SkyBox {
+    int texture = 0;
+    float left = -100, right = 1124;
+    float z = 100;
+    float bottom = 0, top = 65;
+    float repeatX = 1, repeatY = 1;
+};
+
+// Made and destroyed by Scene only; the implementation keeps its state in private members.
+class Mesh {
   public:
     const std::string& GetName() const;
 
@@ -21,8 +33,6 @@ class TTVMesh {
     // (a soldier facing left), x tilts it back (a target lying flat at 90).
     void SetRotation(float x, float y, float z);
     void SetScale(float x, float y, float z);
-    // Accepted; scaling is SetScale's.
-    void SetScaleXYZ(float a, float b, float c);
     // Shifts the billboard's quad (pivotX, pivotY) away from its position, in unscaled world units, so
     // that the position -- the centre of rotation and mirroring -- lies off the quad's centre: (k, 0, 0)
     // moves the quad k to the right, leaving the pivot k left of its centre.
@@ -40,42 +50,33 @@ class TTVMesh {
     // Pixels whose alpha (texture times tint) is at or below ref/255 are not drawn; writeDepth: the drawn
     // ones write depth, so later draws behind them stay hidden.
     void SetAlphaTest(bool enable, int ref, bool writeDepth, bool unused);
-    void SetCullMode(int mode);
-    void SetDrawSwitch(bool on, int value);
     // A billboard with a material is lit by the level's directional lights through it (both faces alike).
     void SetMaterial(int material);
     // Lit even without a material (the default one: full ambient); a mesh with neither is drawn at full
     // brightness.
     void SetLightingMode(bool on);
-    void SetMeshSwitch(bool on);
 
-    // Sky box building (the sky is drawn first, behind everything, without fog or depth).
-    void SkyBoxSetupA();
-    // The game passes (skybox texture, -1, -100, 100, 1124, 100, 65, 0, 19, 1, 0): a backdrop around the
-    // whole level, read here as x from a to c at depth max(b, d), from height f up to e, the texture
-    // repeated g times along x and h times upwards (i is accepted).
-    void AddBox(int texture, int unused, float a, float b, float c, float d, float e, float f, float g,
-                float h, float i);
-    void SkyBoxSetupB();
-    void SkyBoxSetupC();
-    void SkyBoxSetupD();
+    // Makes this mesh the sky backdrop (drawn first, behind everything, without fog or depth).
+    void AddBox(const SkyBox& box);
 
     void Render();
 
     // The state the next Render records.
-    const tv::DrawRecord& State() const { return state_; }
+    const DrawRecord& State() const { return state_; }
 
   private:
-    friend class TTVScene;
-    friend struct std::default_delete<TTVMesh>;
-    TTVMesh(const std::string& name, int texture, float width, float height);
-    explicit TTVMesh(const std::string& name); // a built mesh (sky box)
-    ~TTVMesh();
-    TTVMesh(const TTVMesh&) = delete;
-    TTVMesh& operator=(const TTVMesh&) = delete;
+    friend class Scene;
+    friend struct std::default_delete<Mesh>;
+    Mesh(const std::string& name, int texture, float width, float height);
+    explicit Mesh(const std::string& name); // a built mesh (sky box)
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
 
     std::string name_;
-    tv::DrawRecord state_;
-    tv::SkyShape sky_;
-    tv::Blend3D baseBlend_ = tv::Blend3D::Alpha; // SetBlendingMode's choice, restored by a disabled pair
+    DrawRecord state_;
+    SkyShape sky_;
+    Blend3D baseBlend_ = Blend3D::Alpha; // SetBlendingMode's choice, restored by a disabled pair
 };
+
+} // namespace engine

@@ -1,16 +1,17 @@
-#include "TTVRenderSurface.h"
+#include "RenderSurface.h"
 
 #include "core/EngineContext.h"
 #include "scene3d/World3D.h"
 
-using tv::Ctx;
+namespace engine {
+
 
 namespace {
 int g_surfaceSerial = 0;
 }
 
-TTVRenderSurface::TTVRenderSurface(int width, int height) : width_(width), height_(height) {
-    tv::EngineContext& c = Ctx();
+RenderSurface::RenderSurface(int width, int height) : width_(width), height_(height) {
+    EngineContext& c = Ctx();
     generation_ = c.generation;
     uint32_t colour = 0;
     target_ = c.backend->CreateRenderTarget(width, height, colour);
@@ -19,19 +20,19 @@ TTVRenderSurface::TTVRenderSurface(int width, int height) : width_(width), heigh
         width_ = height_ = 0;
         return;
     }
-    tv::TextureEntry e;
+    TextureEntry e;
     e.key = "#surface" + std::to_string(++g_surfaceSerial);
     e.width = e.imageWidth = width;
     e.height = e.imageHeight = height;
     e.handle = colour;
-    e.owner = tv::kEngineOwner;
+    e.owner = kEngineOwner;
     uint32_t previous = 0;
     texture_ = c.textures.Register(e, previous);
 }
 
-TTVRenderSurface::~TTVRenderSurface() {
-    if (tv::World3D().boundSurface == this) tv::World3D().boundSurface = nullptr;
-    tv::EngineContext& c = Ctx();
+RenderSurface::~RenderSurface() {
+    if (World3D().boundSurface == this) World3D().boundSurface = nullptr;
+    EngineContext& c = Ctx();
     if (generation_ != c.generation || !target_) return; // the back end that made it is gone
     if (active_) EndRender();
     c.batch.Flush();
@@ -39,8 +40,8 @@ TTVRenderSurface::~TTVRenderSurface() {
     c.backend->DestroyRenderTarget(target_);
 }
 
-void TTVRenderSurface::StartRender(bool clear) {
-    tv::EngineContext& c = Ctx();
+void RenderSurface::StartRender(bool clear) {
+    EngineContext& c = Ctx();
     if (generation_ != c.generation || !target_) return;
     c.batch.Flush();
     c.backend->BindRenderTarget(target_, width_, height_);
@@ -48,22 +49,24 @@ void TTVRenderSurface::StartRender(bool clear) {
     c.targetWidth = width_;
     c.targetHeight = height_;
     active_ = true;
-    tv::World3D().boundSurface = this; // 3-D drawing from here on looks through this surface's camera
+    World3D().boundSurface = this; // 3-D drawing from here on looks through this surface's camera
     if (clear) c.backend->Clear();
 }
 
-void TTVRenderSurface::EndRender() {
-    tv::EngineContext& c = Ctx();
+void RenderSurface::EndRender() {
+    EngineContext& c = Ctx();
     if (!active_ || generation_ != c.generation) return;
     c.batch.Flush();
     active_ = false;
-    if (tv::World3D().boundSurface == this) tv::World3D().boundSurface = nullptr;
+    if (World3D().boundSurface == this) World3D().boundSurface = nullptr;
     if (c.boundTarget != target_) return;
     c.backend->BindRenderTarget(0, 0, 0);
     c.boundTarget = 0;
     c.backend->DrawableSize(c.targetWidth, c.targetHeight);
 }
 
-int TTVRenderSurface::GetTexture() const {
+int RenderSurface::GetTexture() const {
     return generation_ == Ctx().generation ? texture_ : 0;
 }
+
+} // namespace engine

@@ -1,33 +1,35 @@
-#include "TTVBitmapParts.h"
+#include "BitmapParts.h"
 
 #include <pugixml.hpp>
 
 #include "core/EngineContext.h"
 
-TTVBitmapParts::TTVBitmapParts() {
+namespace engine {
+
+BitmapParts::BitmapParts() {
     Create();
 }
 
-void TTVBitmapParts::Create() {
+void BitmapParts::Create() {
     parts_.clear();
     byChar_.fill(-1);
 }
 
-bool TTVBitmapParts::AddPart(const std::string& name, int x, int y, int w, int h) {
+bool BitmapParts::AddPart(const std::string& name, int x, int y, int w, int h) {
     if (name.empty() || w < 0 || h < 0 || x < 0 || y < 0 || GetPartIndex(name) >= 0) return false;
-    parts_.push_back(TVBitmapPart{name, x, y, w, h});
+    parts_.push_back(BitmapPart{name, x, y, w, h});
     if (name.size() == 1) byChar_[static_cast<unsigned char>(name[0])] = static_cast<int>(parts_.size()) - 1;
     return true;
 }
 
-bool TTVBitmapParts::LoadFromXML(const std::string& path) {
+bool BitmapParts::LoadFromXML(const std::string& path) {
     Create();
-    const std::string resolved = tv::ResolvePath(path);
+    const std::string resolved = ResolvePath(path);
     pugi::xml_document doc;
     const pugi::xml_parse_result result = doc.load_file(resolved.c_str());
     const pugi::xml_node root = doc.child("parts");
     if (!result || !root) {
-        tv::Ctx().log.Add("Nie mozna wczytac opisu czesci: " + path);
+        Ctx().log.Add("Nie mozna wczytac opisu czesci: " + path);
         return false;
     }
     for (pugi::xml_node part : root.children("part"))
@@ -37,18 +39,20 @@ bool TTVBitmapParts::LoadFromXML(const std::string& path) {
     return true;
 }
 
-void TTVBitmapParts::SetTexture(int texture) {
+void BitmapParts::SetTexture(int texture) {
     texture_ = texture;
 }
 
-int TTVBitmapParts::GetPartIndex(const std::string& name) const {
+int BitmapParts::GetPartIndex(const std::string& name) const {
     if (name.size() == 1) return byChar_[static_cast<unsigned char>(name[0])];
     for (size_t i = 0; i < parts_.size(); ++i)
         if (parts_[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
-const TVBitmapPart* TTVBitmapParts::GetPart(int index) const {
+const BitmapPart* BitmapParts::GetPart(int index) const {
     if (index < 0 || index >= static_cast<int>(parts_.size())) return nullptr;
     return &parts_[static_cast<size_t>(index)];
 }
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "Math.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+} // namespace
+
+float Sin(float degrees) {
+    return std::sin(degrees * kDegToRad);
+}
+float Cos(float degrees) {
+    return std::cos(degrees * kDegToRad);
+}
+float ATan2(float y, float x) {
+    return std::atan2(y, x);
+}
+float RadToDeg(float radians) {
+    return radians / kDegToRad;
+}
+float DegToRad(float degrees) {
+    return degrees * kDegToRad;
+}
+float Distance2D(float x1, float y1, float x2, float y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// Trigonometry in degrees, as the game writes its angles.
+namespace engine {
+
+float Sin(float degrees);
+float Cos(float degrees);
+// Angle in radians of the vector (x, y): ATan2(dy, dx) as the callers write it.
+float ATan2(float y, float x);
+float RadToDeg(float radians);
+float DegToRad(float degrees);
+float Distance2D(float x1, float y1, float x2, float y2);
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The scene: the objects it creates (render surfaces now; meshes, billboards, sky box,
+// landscape, lights and camera join it with the 3-D frame).
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Mesh;
+class RenderSurface;
+
+class Scene {
+  public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A surface of width x height (0 for either: the screen's size; larger than the GPU allows: clamped,
+    // so the caller sees the size it really got). The scene owns it until DestroyRenderSurface or its own
+    // end.
+    RenderSurface* CreateRenderSurface(int width, int height, bool withDepth = true);
+    void DestroyRenderSurface(RenderSurface* surface);
+
+    // A camera-facing quad of width x height centred on its position (texture 0: none yet).
+    Mesh* CreateBillboard(int texture, const std::string& name, float width, float height);
+    // An empty mesh to build on (the sky box).
+    Mesh* CreateMeshBuilder(const std::string& name);
+    // Destroys a mesh this scene made; nullptr and unknown meshes are ignored.
+    void DestroyMesh(Mesh* mesh);
+    void DestroyAllMeshes();
+    int MeshCount() const;
+    // The scene's projection: vertical field of view in degrees and the far distance.
+    void SetViewFrustum(float fovDegrees, float farDistance);
+
+  private:
+    std::vector<std::unique_ptr<RenderSurface>> surfaces_;
+    std::vector<std::unique_ptr<Mesh>> meshes_;
+};
+
+} // namespace engine

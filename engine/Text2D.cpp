@@ -1,0 +1,30 @@
+#include "Text2D.h"
+
+#include "core/EngineContext.h"
+
+namespace engine {
+
+
+Text2D::Text2D() = default;
+Text2D::~Text2D() = default;
+
+int Text2D::CreateFont(const std::string& key, const std::string&, int size, bool bold, bool,
+                                bool italic, bool) {
+    return Ctx().fonts.Create(key, size, bold, italic);
+}
+
+void Text2D::BeginText() {}
+void Text2D::EndText() {
+    Ctx().batch.Flush();
+}
+
+void Text2D::DrawText(const std::string& text, float x, float y, uint32_t color,
+                               const std::string& fontKey) {
+    EngineContext& c = Ctx();
+    const Font* font = c.fonts.Find(fontKey);
+    if (!font) return;
+    BatchState base; // text always blends by alpha, whatever the image blending is
+    DrawTextLine(c.batch, base, *font, text, x, y, color);
+}
+
+} // namespace engine
