@@ -7,7 +7,7 @@
 #include "game/LevelLoading.h"
 #include "game/Menu.h"
 #include "game/Profiles.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "game/TypeDeclar.h"
 #include "game/WorldDrawing.h"
 #include "platform/MessageBox.h"

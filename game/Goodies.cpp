@@ -10,7 +10,7 @@
 #include "engine/TextureFactory.h"
 #include "game/LevelData.h"
 #include "game/Player.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "game/Status.h"
 #include "game/TypeDeclar.h"
 #include "platform/IniFile.h"

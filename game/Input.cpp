@@ -3,7 +3,7 @@
 #include "engine/InputDevice.h"
 #include "game/PlayerFire.h"
 #include "game/Profiles.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "game/Status.h"
 #include "game/TypeDeclar.h"
 

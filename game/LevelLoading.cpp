@@ -19,7 +19,7 @@
 #include "game/ParticleSystem.h"
 #include "game/Profiles.h"
 #include "game/Random.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "game/TypeDeclar.h"
 #include "platform/MessageBox.h"
 

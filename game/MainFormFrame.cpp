@@ -19,7 +19,7 @@
 #include "game/Player.h"
 #include "game/Profiles.h"
 #include "game/Screens.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "game/Status.h"
 #include "game/TypeDeclar.h"
 #include "game/WorldDrawing.h"

@@ -21,7 +21,7 @@
 #include "game/Profiles.h"
 #include "game/Random.h"
 #include "game/Settings.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "game/Status.h"
 #include "game/TypeDeclar.h"
 #include "platform/GamePaths.h"

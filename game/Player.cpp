@@ -11,7 +11,7 @@
 #include "game/Input.h"
 #include "game/Profiles.h"
 #include "game/Random.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "game/Status.h"
 #include "game/TypeDeclar.h"
 

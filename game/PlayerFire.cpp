@@ -1,6 +1,6 @@
 #include "game/PlayerFire.h"
 
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 
 // Balls in flight come with the paintball unit; until then a shot is only heard.
 void Fire(uint32_t, int, bool playSound, float, float, float, float, float) {

@@ -4,10 +4,10 @@
 #include "game/Harness.h"
 #include "game/ParticleSystem.h"
 #include "game/Profiles.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "game/Status.h"
 #include "game/TypeDeclar.h"
-#include "game/zqoal.h"
+#include "game/sound/AudioObjects.h"
 
 #include <cstdio>
 

@@ -2,11 +2,11 @@
 # (its wave writer stands in for a sound card). The sound sources are compiled into the test on their
 # own, so these tests build and run whatever state the rest of the game is in.
 set(BLOTVALE_SOUND_SOURCES
-  ${CMAKE_SOURCE_DIR}/game/openal.cpp
-  ${CMAKE_SOURCE_DIR}/game/WavReader.cpp
-  ${CMAKE_SOURCE_DIR}/game/zqoal.cpp
-  ${CMAKE_SOURCE_DIR}/game/SoundSystem.cpp
-  ${CMAKE_SOURCE_DIR}/game/SoundSystemPlay.cpp)
+  ${CMAKE_SOURCE_DIR}/game/sound/OpenAlLibrary.cpp
+  ${CMAKE_SOURCE_DIR}/game/sound/WavReader.cpp
+  ${CMAKE_SOURCE_DIR}/game/sound/AudioObjects.cpp
+  ${CMAKE_SOURCE_DIR}/game/sound/SoundSystem.cpp
+  ${CMAKE_SOURCE_DIR}/game/sound/SoundSystemPlay.cpp)
 
 # Stand-in libraries for a missing device, a context that fails, and too few sources.
 add_library(fake_openal_nodevice MODULE ${CMAKE_CURRENT_SOURCE_DIR}/sound/FakeOpenAL.cpp)

@@ -7,9 +7,9 @@ out="${1:-$root/build-fuzz}"
 seconds="${2:-0}"
 mkdir -p "$out"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$root" \
-  "$root/tests/fuzz/wav_fuzz.cpp" "$root/game/WavReader.cpp" -o "$out/wav_fuzz"
+  "$root/tests/fuzz/wav_fuzz.cpp" "$root/game/sound/WavReader.cpp" -o "$out/wav_fuzz"
 clang++ -std=c++20 -O1 -I"$root" "$root/tests/fuzz/wav_fuzz.cpp" "$root/tests/fuzz/wav_fuzz_replay.cpp" \
-  "$root/game/WavReader.cpp" -o "$out/wav_fuzz_replay"
+  "$root/game/sound/WavReader.cpp" -o "$out/wav_fuzz_replay"
 "$out/wav_fuzz_replay" --write-seeds "$out/wav_corpus"
 echo "built $out/wav_fuzz"
 if [ "$seconds" -gt 0 ]; then

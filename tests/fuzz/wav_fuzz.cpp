@@ -1,6 +1,6 @@
 // libFuzzer target over the WAV reader: any bytes must give a verdict without reading or allocating
 // past them, and a success must hand back a block that matches its size.
-#include "game/WavReader.h"
+#include "game/sound/WavReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 #include "SoundTestEnv.h"
 
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "WavFiles.h"
 
-#include "game/WavReader.h"
+#include "game/sound/WavReader.h"
 
 #include <cmath>
 #include <fstream>

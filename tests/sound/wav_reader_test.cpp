@@ -1,7 +1,7 @@
 // The WAV reader's chunk walk, and what it makes of damaged files.
 #include "SoundTestEnv.h"
 
-#include "game/WavReader.h"
+#include "game/sound/WavReader.h"
 
 #include <AL/al.h>
 #include <climits>

@@ -1,7 +1,7 @@
 // The OpenAL objects against the real library: their errors and the play/pause/stop flags.
 #include "SoundTestEnv.h"
 
-#include "game/zqoal.h"
+#include "game/sound/AudioObjects.h"
 
 #include <chrono>
 #include <thread>

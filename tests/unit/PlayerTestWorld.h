@@ -6,7 +6,7 @@
 #include "game/Input.h"
 #include "game/LevelData.h"
 #include "game/Player.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "game/Status.h"
 #include "game/TypeDeclar.h"
 

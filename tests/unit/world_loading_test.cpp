@@ -5,7 +5,7 @@
 #include "game/LevelLoading.h"
 #include "game/Menu.h"
 #include "game/Profiles.h"
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/openal.h"
+#include "game/sound/OpenAlLibrary.h"
 
 #include "platform/DynamicLibrary.h"
 

@@ -1,5 +1,5 @@
 // TSoundSystem: playing by name, fades, and the per-frame update. Nothing here allocates.
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // that refers to a buffer and the source it plays on. Failing OpenAL calls raise EAlError with a fixed
 // message; destruction cannot raise in C++, so deletion is the explicit Release() and the destructor
 // only cleans up quietly what was not released.
-#include "game/openal.h"
+#include "game/sound/OpenAlLibrary.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // TSoundSystem: start-up, the sound table (loading and unloading) and shut-down.
-#include "game/SoundSystem.h"
+#include "game/sound/SoundSystem.h"
 
 #include "platform/GamePaths.h"
 #include "platform/IniFile.h"

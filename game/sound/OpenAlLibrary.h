@@ -1,7 +1,7 @@
 #pragma once
 // Binding to OpenAL, loaded at run time by name so the game starts (silently) on a machine without it.
 // Every entry point is a function pointer in this namespace; an entry the library lacks stays empty.
-#include "game/WavReader.h" // the WAV reader belongs to this unit: LoadWavFile, LoadWavStream, FreeWavData
+#include "game/sound/WavReader.h" // the WAV reader belongs to this unit: LoadWavFile, LoadWavStream, FreeWavData
 
 #include <AL/al.h>
 #include <AL/alc.h>

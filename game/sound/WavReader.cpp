@@ -1,4 +1,4 @@
-#include "game/WavReader.h"
+#include "game/sound/WavReader.h"
 
 #include <AL/al.h>
 #include <cstdio>

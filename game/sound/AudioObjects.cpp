@@ -1,6 +1,6 @@
-#include "game/zqoal.h"
+#include "game/sound/AudioObjects.h"
 
-#include "game/WavReader.h"
+#include "game/sound/WavReader.h"
 
 namespace {
 

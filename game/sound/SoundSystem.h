@@ -5,7 +5,7 @@
 // When OpenAL is missing or no device opens, the system runs silently: the table stays empty, so every
 // operation finds no sound and does nothing, and OpenAL is never called.
 #include "game/TypeDeclar.h"
-#include "game/zqoal.h"
+#include "game/sound/AudioObjects.h"
 
 #include <array>
 #include <optional>
