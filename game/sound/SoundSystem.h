@@ -4,7 +4,7 @@
 // volume classes and the bullet-time pitch are applied once per frame by Update.
 // When OpenAL is missing or no device opens, the system runs silently: the table stays empty, so every
 // operation finds no sound and does nothing, and OpenAL is never called.
-#include "game/TypeDeclar.h"
+#include "game/GameState.h"
 #include "game/sound/AudioObjects.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 // The shared game state the sound code reads, defined here so the sound tests build on their own.
-#include "game/TypeDeclar.h"
+#include "game/GameState.h"
 
 std::string gameDir;
 float volSfx = 1;

@@ -1,6 +1,6 @@
 #include "SoundTestEnv.h"
 
-#include "game/TypeDeclar.h"
+#include "game/GameState.h"
 
 #include <cstdlib>
 #include <filesystem>

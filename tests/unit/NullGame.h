@@ -8,8 +8,8 @@
 #include "engine/TextureFactory.h"
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
-#include "game/EngineObjects.h"
-#include "game/TypeDeclar.h"
+#include "game/shell/EngineObjects.h"
+#include "game/GameState.h"
 
 class NullGame {
   public:

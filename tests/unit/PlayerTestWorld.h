@@ -1,14 +1,14 @@
 #pragma once
 // A flat, silent level around the player at x = 100: no terrain (height 0), no meshes, boxes added by the
 // test, the timer and animation tables fresh.
-#include "game/Animation.h"
-#include "game/Goodies.h"
-#include "game/Input.h"
-#include "game/LevelData.h"
-#include "game/Player.h"
+#include "game/player/Animation.h"
+#include "game/player/Pickups.h"
+#include "game/player/PlayerInput.h"
+#include "game/world/LevelTables.h"
+#include "game/player/Player.h"
 #include "game/sound/SoundSystem.h"
-#include "game/Status.h"
-#include "game/TypeDeclar.h"
+#include "game/player/Timers.h"
+#include "game/GameState.h"
 
 #include <gtest/gtest.h>
 

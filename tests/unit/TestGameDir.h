@@ -1,6 +1,6 @@
 #pragma once
 // A throw-away game folder for tests that read or write the game's files.
-#include "game/TypeDeclar.h"
+#include "game/GameState.h"
 
 #include <filesystem>
 #include <fstream>

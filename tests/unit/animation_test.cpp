@@ -1,5 +1,5 @@
-#include "game/Animation.h"
-#include "game/TypeDeclar.h"
+#include "game/player/Animation.h"
+#include "game/GameState.h"
 
 #include <gtest/gtest.h>
 

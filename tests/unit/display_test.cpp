@@ -1,4 +1,4 @@
-#include "game/Display.h"
+#include "game/shell/Display.h"
 
 #include <gtest/gtest.h>
 

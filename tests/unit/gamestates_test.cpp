@@ -1,7 +1,7 @@
 #include "TestGameDir.h"
-#include "game/GameStates.h"
-#include "game/Menu.h"
-#include "game/Profiles.h"
+#include "game/profiles/Campaign.h"
+#include "game/ui/UiKit.h"
+#include "game/profiles/Profiles.h"
 
 #include <gtest/gtest.h>
 

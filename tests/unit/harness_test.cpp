@@ -1,4 +1,4 @@
-#include "game/Harness.h"
+#include "game/shell/Harness.h"
 
 #include <gtest/gtest.h>
 

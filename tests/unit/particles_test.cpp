@@ -1,5 +1,5 @@
 #include "NullGame.h"
-#include "game/ParticleSystem.h"
+#include "game/world/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PlayerTestWorld.h"
 
-#include "game/CameraFollow.h"
+#include "game/player/CameraFollow.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "PlayerTestWorld.h"
 
-#include "game/Collision.h"
+#include "game/player/Collision.h"
 
 namespace {
 

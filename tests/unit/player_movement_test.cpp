@@ -1,6 +1,6 @@
 #include "PlayerTestWorld.h"
 
-#include "game/Profiles.h"
+#include "game/profiles/Profiles.h"
 
 #include <algorithm>
 

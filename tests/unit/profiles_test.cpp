@@ -1,6 +1,6 @@
 #include "TestGameDir.h"
-#include "game/Menu.h"
-#include "game/Profiles.h"
+#include "game/ui/UiKit.h"
+#include "game/profiles/Profiles.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "game/Status.h"
-#include "game/TypeDeclar.h"
+#include "game/player/Timers.h"
+#include "game/GameState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "NullGame.h"
 #include "engine/Mesh.h"
-#include "game/LevelData.h"
-#include "game/WorldDrawing.h"
+#include "game/world/LevelTables.h"
+#include "game/world/WorldDrawing.h"
 #include "scene3d/World3D.h"
 
 #include <gtest/gtest.h>

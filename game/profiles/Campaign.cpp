@@ -1,0 +1,34 @@
+#include "game/profiles/Campaign.h"
+
+#include "game/profiles/Profiles.h"
+#include "game/GameState.h"
+
+int32_t AdvanceCampaign(TProfile& profile) {
+    int32_t next = StateMissionBriefing;
+    if (profile.levelReached < 18) {
+        const int32_t won = profile.levelReached;
+        profile.levelReached += 1;
+        if (won > profile.bestLevel) profile.bestLevel = won;
+        SaveProfiles();
+        next = StateMissionBriefing;
+    }
+    if (profile.levelReached == 18) {
+        profile.levelReached = kCampaignFinished;
+        profile.bestLevel = 18;
+        SaveProfiles();
+        next = StateGameEnd;
+    }
+    return next;
+}
+
+bool RetryOrGameOver(TProfile& profile) {
+    if (profile.lives != 0) {
+        SaveProfiles();
+        return true;
+    }
+    profile.lives = 5;
+    profile.levelReached = 0;
+    profile.score = 0;
+    SaveProfiles();
+    return false;
+}

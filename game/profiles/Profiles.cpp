@@ -1,0 +1,149 @@
+#include "game/profiles/Profiles.h"
+
+#include "game/ui/UiKit.h"
+#include "game/GameState.h"
+#include "platform/AtomicFile.h"
+#include "platform/GamePaths.h"
+#include "platform/MessageBox.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+TProfile ProfileTable[kProfileCount];
+int32_t CurrentProfile = 0;
+
+namespace {
+
+void Put32(uint8_t* out, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+uint32_t Get32(const uint8_t* in) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(in[i]) << (8 * i);
+    return v;
+}
+
+void SetDefaults(TProfile& prof) {
+    // Padding bytes are left as they are.
+    prof.head = prof.arms = prof.torso = prof.legs = 0;
+    prof.levelReached = 0;
+    prof.bestLevel = 0;
+    prof.score = 0;
+    prof.lives = 5;
+    prof.difficulty = 2;
+    prof.paintColor = PaintColors[0];
+    prof.created = 0;
+}
+
+void MakeDefaultTable() {
+    for (TProfile& prof : ProfileTable)
+        SetDefaults(prof);
+}
+
+// Reads up to a whole table; returns the number of bytes the file gave, or -1 when it cannot be read.
+long ReadProfileFile(const std::string& path, uint8_t (&buf)[kProfileFileSize]) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return -1;
+    const size_t n = std::fread(buf, 1, sizeof buf, f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return failed ? -1 : static_cast<long>(n);
+}
+
+void SetDamagedFileAside(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".bad", ec);
+    platform::ShowMessage("Blotvale", "Plik profili profiles\\data.zqf jest uszkodzony. Zachowano go jako "
+                                      "profiles\\data.zqf.bad, a gra rusza z nowymi profilami.");
+    LogLine("uszkodzony plik profili - zachowany jako data.zqf.bad");
+}
+
+} // namespace
+
+std::string ProfilesPath() {
+    return GamePath("profiles\\data.zqf");
+}
+
+void EncodeProfiles(const TProfile (&table)[kProfileCount], uint8_t (&out)[kProfileFileSize]) {
+    for (int i = 0; i < kProfileCount; ++i) {
+        const TProfile& prof = table[i];
+        uint8_t* r = out + i * kProfileRecordSize;
+        Put32(r + 0, static_cast<uint32_t>(prof.head));
+        Put32(r + 4, static_cast<uint32_t>(prof.arms));
+        Put32(r + 8, static_cast<uint32_t>(prof.torso));
+        Put32(r + 12, static_cast<uint32_t>(prof.legs));
+        Put32(r + 16, prof.paintColor);
+        r[20] = prof.created;
+        std::memcpy(r + 21, prof.padding1, 3);
+        Put32(r + 24, static_cast<uint32_t>(prof.levelReached));
+        Put32(r + 28, static_cast<uint32_t>(prof.score));
+        r[32] = prof.lives;
+        std::memcpy(r + 33, prof.padding2, 3);
+        Put32(r + 36, static_cast<uint32_t>(prof.difficulty));
+        Put32(r + 40, static_cast<uint32_t>(prof.bestLevel));
+    }
+}
+
+void DecodeProfiles(const uint8_t (&in)[kProfileFileSize], TProfile (&table)[kProfileCount]) {
+    for (int i = 0; i < kProfileCount; ++i) {
+        TProfile& prof = table[i];
+        const uint8_t* r = in + i * kProfileRecordSize;
+        prof.head = static_cast<int32_t>(Get32(r + 0));
+        prof.arms = static_cast<int32_t>(Get32(r + 4));
+        prof.torso = static_cast<int32_t>(Get32(r + 8));
+        prof.legs = static_cast<int32_t>(Get32(r + 12));
+        prof.paintColor = Get32(r + 16);
+        prof.created = r[20];
+        std::memcpy(prof.padding1, r + 21, 3);
+        prof.levelReached = static_cast<int32_t>(Get32(r + 24));
+        prof.score = static_cast<int32_t>(Get32(r + 28));
+        prof.lives = r[32];
+        std::memcpy(prof.padding2, r + 33, 3);
+        prof.difficulty = static_cast<int32_t>(Get32(r + 36));
+        prof.bestLevel = static_cast<int32_t>(Get32(r + 40));
+    }
+}
+
+void LoadProfiles() {
+    const std::string path = ProfilesPath();
+    platform::EnsureDirectory(GamePath("profiles"));
+    if (platform::FileExists(path)) {
+        uint8_t buf[kProfileFileSize] = {};
+        const long n = ReadProfileFile(path, buf);
+        if (n == kProfileFileSize) {
+            DecodeProfiles(buf, ProfileTable);
+            return;
+        }
+        if (n >= 0) {
+            SetDamagedFileAside(path);
+        } else {
+            // Unreadable (permissions): keep the file untouched and play with defaults in memory.
+            LogLine("nie mozna odczytac pliku profili " + path);
+            platform::ShowMessage("Blotvale", "Nie można odczytać pliku profiles\\data.zqf; gra rusza z "
+                                              "nowymi profilami, plik pozostaje nietknięty.");
+            MakeDefaultTable();
+            return;
+        }
+    }
+    MakeDefaultTable();
+    SaveProfiles();
+}
+
+bool SaveProfiles() {
+    uint8_t buf[kProfileFileSize];
+    EncodeProfiles(ProfileTable, buf);
+    platform::EnsureDirectory(GamePath("profiles"));
+    if (platform::WriteFileAtomically(ProfilesPath(), buf, sizeof buf)) return true;
+    LogLine("nie mozna zapisac pliku profili " + ProfilesPath());
+    return false;
+}
+
+void ResetProfile(int index) {
+    if (index < 0 || index >= kProfileCount) return;
+    SetDefaults(ProfileTable[index]);
+    SaveProfiles();
+}

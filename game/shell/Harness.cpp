@@ -1,0 +1,205 @@
+#include "game/shell/Harness.h"
+
+#include "engine/Engine.h"
+#include "engine/InputDevice.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+template <typename T> bool ParseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--game-dir") {
+            if (!value(out.gameDir)) return false;
+        } else if (arg == "--video") {
+            if (!value(v)) return false;
+            if (v != "null" && v != "gl") {
+                error = "--video takes null or gl";
+                return false;
+            }
+            out.nullVideo = v == "null";
+        } else if (arg == "--frames") {
+            if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0) {
+                error = error.empty() ? "--frames takes a whole number" : error;
+                return false;
+            }
+        } else if (arg == "--frame-ms") {
+            if (!value(v) || !ParseNumber(v, out.frameMs) || out.frameMs <= 0) {
+                error = error.empty() ? "--frame-ms takes a positive number" : error;
+                return false;
+            }
+        } else if (arg == "--seed") {
+            uint32_t s = 0;
+            if (!value(v) || !ParseNumber(v, s)) {
+                error = error.empty() ? "--seed takes a whole number" : error;
+                return false;
+            }
+            out.seed = s;
+        } else if (arg == "--level") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > 100) {
+                error = error.empty() ? "--level takes a level number 0..100" : error;
+                return false;
+            }
+            out.level = n;
+        } else if (arg == "--script") {
+            if (!value(out.scriptPath)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            const auto colon = v.find(':');
+            long frame = 0;
+            if (colon == std::string::npos || !ParseNumber(std::string_view(v).substr(0, colon), frame) ||
+                colon + 1 >= v.size()) {
+                error = "--screenshot takes FRAME:FILE.png";
+                return false;
+            }
+            out.screenshots.emplace_back(frame, v.substr(colon + 1));
+        } else if (arg == "--trace") {
+            if (!value(out.tracePath)) return false;
+        } else if (arg == "--bench") {
+            out.bench = true;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first) || first[0] == '#') continue;
+        ScriptEvent e;
+        std::string device, action;
+        bool ok = ParseNumber(first, e.frame) && e.frame >= 0 && (words >> device >> action);
+        if (ok && device == "key" && (action == "down" || action == "up")) {
+            e.kind = action == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+            ok = static_cast<bool>(words >> e.a);
+        } else if (ok && device == "mouse" && (action == "move" || action == "at")) {
+            e.kind = action == "move" ? ScriptEvent::Kind::MouseMove : ScriptEvent::Kind::MouseAt;
+            ok = static_cast<bool>(words >> e.a >> e.b);
+        } else if (ok && device == "mouse" && (action == "down" || action == "up")) {
+            e.kind = action == "down" ? ScriptEvent::Kind::MouseDown : ScriptEvent::Kind::MouseUp;
+            ok = (words >> e.a) && e.a >= 1 && e.a <= 3;
+        } else {
+            ok = false;
+        }
+        std::string extra;
+        if (!ok || (words >> extra)) {
+            error = "script line " + std::to_string(lineNo) + " not understood: " + line;
+            return false;
+        }
+        out.push_back(e);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptEvent& x, const ScriptEvent& y) { return x.frame < y.frame; });
+    return true;
+}
+
+Harness::Harness(const HarnessOptions& options) : options_(options) {}
+
+Harness::~Harness() {
+    if (trace_) std::fclose(trace_);
+}
+
+bool Harness::Open(std::string& error) {
+    if (!options_.scriptPath.empty()) {
+        std::ifstream f(options_.scriptPath);
+        if (!f) {
+            error = "cannot read the script " + options_.scriptPath;
+            return false;
+        }
+        std::stringstream text;
+        text << f.rdbuf();
+        if (!ParseScript(text.str(), script_, error)) return false;
+    }
+    if (!options_.tracePath.empty()) {
+        trace_ = std::fopen(options_.tracePath.c_str(), "w");
+        if (!trace_) {
+            error = "cannot write the trace " + options_.tracePath;
+            return false;
+        }
+    }
+    if (options_.bench)
+        frameTimes_.reserve(options_.frames > 0 ? static_cast<size_t>(options_.frames) : 4096);
+    return true;
+}
+
+void Harness::BeforeFrame(long frame, engine::InputDevice& input, engine::Engine& engine) {
+    while (nextEvent_ < script_.size() && script_[nextEvent_].frame <= frame) {
+        const ScriptEvent& e = script_[nextEvent_++];
+        switch (e.kind) {
+        case ScriptEvent::Kind::KeyDown:
+            input.InjectKey(e.a, true);
+            break;
+        case ScriptEvent::Kind::KeyUp:
+            input.InjectKey(e.a, false);
+            break;
+        case ScriptEvent::Kind::MouseMove:
+            input.InjectMouseMove(e.a, e.b);
+            break;
+        case ScriptEvent::Kind::MouseAt:
+            input.InjectMouseAt(e.a, e.b);
+            break;
+        case ScriptEvent::Kind::MouseDown:
+            input.InjectButton(e.a, true);
+            break;
+        case ScriptEvent::Kind::MouseUp:
+            input.InjectButton(e.a, false);
+            break;
+        }
+    }
+    for (const auto& [shotFrame, file] : options_.screenshots)
+        if (shotFrame == frame) engine.RequestScreenshot(file);
+}
+
+void Harness::AfterFrame(long frame, double frameMsReal) {
+    if (trace_) {
+        const std::string line = TraceLine(frame);
+        std::fputs(line.c_str(), trace_);
+        std::fputc('\n', trace_);
+    }
+    if (options_.bench) frameTimes_.push_back(frameMsReal);
+}
+
+std::string Harness::BenchLine() const {
+    std::vector<double> t = frameTimes_;
+    double avg = 0, p50 = 0, p99 = 0;
+    if (!t.empty()) {
+        for (double v : t)
+            avg += v;
+        avg /= static_cast<double>(t.size());
+        std::sort(t.begin(), t.end());
+        p50 = t[(t.size() - 1) / 2];
+        p99 = t[std::min(t.size() - 1, static_cast<size_t>(static_cast<double>(t.size()) * 0.99))];
+    }
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "frames %zu avg_ms %.3f p50_ms %.3f p99_ms %.3f", t.size(), avg, p50, p99);
+    return buf;
+}

@@ -1,0 +1,34 @@
+#include "game/shell/RunGame.h"
+
+#include "engine/Engine.h"
+#include "engine/InputDevice.h"
+#include "game/shell/Game.h"
+#include "game/GameState.h"
+
+#include <chrono>
+#include <cstdio>
+
+int RunGame(const HarnessOptions& options) {
+    Harness harness(options);
+    std::string error;
+    if (!harness.Open(error)) {
+        std::fprintf(stderr, "blotvale: %s\n", error.c_str());
+        return 2;
+    }
+    TMainForm form(options);
+    form.FormCreate();
+    long frame = 0;
+    while (!form.QuitRequested() && (options.frames < 0 || frame < options.frames)) {
+        harness.BeforeFrame(frame, *InputEngine, *Engine);
+        const auto start = std::chrono::steady_clock::now();
+        bool done = false;
+        form.AppIdle(done);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        harness.AfterFrame(frame, ms);
+        ++frame;
+    }
+    form.FormDestroy();
+    if (options.bench) std::printf("%s\n", harness.BenchLine().c_str());
+    return form.ExitStatus();
+}

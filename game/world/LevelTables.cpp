@@ -1,0 +1,131 @@
+#include "game/world/LevelTables.h"
+
+#include "game/GameState.h"
+#include "platform/IniFile.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace lf = gamedata::level;
+
+TObjKind objectKinds[kObjectKinds];
+std::vector<std::string> levelTextureList;
+int32_t objectCount = 0;
+int32_t boxCount = 0;
+
+namespace {
+// Object k lives at 124 k + 2 of the file; the block is read as it stands and used in place.
+alignas(8) uint8_t objectBlock[lf::ObjectOffset(lf::kMaxObjects) + lf::kObjectSize];
+alignas(8) uint8_t boxBlock[lf::BoxOffset(lf::kMaxBoxes) + lf::kBoxSize];
+
+int16_t ReadInt16(const uint8_t* p) {
+    return static_cast<int16_t>(p[0] | (p[1] << 8));
+}
+
+// Reads exactly `size` bytes from the start of the file; a longer file is fine.
+bool ReadBlock(const std::string& path, uint8_t* out, size_t size, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = "brak pliku";
+        return false;
+    }
+    const size_t n = std::fread(out, 1, size, f);
+    std::fclose(f);
+    if (n != size) {
+        error = "plik za krotki (" + std::to_string(n) + " z " + std::to_string(size) + " bajtow)";
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+TLevelObject& LevelObject(int k) {
+    return *reinterpret_cast<TLevelObject*>(objectBlock + lf::ObjectOffset(static_cast<size_t>(k)));
+}
+
+TCollisionBox& CollisionBox(int k) {
+    return *reinterpret_cast<TCollisionBox*>(boxBlock + lf::BoxOffset(static_cast<size_t>(k)));
+}
+
+std::string LevelFile(int level, const char* file) {
+    return "lvl\\level" + std::to_string(level) + "\\" + file;
+}
+
+TLevelInfoFile ReadLevelInfo(int level) {
+    platform::IniFile ini(GamePath(LevelFile(level, "info.zqi")));
+    TLevelInfoFile i;
+    auto f = [&](const char* key, float& v) { v = ini.ReadFloat("main", key, v); };
+    auto n = [&](const char* key, int32_t& v) { v = ini.ReadInteger("main", key, v); };
+    f("water_height", i.water_height);
+    f("start_x", i.start_x);
+    f("end_x", i.end_x);
+    f("start_y", i.start_y);
+    f("min_x", i.min_x);
+    f("max_x", i.max_x);
+    n("startac", i.startac);
+    i.music = ini.ReadString("main", "music", i.music);
+    i.ambient = ini.ReadString("main", "ambient", i.ambient);
+    n("move_sky", i.move_sky);
+    f("light1_r", i.light1[0]);
+    f("light1_g", i.light1[1]);
+    f("light1_b", i.light1[2]);
+    f("light2_r", i.light2[0]);
+    f("light2_g", i.light2[1]);
+    f("light2_b", i.light2[2]);
+    f("fog_r", i.fog[0]);
+    f("fog_g", i.fog[1]);
+    f("fog_b", i.fog[2]);
+    f("light1_x", i.light1Dir[0]);
+    f("light1_y", i.light1Dir[1]);
+    f("light1_z", i.light1Dir[2]);
+    f("light2_x", i.light2Dir[0]);
+    f("light2_y", i.light2Dir[1]);
+    f("light2_z", i.light2Dir[2]);
+    n("night_mode", i.night_mode);
+    n("ctf_mode", i.ctf_mode);
+    f("fog_start", i.fog_start);
+    f("fog_end", i.fog_end);
+    n("snowing", i.snowing);
+    n("tree_tex_no", i.tree_tex_no);
+    n("grass_tex_no", i.grass_tex_no);
+    n("other_tex_no", i.other_tex_no);
+    n("water_enabled", i.water_enabled);
+    return i;
+}
+
+// A table block of size bytes (into a zeroed buffer of capacity bytes) whose 16-bit entry count must lie
+// in 0..max; count stays 0 unless the block is sound.
+bool ReadCountedBlock(const std::string& path, uint8_t* block, size_t capacity, size_t size,
+                      size_t countOffset, int max, const char* what, int& count, std::string& error) {
+    count = 0;
+    std::memset(block, 0, capacity);
+    if (!ReadBlock(path, block, size, error)) return false;
+    const int n = ReadInt16(block + countOffset);
+    if (n < 0 || n > max) {
+        error = std::string(what) + " poza zakresem 0.." + std::to_string(max) + ": " + std::to_string(n);
+        return false;
+    }
+    count = n;
+    return true;
+}
+
+bool ReadObjectTable(const std::string& path, std::string& error) {
+    return ReadCountedBlock(path, objectBlock, sizeof objectBlock, lf::kObjectBlockSize,
+                            lf::kObjectCountOffset, static_cast<int>(lf::kMaxObjects), "liczba obiektow",
+                            objectCount, error);
+}
+
+bool ReadCollisionTable(const std::string& path, std::string& error) {
+    return ReadCountedBlock(path, boxBlock, sizeof boxBlock, lf::kBoxBlockSize, lf::kBoxCountOffset,
+                            static_cast<int>(lf::kMaxBoxes), "liczba pudel kolizji", boxCount, error);
+}
+
+int FirstObjectWithUnknownKind(const std::vector<std::string>& textureList) {
+    for (int k = 1; k <= objectCount; ++k) {
+        const int kind = LevelObject(k).kind;
+        const bool listed = kind >= 1 && kind <= static_cast<int>(textureList.size()) &&
+                            kind <= lf::kMaxListedKinds && textureList[static_cast<size_t>(kind - 1)] != "+";
+        if (!listed && !lf::IsFixedKind(kind)) return k;
+    }
+    return 0;
+}

@@ -1,0 +1,109 @@
+#include "game/world/LevelTextures.h"
+
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/MaterialFactory.h"
+#include "engine/TextureFactory.h"
+#include "engine/TextureFactory.h"
+#include "game/world/LevelTables.h"
+#include "game/ui/UiKit.h"
+#include "game/GameState.h"
+#include "platform/GamePaths.h"
+#include "platform/IniFile.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr uint32_t kKeyAlpha = 0xFFFAFFACu;
+constexpr uint32_t kKeyBlack = 0xFF000000u;
+
+const char* const kFixedKinds[] = {"ObjTex151", "ObjTex152", "ObjTex153", "ObjTex161", "ObjTex162",
+                                   "ObjTex163", "ObjTex171", "ObjTex172", "ObjTex173"};
+
+void Load(const std::string& relative, const std::string& key, uint32_t colourKey) {
+    LevelTexFactory->LoadTexture(GamePath(relative), key, -1, -1, colourKey, -1, -1);
+}
+
+void Delete(const std::string& key) {
+    // Deleting a key that is not loaded does nothing.
+    const int index = engine::FindTexture(key);
+    if (index != 0) LevelTexFactory->DeleteTexture(index);
+}
+
+std::string Trimmed(std::string line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
+    return line;
+}
+
+} // namespace
+
+void ReadTextureList(int n) {
+    levelTextureList.clear();
+    std::ifstream in(GamePath(LevelFile(n, "textures")));
+    std::string line;
+    while (levelTextureList.size() < static_cast<size_t>(gamedata::level::kMaxListedKinds) &&
+           std::getline(in, line))
+        levelTextureList.push_back(Trimmed(line));
+}
+
+void GetTexInfo(const platform::IniFile& ratio, const std::string& fileName, float& width, float& height) {
+    width = 1.0f;
+    height = 1.0f;
+    if (!ratio.HasSection(fileName.c_str())) return;
+    width = ratio.ReadFloat(fileName.c_str(), "x", 1.0f);
+    height = ratio.ReadFloat(fileName.c_str(), "y", 1.0f);
+}
+
+bool LoadLevelTex(int n) {
+    const TLevelInfoFile info = ReadLevelInfo(n);
+    tree_tex_no = info.tree_tex_no;
+    grass_tex_no = info.grass_tex_no;
+    other_tex_no = info.other_tex_no;
+    water_enabled = info.water_enabled;
+    LevelTexFactory->SetTextureMode(reducedDetail ? 2 : 1);
+    ReadTextureList(n);
+    // Read once for the whole list rather than once per image.
+    const platform::IniFile ratio(GamePath("gfx\\ratio.zqi"));
+    for (size_t i = 1; i <= levelTextureList.size(); ++i) {
+        const std::string& line = levelTextureList[i - 1];
+        if (line == "+") continue;
+        const std::string key = "ObjTex" + std::to_string(i);
+        if (platform::IsConfinedRelativePath(line)) {
+            Load("gfx\\" + line, key, kKeyAlpha);
+        } else {
+            // A name that would leave gfx/ is not opened; the kind draws as a missing image.
+            LogLine("odrzucona nazwa tekstury spoza gfx: " + line);
+            LevelTexFactory->LoadTexture("", key, -1, -1, kKeyAlpha, -1, -1);
+        }
+        GetTexInfo(ratio, line, objectKinds[i].width, objectKinds[i].height);
+        DrawLoadingFrame();
+    }
+    Load("gfx\\cien.jpg", "CienTex", kKeyBlack);
+    if (water_enabled != 0) Load(LevelFile(n, "water.dds"), "WaterTex", kKeyAlpha);
+    Load(LevelFile(n, "tex.bmp"), "HugeLandTex", kKeyAlpha);
+    Load(LevelFile(n, "detail_land.jpg"), "DetailLandTex", 0);
+    for (int j = 0; j < 3; ++j) {
+        Load("gfx\\drzewo_" + std::to_string(tree_tex_no + j) + ".dds", kFixedKinds[j], kKeyAlpha);
+        Load("gfx\\trawa_" + std::to_string(grass_tex_no + j) + ".dds", kFixedKinds[3 + j], kKeyAlpha);
+        Load("gfx\\other_" + std::to_string(other_tex_no + j) + ".dds", kFixedKinds[6 + j], kKeyAlpha);
+    }
+    Load(LevelFile(n, "sky.jpg"), "Skybox", 0);
+    return true;
+}
+
+void UnLoadLevelTex(int n) {
+    ReadTextureList(n);
+    for (size_t i = 1; i <= levelTextureList.size(); ++i) {
+        if (levelTextureList[i - 1] == "+") continue;
+        Delete("ObjTex" + std::to_string(i));
+        DrawLoadingFrame();
+    }
+    for (const char* key : {"WaterTex", "HugeLandTex", "DetailLandTex"})
+        Delete(key);
+    for (const char* key : kFixedKinds)
+        Delete(key);
+    Delete("Skybox");
+    levelTextureList.clear();
+}
