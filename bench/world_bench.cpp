@@ -5,7 +5,7 @@
 #include "game/shell/EngineObjects.h"
 #include "game/world/LevelTables.h"
 #include "game/world/LevelLoading.h"
-#include "game/ui/UiKit.h"
+#include "game/profiles/PaintColors.h"
 #include "game/profiles/Profiles.h"
 #include "game/sound/SoundSystem.h"
 #include "game/GameState.h"
@@ -26,10 +26,10 @@ struct NullEngine {
         platform::SetMessagesHeadless(true);
         ResetGameState();
         CreateEngineObjects(engine::VideoBackend::Null, 0);
-        Engine->InitWindowed("bench", 1280, 1024);
-        Engine->GetVideoMode(screenWidth, screenHeight, screenDepth);
-        hudScaleX = hudScaleY = 1;
-        objectDetail = 4;
+        game.engine->InitWindowed("bench", 1280, 1024);
+        game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight, game.display.screenDepth);
+        game.display.hudScaleX = game.display.hudScaleY = 1;
+        game.display.objectDetail = 4;
     }
     ~NullEngine() { FreeEngineObjects(); }
 };
@@ -39,13 +39,13 @@ struct NullEngine {
 void BM_RysujObiekty20000(benchmark::State& state) {
     NullEngine engine;
     for (int kind = 1; kind <= 4; ++kind)
-        objectKinds[kind].mesh = Scene->CreateBillboard(0, "obj", 1, 1);
-    objectCount = 20000;
-    for (int k = 1; k <= objectCount; ++k) {
-        TLevelObject& o = LevelObject(k);
+        game.levelTables.kinds[kind].mesh = game.scene->CreateBillboard(0, "obj", 1, 1);
+    game.levelTables.objectCount = 20000;
+    for (int k = 1; k <= game.levelTables.objectCount; ++k) {
+        LevelObject& o = game.levelTables.Object(k);
         std::memset(&o, 0, sizeof o);
         o.x = static_cast<float>((k * 7919) % 1024);
-        o.z = 7 + 100.0f * static_cast<float>(k) / static_cast<float>(objectCount); // nearest first
+        o.z = 7 + 100.0f * static_cast<float>(k) / static_cast<float>(game.levelTables.objectCount); // nearest first
         o.scale = 2;
         o.kind = static_cast<uint8_t>(1 + k % 4);
         std::strcpy(o.name, k % 3 == 0 ? "grass" : (k % 3 == 1 ? "krzak" : "drzewo"));
@@ -53,23 +53,23 @@ void BM_RysujObiekty20000(benchmark::State& state) {
         o.swayDir = 1;
         o.colour = static_cast<int32_t>(0xFFFFFFFFu);
     }
-    p.z = 24.8f;
-    ATE = 16;
+    game.player.z = 24.8f;
+    game.stepMs = 16;
     float x = 0;
     long long drawn = 0;
     for (auto _ : state) {
-        c.x = x;
-        p.x = x;
+        game.camera.x = x;
+        game.player.x = x;
         x = x < 1000 ? x + 0.05f : 0;
         engine::World3D().recorder.Clear();
-        RysujObiekty();
-        drawn += renderedObjects;
+        DrawLevelObjects();
+        drawn += game.renderedObjects;
     }
     state.counters["objects_drawn"] =
         benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
     for (int kind = 1; kind <= 4; ++kind)
-        Scene->DestroyMesh(objectKinds[kind].mesh);
-    objectCount = 0;
+        game.scene->DestroyMesh(game.levelTables.kinds[kind].mesh);
+    game.levelTables.objectCount = 0;
 }
 BENCHMARK(BM_RysujObiekty20000)->Unit(benchmark::kMicrosecond);
 
@@ -81,21 +81,20 @@ void BM_LoadLevel(benchmark::State& state) {
         return;
     }
     NullEngine engine;
-    gameDir = std::string(BLOTVALE_DIST_DIR) + "/";
-    InitPaintColors();
-    for (auto& prof : ProfileTable)
-        prof = TProfile{};
-    SoundSystem = new TSoundSystem("libopenal-not-loaded-in-benchmarks.so");
+    game.gameDir = std::string(BLOTVALE_DIST_DIR) + "/";
+    for (auto& prof : game.profiles)
+        prof = Profile{};
+    game.sound = new SoundSystem({.gameDir = game.gameDir, .libraryName = "libopenal-not-loaded-in-benchmarks.so", .log = LogLine});
     for (auto _ : state) {
-        LoadLevelTex(level);
+        LoadLevelTextures(level);
         LoadLevel(level);
         state.PauseTiming();
-        UnLoadLevel();
-        UnLoadLevelTex(level);
+        UnloadLevel();
+        UnloadLevelTextures(level);
         state.ResumeTiming();
     }
-    delete SoundSystem;
-    SoundSystem = nullptr;
+    delete game.sound;
+    game.sound = nullptr;
 }
 BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(17)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(5);
 

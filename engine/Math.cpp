@@ -27,4 +27,10 @@ float Distance2D(float x1, float y1, float x2, float y2) {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
+float SinOfRadians(double radians) {
+    constexpr double kTurn = 6.283185307179586;
+    radians -= kTurn * static_cast<double>(static_cast<long long>(radians / kTurn));
+    return Sin(RadToDeg(static_cast<float>(radians)));
+}
+
 } // namespace engine

@@ -9,5 +9,7 @@ float ATan2(float y, float x);
 float RadToDeg(float radians);
 float DegToRad(float degrees);
 float Distance2D(float x1, float y1, float x2, float y2);
+// Sine of an angle in radians, brought into one turn first (the clocks of bobbing and breathing run long).
+float SinOfRadians(double radians);
 
 } // namespace engine

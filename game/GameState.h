@@ -1,52 +1,35 @@
 #pragma once
-// Shared game state: the one visible place for the globals every unit reads. ResetGameState() puts
-// all of it back to its start-of-run values (tests use it).
+// Shared game state: the one visible place for what the game's units share. `game` is the only instance;
+// ResetGameState() puts all of it back to its start-of-run values, for the game and the tests alike.
+// Everything that lives as long as a level is owned by the level session (world/LevelSession.h).
+#include "game/player/Animation.h"
+#include "game/player/SoldierBody.h"
+#include "game/player/Timers.h"
+#include "game/profiles/Profiles.h"
+#include "game/shell/Settings.h"
+#include "game/world/LevelTables.h"
+
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class Engine;
-}
-namespace engine {
 class InputDevice;
-}
-namespace engine {
-class TextureFactory;
-}
-namespace engine {
-class Screen2D;
-}
-namespace engine {
-class Text2D;
-}
-namespace engine {
-class Scene;
-}
-namespace engine {
 class MaterialFactory;
-}
-namespace engine {
 class RenderSurface;
-}
-class TSoundSystem;
-namespace engine {
-class Landscape;
-}
-namespace engine {
-class Camera;
-}
-namespace engine {
-class Atmosphere;
-}
-namespace engine {
-class Lights;
-}
-namespace engine {
-class Mesh;
-}
+class Scene;
+class Screen2D;
+class Text2D;
+class TextureFactory;
+} // namespace engine
+class SoundSystem;
+class LevelSession;
 
-// Game states; the values are fixed.
+// Game states; the values are fixed (the trace and the tests read them).
 enum : int32_t {
     StateIntro = -1,
     StateMainMenu = 0,
@@ -70,138 +53,151 @@ enum : int32_t {
 
 constexpr int kMaxLevels = 101; // catalogue entries 0..100
 
-struct TLevelInfo {
+// A level's place on the campaign map and its picture (lvl\global.zqi).
+struct LevelCatalogueEntry {
     float x = 0;
     float y = 0;
     std::string pic;
 };
 
-// The player record; values are those after a level load unless noted.
-struct TPlayer {
-    float oldx = 0, oldy = 0;
-    float x = 0, y = 0, z = 24.8f;
-    float speed = 0;
-    float aboveground = 0;
-    float boxfloor = 0;
-    float vspeed = -1;
-    float poziom_0 = 0;
-    float jumpmaxy = 100;
-    float angle = 0;
-    float rawangle = 0;
-    float landlevel = 0;
-    int32_t dir = 0;
-    int32_t olddir = 0;
-    float slowmo = 1;
-    bool duck = false;
-    bool hit = false;
-    bool bullettime = false;
-    bool godmode = false;
+// The player: his soldier body and what only the player has. Values are those after a level load unless
+// noted.
+struct Player : SoldierBody {
+    float angle = 0;    // aim in degrees, limited to what the arms can show
+    float rawAngle = 0; // aim before that limit
+    int32_t oldDir = 0;
+    float slowMotion = 1; // 1 normal speed; up to 8 in bullet time and while dying
+    bool hit = false;     // a ball or a bot touched him this frame
+    bool bulletTime = false;
+    bool godMode = false; // invulnerable
+    bool blinkDimmed = false; // the invulnerability blink is in its dimmed phase
     bool dead = false;
-    bool inbuilding = false;
-    int32_t surface = 0;
-    float feet = 0;
-    float top = 1.35f;
+    bool inBuilding = false; // a house around him has faded out; he cannot jump
     int32_t life = 0;
     int32_t lives = 0;
-    float btenergy = 0;
+    float bulletTimeEnergy = 0;
     int32_t clips = 0;
     int32_t ammo = 0;
-    bool step1 = false, step2 = false;
-    bool powerup4 = false, powerup5 = false, powerup6 = false, powerup7 = false;
-    bool keyup = false, keydown = false, keyleft = false, keyright = false;
+    bool firstStepDue = false, secondStepDue = false; // footsteps of the walk cycle not yet heard
+    bool rapidFire = false, shield = false, tripleShot = false, botsFrozen = false; // power-ups 4..7
+    bool upHeld = false, downHeld = false, leftHeld = false, rightHeld = false;
 };
 
-struct TCameraRecord {
+struct CameraRecord {
     float x = 0, y = 0, z = 0;
-    float tx = 0, ty = 0; // where the camera moves this frame
-    float dx = 0, dy = 0; // its lag before this frame's step
+    float targetX = 0, targetY = 0; // where the camera moves this frame
+    float lagX = 0, lagY = 0;       // its distance from there before this frame's step
     float fov = 40;
-    float basez = 0;
+    float baseZ = 0;
 };
 
-// --- settings (config.ini) ---
-extern std::string gameDir; // game folder with a trailing '/'
-extern int32_t gfxDetail;
-extern bool fullScreen;
-extern int32_t resX, resY;
-extern int32_t debugInfo;
-extern int32_t postProcessing;
-extern float screenGamma; // setup/gamma (the C library owns the name gamma)
-extern int32_t playerTexSize;
-extern float playerSize;
-extern int32_t mouseSens;
-extern int32_t showIntro;
-extern int32_t showFps;
-extern float volSfx;
-extern float volMusic;
-extern std::string lang;
-extern int32_t logEnabled;
-extern TLevelInfo levelInfo[kMaxLevels];
+// The aim cursor: its offset from the player (x) and the camera height (y), and its world position.
+struct AimCursor {
+    float offsetX = 0, offsetY = 0;
+    float x = 0, y = 0;
+};
 
-// --- engine objects (owned by the main form) ---
-extern engine::Engine* Engine;
-extern engine::InputDevice* InputEngine;
-extern engine::Scene* Scene;
-extern engine::TextureFactory* TexFactory;
-extern engine::TextureFactory* LevelTexFactory;
-extern engine::Screen2D* Screen2D;
-extern engine::Text2D* Text2D;
-extern engine::MaterialFactory* MatFactory;
-extern engine::RenderSurface* RenderSurface;
-extern TSoundSystem* SoundSystem;
-// Per level (LoadLevel .. UnLoadLevel).
-extern engine::Landscape* Landscape;
-extern engine::Camera* Camera;
-extern engine::Atmosphere* Atmosphere;
-extern engine::Lights* LightEngine;
-// The aim cursor (never drawn in 3-D: the HUD reads its position), the soldier's four body parts, the sky.
-extern engine::Mesh* cursorMesh;
-extern engine::Mesh* headMesh;
-extern engine::Mesh* armsMesh;
-extern engine::Mesh* torsoMesh;
-extern engine::Mesh* legsMesh;
-extern engine::Mesh* skyMesh;
+// The mouse as the frame read it; in a level x and y hold the movement since the last read.
+struct MouseState {
+    int32_t x = 0, y = 0, wheel = 0;
+    bool button1 = false, button2 = false, button3 = false;
+    // Set by a menu that acted on a left click, so that click does not also fire.
+    bool clickLatch = false;
+};
 
-// --- display metrics ---
-extern int32_t screenWidth, screenHeight, screenDepth;
-extern int32_t windowCentreX, windowCentreY;
-extern float hudScaleX, hudScaleY;
-extern int32_t objectDetail;
-extern bool reducedDetail;
-extern uint8_t postProcessingCopy;
+struct DisplayMetrics {
+    int32_t screenWidth = 0, screenHeight = 0, screenDepth = 0;
+    int32_t windowCentreX = 0, windowCentreY = 0;
+    float hudScaleX = 1, hudScaleY = 1; // 1280 x 1024 over the screen size
+    int32_t objectDetail = 0;           // objects above this detail are not drawn
+    bool reducedDetail = false;         // textures at half size
+    bool glowPass = false;              // the post-processing glow chosen at start-up
+    bool glowOn = false;                // the glow as bullet time leaves it
+};
 
-// --- frame timing ---
-extern float frameTime; // ms, smoothed real time
-extern float ATE;       // ms of game time this frame
+// The screen flash after a hit (drawn over the level).
+struct HitFlash {
+    float time = 0, intensity = 0, length = 0;
+};
 
-// --- game state and level-run flags ---
-extern int32_t gameState;
-extern int32_t currentLevel;
-extern int32_t freeLevel;
-extern bool freeMode;
-extern bool missionOver;
-extern bool ctfFlagTaken;
-extern std::string levelMusicName; // the current level's music; empty outside a level
+// A sideways or a head collision happened in this frame's pass (debug lines, the trace).
+struct CollisionFlags {
+    bool sideways = false;
+    bool head = false;
+};
 
-// Level globals named after their info.zqi keys; the level loader fills them.
-extern float start_x, start_y, end_x;
-extern int32_t ctf_mode;
-extern int32_t snowing;
-extern int32_t move_sky;
-extern float water_height;
-extern float min_x, max_x;
-extern int32_t startac;
-extern int32_t night_mode;
-extern int32_t water_enabled;
-extern int32_t tree_tex_no, grass_tex_no, other_tex_no;
-extern float endGroundY;             // terrain height under the end marker
-extern std::string levelAmbientName; // the level's ambient loop
-// The aim cursor: its offset from the player and the camera height, and its world position.
-extern float aimx, aimy, cursorx, cursory;
-extern int32_t renderedObjects; // level objects drawn this frame
+struct LoadingPicture {
+    bool secondDisc = false;       // the two disc images alternate per picture
+    double lastTick = -1000;       // engine time of the last picture drawn
+    int background = 0, discs[2] = {}; // texture indexes, resolved once the base set is loaded
+};
 
-extern TPlayer p;
-extern TCameraRecord c;
+struct RandomState {
+    std::mt19937 generator{1};
+    std::optional<uint32_t> fixedSeed;
+};
+
+// Made at start-up and freed at shutdown by the shell; ResetGameState leaves them as they are.
+struct RunObjects {
+    engine::Engine* engine = nullptr;
+    engine::InputDevice* input = nullptr;
+    engine::Scene* scene = nullptr;
+    engine::TextureFactory* textures = nullptr;      // the base set, loaded once
+    engine::TextureFactory* levelTextures = nullptr; // the running level's set
+    engine::Screen2D* screen2D = nullptr;
+    engine::Text2D* text2D = nullptr;
+    engine::MaterialFactory* materials = nullptr;
+    engine::RenderSurface* renderSurface = nullptr;
+    SoundSystem* sound = nullptr;
+};
+
+struct GameState : RunObjects {
+    GameState();
+    ~GameState();
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    std::string gameDir; // game folder with a trailing '/'
+    Settings settings;
+    LevelCatalogueEntry levelCatalogue[kMaxLevels];
+    DisplayMetrics display;
+
+    float frameTime = 0; // ms, smoothed real time
+    float stepMs = 0;    // ms of game time this frame (frameTime slowed by bullet time)
+
+    int32_t state = StateIntro;
+    int32_t currentLevel = 0;
+    int32_t freeLevel = 0;
+    bool freeMode = false;
+    bool missionOver = false;
+    bool ctfFlagTaken = false;
+    std::string levelMusic; // the running level's music; empty outside a level
+
+    LevelInfo level;        // the running level's info.zqi
+    float endGroundY = 0;   // terrain height under the end marker
+    LevelTables levelTables;
+    std::unique_ptr<LevelSession> session; // the running level's objects; null outside a level
+    int32_t renderedObjects = 0;           // level objects drawn this frame
+
+    Player player;
+    CameraRecord camera;
+    AimCursor aim;
+    MouseState mouse;
+    CollisionFlags collision;
+    HitFlash flash;
+    AnimationSet animations[kAnimCharacters];
+    Timer timers[kTimerCharacters][kTimerSlots];
+
+    Profile profiles[kProfileCount];
+    int32_t currentProfile = 0;
+
+    LoadingPicture loading;
+    RandomState random;
+};
+
+extern GameState game;
+
+void ResetGameState();
 
 // gameDir + a relative game path written with backslashes, mapped to the host's separator.
 std::string GamePath(std::string_view relative);
@@ -209,5 +205,3 @@ std::string GamePath(std::string_view relative);
 std::string ConfinedGamePath(std::string_view relative);
 // Writes a line to the engine's log when the engine exists.
 void LogLine(const std::string& line);
-
-void ResetGameState();

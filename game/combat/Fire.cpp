@@ -1,8 +1,9 @@
 #include "game/combat/Fire.h"
 
+#include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
 
 // Balls in flight come with the paintball unit; until then a shot is only heard.
-void Fire(uint32_t, int, bool playSound, float, float, float, float, float) {
-    if (playSound && SoundSystem) SoundSystem->Play("shoot");
+void Fire(const Shot& shot) {
+    if (shot.playSound && game.sound) game.sound->Play("shoot");
 }

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "game/player/Player.h"
 #include "game/GameState.h"
+#include "game/world/LevelSession.h"
 
 #include <cstdlib>
 
@@ -12,33 +13,34 @@ namespace {
 
 // Covers 0.4 % of the lag per millisecond; the second test undoes an overshoot of a very long frame.
 float Approach(float position, float target, float lag) {
-    if (target > position) position += std::abs(lag) * ATE * 0.004f;
-    if (target < position) position -= std::abs(lag) * ATE * 0.004f;
+    if (target > position) position += std::abs(lag) * game.stepMs * 0.004f;
+    if (target < position) position -= std::abs(lag) * game.stepMs * 0.004f;
     return position;
 }
 
 } // namespace
 
-void Obsluga_Kamery() {
-    c.tx = p.x + aimx * 0.5f;
-    c.dx = c.tx - c.x;
-    c.z = p.slowmo != 1 ? 0 : c.basez - std::abs(c.dx) * 0.5f;
-    if (c.z < -7.8f) c.z = -7.8f;
-    float g = TerrainHeight(c.x, p.z);
-    if (g < water_height) g = water_height;
-    c.ty = p.aboveground / 6 + g + 2.1f;
-    c.dy = c.ty - c.y;
-    c.x = Approach(c.x, c.tx, c.dx);
-    c.y = Approach(c.y, c.ty, c.dy);
-    if (Camera) Camera->SetPosition(c.x, c.y, c.z);
+void FollowCamera() {
+    CameraRecord& camera = game.camera;
+    camera.targetX = game.player.x + game.aim.offsetX * 0.5f;
+    camera.lagX = camera.targetX - camera.x;
+    camera.z = game.player.slowMotion != 1 ? 0 : camera.baseZ - std::abs(camera.lagX) * 0.5f;
+    if (camera.z < -7.8f) camera.z = -7.8f;
+    float g = TerrainHeight(camera.x, game.player.z);
+    if (g < game.level.waterHeight) g = game.level.waterHeight;
+    camera.targetY = game.player.aboveGround / 6 + g + 2.1f;
+    camera.lagY = camera.targetY - camera.y;
+    camera.x = Approach(camera.x, camera.targetX, camera.lagX);
+    camera.y = Approach(camera.y, camera.targetY, camera.lagY);
+    if (game.session && game.session->camera) game.session->camera->SetPosition(camera.x, camera.y, camera.z);
     // Slow motion widens the view by up to 8 degrees.
-    const float fov = p.slowmo > 1 ? c.fov + p.slowmo : c.fov;
-    if (Scene) Scene->SetViewFrustum(fov, 110);
-    if (RenderSurface) {
-        RenderSurface->SetViewFrustum(fov, 110, 1.0f);
+    const float fov = game.player.slowMotion > 1 ? camera.fov + game.player.slowMotion : camera.fov;
+    if (game.scene) game.scene->SetViewFrustum(fov, 110);
+    if (game.renderSurface) {
+        game.renderSurface->SetViewFrustum(fov, 110, 1.0f);
         // The post-processed picture tilts a little while the camera lags behind.
-        engine::Camera* surfaceCamera = RenderSurface->GetCamera();
-        surfaceCamera->SetPosition(c.x, c.y, c.z);
-        surfaceCamera->SetRotation(0, 0, c.dx / 3);
+        engine::Camera* surfaceCamera = game.renderSurface->GetCamera();
+        surfaceCamera->SetPosition(camera.x, camera.y, camera.z);
+        surfaceCamera->SetRotation(0, 0, camera.lagX / 3);
     }
 }

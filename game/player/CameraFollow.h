@@ -1,4 +1,4 @@
 #pragma once
 // The level camera trails the player and leads half the aim offset.
 
-void Obsluga_Kamery();
+void FollowCamera();

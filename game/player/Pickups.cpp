@@ -3,8 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
-#include "engine/MaterialFactory.h"
-#include "engine/TextureFactory.h"
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
@@ -19,55 +17,49 @@
 #include <filesystem>
 #include <string>
 
-Tgoodies* Goodies = nullptr;
-
 namespace {
 
 // The station (kind 10) shows the magazine image.
-constexpr const char* kTextureKeys[Tgoodies::kTextures] = {
+constexpr const char* kTextureKeys[Pickups::kTextures] = {
     "goodie1", "goodie2", "goodie3", "goodie4", "goodie5", "goodie6", "goodie7", "goodie8", "goodie10"};
-constexpr const char* kTextureFiles[Tgoodies::kTextures] = {"1", "2", "3", "4", "5", "6", "7", "8", "1"};
+constexpr const char* kTextureFiles[Pickups::kTextures] = {"1", "2", "3", "4", "5", "6", "7", "8", "1"};
 
-void StartPowerUp(bool TPlayer::*flag, const char* timer, float seconds, bool counting) {
-    SetStatus(0, timer, seconds);
-    SoundSystem->Play("powerup");
-    if (counting) SoundSystem->Play("counting");
-    p.*flag = true;
+void StartPowerUp(bool Player::*flag, const char* timer, float seconds, bool counting) {
+    StartTimer(0, timer, seconds);
+    game.sound->Play("powerup");
+    if (counting) game.sound->Play("counting");
+    game.player.*flag = true;
 }
 
-// Keys of the kinds that lie in levels, made once; any other kind is looked up as it stands.
-const std::string& TextureKey(int kind) {
-    static const std::string keys[11] = {"goodie0", "goodie1", "goodie2", "goodie3", "goodie4", "goodie5",
-                                         "goodie6", "goodie7", "goodie8", "goodie9", "goodie10"};
-    static std::string other;
-    if (kind >= 0 && kind <= 10) return keys[kind];
-    other = "goodie" + std::to_string(kind);
-    return other;
+std::string TextureKey(int kind) {
+    return "goodie" + std::to_string(kind);
 }
 
 } // namespace
 
-Tgoodies::Tgoodies() {
-    if (!TexFactory || !Scene) return;
-    TexFactory->SetTextureMode(reducedDetail ? 2 : 1);
+Pickups::Pickups() {
+    if (!game.textures || !game.scene) return;
+    game.textures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
     for (int i = 0; i < kTextures; ++i)
         textures_[i] =
-            TexFactory->LoadTexture(GamePath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"),
+            game.textures->LoadTexture(GamePath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"),
                                     kTextureKeys[i], -1, -1, 0xFFFAFFAC);
-    mesh_ = Scene->CreateBillboard(engine::FindTexture("-"), "goodie", 1, 1);
+    mesh_ = game.scene->CreateBillboard(engine::FindTexture("-"), "goodie", 1, 1);
     mesh_->SetBlendingMode(2);
     mesh_->SetAlphaTest(true, 1, true, true);
     mesh_->SetColor(engine::RGBA(1, 1, 1, 1), true);
+    for (int kind = 0; kind < kLevelKinds; ++kind)
+        kindTextures_[kind] = engine::FindTexture(TextureKey(kind));
 }
 
-Tgoodies::~Tgoodies() {
-    if (TexFactory)
+Pickups::~Pickups() {
+    if (game.textures)
         for (int index : textures_)
-            TexFactory->DeleteTexture(index);
-    if (mesh_ && Scene) Scene->DestroyMesh(mesh_);
+            game.textures->DeleteTexture(index);
+    if (mesh_ && game.scene) game.scene->DestroyMesh(mesh_);
 }
 
-void Tgoodies::LoadGoodies(int level) {
+void Pickups::LoadGoodies(int level) {
     const std::string path = GamePath("lvl/level" + std::to_string(level) + "\\goodies.zqi");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
@@ -80,9 +72,9 @@ void Tgoodies::LoadGoodies(int level) {
     }
 }
 
-bool Tgoodies::AddGoodie(int kind, float x, float y) {
+bool Pickups::AddGoodie(int kind, float x, float y) {
     for (int i = 1; i <= kSlots; ++i) {
-        Goodie& g = slots_[i];
+        Pickup& g = slots_[i];
         if (g.active) continue;
         g.x = x;
         g.z = 24.76f;
@@ -94,67 +86,69 @@ bool Tgoodies::AddGoodie(int kind, float x, float y) {
     return false;
 }
 
-void Tgoodies::CollectGoodie(int slot) {
+void Pickups::CollectGoodie(int slot) {
     bool taken = true;
     switch (slots_[slot].kind) {
     case 1:
     case 10:
-        taken = p.clips < 5;
-        if (taken) p.clips = slots_[slot].kind == 1 ? p.clips + 1 : 5;
+        taken = game.player.clips < 5;
+        if (taken) game.player.clips = slots_[slot].kind == 1 ? game.player.clips + 1 : 5;
         break;
     case 2:
-        taken = p.lives < 5;
-        if (taken) ++p.lives;
+        taken = game.player.lives < 5;
+        if (taken) ++game.player.lives;
         break;
     case 3:
-        taken = p.life < 8;
-        if (taken) ++p.life;
+        taken = game.player.life < 8;
+        if (taken) ++game.player.life;
         break;
     case 4:
-        StartPowerUp(&TPlayer::powerup4, "powerup4counter", 10, !p.powerup4);
+        StartPowerUp(&Player::rapidFire, "powerup4counter", 10, !game.player.rapidFire);
         return RemoveGoodie(slot);
     case 5:
-        StartPowerUp(&TPlayer::powerup5, "powerup5counter", 10, true);
+        StartPowerUp(&Player::shield, "powerup5counter", 10, true);
         GodModeOn(10);
         return RemoveGoodie(slot);
     case 6:
-        StartPowerUp(&TPlayer::powerup6, "powerup6counter", 20, true);
+        StartPowerUp(&Player::tripleShot, "powerup6counter", 20, true);
         return RemoveGoodie(slot);
     case 7:
-        StartPowerUp(&TPlayer::powerup7, "powerup7counter", 10, true);
+        StartPowerUp(&Player::botsFrozen, "powerup7counter", 10, true);
         return RemoveGoodie(slot);
     case 8:
-        p.btenergy = 10;
-        SoundSystem->Play("powerup");
+        game.player.bulletTimeEnergy = 10;
+        game.sound->Play("powerup");
         return RemoveGoodie(slot);
     default:
         return;
     }
     if (!taken) return;
-    SoundSystem->Play("pickup");
+    game.sound->Play("pickup");
     if (slots_[slot].kind != 10) RemoveGoodie(slot);
 }
 
-void Tgoodies::RemoveGoodie(int slot) {
+void Pickups::RemoveGoodie(int slot) {
     slots_[slot].active = false;
 }
 
-void Tgoodies::DrawGoodies() {
+void Pickups::DrawGoodies() {
     if (!mesh_) return;
     float a = 0;
     for (int i = 1; i <= kSlots; ++i) {
-        const Goodie& g = slots_[i];
+        const Pickup& g = slots_[i];
         if (!g.active) continue;
         // All pickups bob together on the millisecond clock.
-        if (a == 0) a = RadSin(Engine->GetTick() * 0.003) * 0.4f;
+        if (a == 0) a = engine::SinOfRadians(game.engine->GetTick() * 0.003) * 0.4f;
         mesh_->SetPosition(g.x, g.y + a, g.z);
-        mesh_->SetTexture(engine::FindTexture(TextureKey(g.kind)));
+        // The kinds levels use were resolved when the pickups were made; any other is looked up as it stands.
+        const bool known = g.kind >= 0 && g.kind < kLevelKinds;
+        mesh_->SetTexture(known ? kindTextures_[g.kind] : engine::FindTexture(TextureKey(g.kind)));
         mesh_->SetColor(engine::RGBA(1, 1, 1, 1), true);
         mesh_->Render();
     }
 }
 
-int Tgoodies::ActiveCount() const {
+int Pickups::ActiveCount() const {
     int n = 0;
     for (int i = 1; i <= kSlots; ++i)
         n += slots_[i].active ? 1 : 0;

@@ -5,7 +5,7 @@ namespace engine {
 class Mesh;
 }
 
-struct Goodie {
+struct Pickup {
     bool active = false;
     float x = 0;
     float y = 0;
@@ -13,16 +13,17 @@ struct Goodie {
     int kind = 0;
 };
 
-class Tgoodies {
+class Pickups {
   public:
     static constexpr int kSlots = 100;
     static constexpr int kTextures = 9;
+    static constexpr int kLevelKinds = 11; // kinds 0..10 lie in levels or drop from bots
 
     // Loads the pickup images and makes the shared billboard when the engine objects exist.
-    Tgoodies();
-    ~Tgoodies();
-    Tgoodies(const Tgoodies&) = delete;
-    Tgoodies& operator=(const Tgoodies&) = delete;
+    Pickups();
+    ~Pickups();
+    Pickups(const Pickups&) = delete;
+    Pickups& operator=(const Pickups&) = delete;
 
     // Places every section of lvl/level<n>/goodies.zqi; nothing when the file is missing.
     void LoadGoodies(int level);
@@ -32,13 +33,13 @@ class Tgoodies {
     void CollectGoodie(int slot);
     void RemoveGoodie(int slot);
     void DrawGoodies();
-    const Goodie& Slot(int slot) const { return slots_[slot]; }
+    const Pickup& Slot(int slot) const { return slots_[slot]; }
     int ActiveCount() const;
 
   private:
     engine::Mesh* mesh_ = nullptr;
-    Goodie slots_[kSlots + 1];
+    Pickup slots_[kSlots + 1];
     int textures_[kTextures] = {};
+    int kindTextures_[kLevelKinds] = {};
 };
 
-extern Tgoodies* Goodies;

@@ -7,36 +7,43 @@
 #include "game/player/Timers.h"
 #include "game/GameState.h"
 
-int32_t mouseX = 0, mouseY = 0, mouseWheel = 0;
-bool mouseButton1 = false, mouseButton2 = false, mouseButton3 = false;
-bool clickLatch = false;
-bool glowOn = false;
-
 namespace {
 
 struct KeyBinding {
     int code;
-    bool TPlayer::*held;
+    bool Player::*held;
 };
 
 constexpr KeyBinding kBindings[] = {
-    {kKeyW, &TPlayer::keyup},      {kKeyUp, &TPlayer::keyup},       {kKeyS, &TPlayer::keydown},
-    {kKeyDown, &TPlayer::keydown}, {kKeyA, &TPlayer::keyleft},      {kKeyLeft, &TPlayer::keyleft},
-    {kKeyD, &TPlayer::keyright},   {kKeyRight, &TPlayer::keyright},
+    {kKeyW, &Player::upHeld},      {kKeyUp, &Player::upHeld},       {kKeyS, &Player::downHeld},
+    {kKeyDown, &Player::downHeld}, {kKeyA, &Player::leftHeld},      {kKeyLeft, &Player::leftHeld},
+    {kKeyD, &Player::rightHeld},   {kKeyRight, &Player::rightHeld},
 };
 
+// Scratch space for one frame's key events.
 engine::KeyEvent keyEvents[engine::InputDevice::kMaxKeyEvents];
 
 // Aim angle as a shot leaves the gun: mirrored when facing left.
 float ShotAngle(float offset) {
-    return p.dir == 0 ? WrapAngle(p.angle + offset) : WrapAngle(180 - p.angle + offset);
+    return game.player.dir == 0 ? WrapAngle(game.player.angle + offset) : WrapAngle(180 - game.player.angle + offset);
+}
+
+Shot PlayerShot(uint32_t colour, float angleOffset, bool playSound) {
+    return {.x = game.player.x,
+            .y = game.player.y - 0.02f,
+            .angle = ShotAngle(angleOffset),
+            .speed = 0.6f,
+            .muzzle = 2.4f,
+            .colour = colour,
+            .owner = 0,
+            .playSound = playSound};
 }
 
 void EndBulletTime() {
-    p.bullettime = false;
-    SoundSystem->Play("btexit");
-    SoundSystem->Stop("serce");
-    SoundSystem->FadeIn(levelMusicName, 1.0f);
+    game.player.bulletTime = false;
+    game.sound->Play("btexit");
+    game.sound->Stop("serce");
+    game.sound->FadeIn(game.levelMusic, 1.0f);
 }
 
 } // namespace
@@ -50,75 +57,75 @@ float WrapAngle(float degrees) {
 void ApplyKeyEvent(int code, bool pressed, bool released) {
     for (const KeyBinding& b : kBindings) {
         if (b.code != code) continue;
-        if (pressed) p.*b.held = true;
-        if (released) p.*b.held = false;
+        if (pressed) game.player.*b.held = true;
+        if (released) game.player.*b.held = false;
     }
 }
 
 void FireStep() {
-    if (!mouseButton1) clickLatch = false;
-    if (mouseButton1 && !clickLatch) {
-        if (GetStatus(0, "shoot").time == 0 && p.ammo > 0 && !p.duck) {
-            const uint32_t colour = ProfileTable[CurrentProfile].paintColor;
-            Fire(colour, 0, true, 2.4f, 0.6f, ShotAngle(0), p.y - 0.02f, p.x);
-            SetStatus(0, "shoot", p.powerup4 ? 0.1f : 0.2f);
-            if (p.powerup6) {
-                Fire(colour, 0, false, 2.4f, 0.6f, ShotAngle(6), p.y - 0.02f, p.x);
-                Fire(colour, 0, false, 2.4f, 0.6f, ShotAngle(-6), p.y - 0.02f, p.x);
+    if (!game.mouse.button1) game.mouse.clickLatch = false;
+    if (game.mouse.button1 && !game.mouse.clickLatch) {
+        if (GetTimer(0, "shoot").time == 0 && game.player.ammo > 0 && !game.player.duck) {
+            const uint32_t colour = game.profiles[game.currentProfile].paintColor;
+            Fire(PlayerShot(colour, 0, true));
+            StartTimer(0, "shoot", game.player.rapidFire ? 0.1f : 0.2f);
+            if (game.player.tripleShot) {
+                Fire(PlayerShot(colour, 6, false));
+                Fire(PlayerShot(colour, -6, false));
             }
-            if (p.slowmo > 1.0f) SetStatus(0, "shoot", p.powerup4 ? 0.05f : 0.1f);
-            if (!p.powerup4) --p.ammo;
+            if (game.player.slowMotion > 1.0f) StartTimer(0, "shoot", game.player.rapidFire ? 0.05f : 0.1f);
+            if (!game.player.rapidFire) --game.player.ammo;
         }
-        if (GetStatus(0, "shoot").time == 0 && p.ammo == 0) {
-            SetStatus(0, "shoot", 0.2f);
-            SoundSystem->Play("empty");
+        if (GetTimer(0, "shoot").time == 0 && game.player.ammo == 0) {
+            StartTimer(0, "shoot", 0.2f);
+            game.sound->Play("empty");
         }
     }
 }
 
 void MovementStep() {
-    p.duck = p.keydown && p.vspeed == 0;
-    if (p.keyup && p.vspeed == 0 && !p.keydown && !p.inbuilding) {
-        SoundSystem->Play("fs1_" + std::to_string(p.surface));
-        p.vspeed = 3.5f;
-        p.jumpmaxy = p.y + 2.6f;
+    game.player.duck = game.player.downHeld && game.player.vSpeed == 0;
+    if (game.player.upHeld && game.player.vSpeed == 0 && !game.player.downHeld && !game.player.inBuilding) {
+        game.sound->Play("fs1_" + std::to_string(game.player.material));
+        game.player.vSpeed = 3.5f;
+        game.player.jumpTopY = game.player.y + 2.6f;
     }
-    if (p.keyleft && !p.duck) p.speed -= ATE * 0.05f;
-    if (p.keyright && !p.duck) p.speed += ATE * 0.05f;
+    if (game.player.leftHeld && !game.player.duck) game.player.speed -= game.stepMs * 0.05f;
+    if (game.player.rightHeld && !game.player.duck) game.player.speed += game.stepMs * 0.05f;
 }
 
 void BulletTimeStep() {
-    if (mouseButton2 && p.btenergy > 0) {
-        if (!p.bullettime) {
-            p.bullettime = true;
-            SoundSystem->Play("btenter");
-            SoundSystem->Play("serce");
-            SoundSystem->FadeOut(levelMusicName, false);
-            glowOn = false;
+    if (game.mouse.button2 && game.player.bulletTimeEnergy > 0) {
+        if (!game.player.bulletTime) {
+            game.player.bulletTime = true;
+            game.sound->Play("btenter");
+            game.sound->Play("serce");
+            game.sound->FadeOut(game.levelMusic, false);
+            game.display.glowOn = false;
         }
-        p.btenergy -= ATE * 0.01f;
-        p.slowmo += ATE * 0.1f;
-        if (p.slowmo > 8) p.slowmo = 8;
+        game.player.bulletTimeEnergy -= game.stepMs * 0.01f;
+        game.player.slowMotion += game.stepMs * 0.1f;
+        if (game.player.slowMotion > 8) game.player.slowMotion = 8;
     } else {
-        p.slowmo -= ATE * 0.03f;
-        if (p.slowmo < 1) p.slowmo = 1;
+        game.player.slowMotion -= game.stepMs * 0.03f;
+        if (game.player.slowMotion < 1) game.player.slowMotion = 1;
     }
-    if (!mouseButton2 && p.bullettime) EndBulletTime();
-    if (p.btenergy < 0) {
-        p.btenergy = 0;
+    if (!game.mouse.button2 && game.player.bulletTime) EndBulletTime();
+    if (game.player.bulletTimeEnergy < 0) {
+        game.player.bulletTimeEnergy = 0;
         EndBulletTime();
     }
-    if (p.slowmo == 1.0f) glowOn = postProcessing == 1;
+    if (game.player.slowMotion == 1.0f) game.display.glowOn = game.settings.postProcessing == 1;
 }
 
-void Input() {
-    InputEngine->GetMouseStateEx(mouseX, mouseY, mouseButton1, mouseButton2, mouseButton3, mouseWheel);
-    const int n = InputEngine->GetKeyPressedArray(keyEvents, engine::InputDevice::kMaxKeyEvents);
+void ReadPlayerInput() {
+    game.input->GetMouseStateEx(game.mouse.x, game.mouse.y, game.mouse.button1, game.mouse.button2, game.mouse.button3, game.mouse.wheel);
+    const int n = game.input->GetKeyPressedArray(keyEvents, engine::InputDevice::kMaxKeyEvents);
     for (int i = 0; i < n; ++i)
         ApplyKeyEvent(keyEvents[i].key, keyEvents[i].down, !keyEvents[i].down);
     // The system cursor needs no re-centring: relative mouse mode keeps it in the window.
     FireStep();
-    if (InputEngine->IsKeyPressed(kKeyEscape) && gameState == StatePlaying) gameState = StatePauseMenu;
+    if (game.input->IsKeyPressed(kKeyEscape) && game.state == StatePlaying) game.state = StatePauseMenu;
     MovementStep();
     BulletTimeStep();
 }

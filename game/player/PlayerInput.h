@@ -3,13 +3,6 @@
 // ducking, walking acceleration, bullet time and the pause request.
 #include <cstdint>
 
-// Mouse state shared with the menu screens; in a level x/y hold the movement since the last query.
-extern int32_t mouseX, mouseY, mouseWheel;
-extern bool mouseButton1, mouseButton2, mouseButton3;
-// Set by a menu that acted on a left click, so that click does not also fire.
-extern bool clickLatch;
-// The HUD's glow pass; bullet time switches it off.
-extern bool glowOn;
 
 // DirectInput scan codes of the player's keys.
 enum : int {
@@ -29,7 +22,7 @@ float WrapAngle(float degrees);
 // One key event: a press sets the key's held flag, a release clears it; other codes are ignored.
 void ApplyKeyEvent(int code, bool pressed, bool released);
 // One pass per playing frame.
-void Input();
+void ReadPlayerInput();
 // The parts of Input after the device reads, on the mouse and key state already in place.
 void FireStep();
 void MovementStep();

@@ -2,8 +2,6 @@
 
 #include "game/GameState.h"
 
-#include <string_view>
-
 namespace {
 
 struct NamedSlot {
@@ -28,58 +26,57 @@ constexpr NamedSlot kSlots[] = {
     {"tutorial_odliczanie", 20},
 };
 
-Tstatus statusTable[kStatusCharacters][kStatusSlots];
+const Timer kNeverStarted{};
 
 bool ValidWho(int who) {
-    return who >= 0 && who < kStatusCharacters;
+    return who >= 0 && who < kTimerCharacters;
+}
+
+const NamedSlot* Find(std::string_view name) {
+    for (const auto& entry : kSlots)
+        if (entry.name == name) return &entry;
+    return nullptr;
 }
 
 } // namespace
 
-int StatusSlot(const std::string& name) {
-    for (const auto& entry : kSlots)
-        if (entry.name == name) return entry.slot;
-    return -1;
+int TimerSlot(std::string_view name) {
+    const NamedSlot* entry = Find(name);
+    return entry ? entry->slot : -1;
 }
 
-void SetStatus(int who, const std::string& name, float time) {
-    const int slot = StatusSlot(name);
-    if (!ValidWho(who) || slot < 0) return;
-    Tstatus& t = statusTable[who][slot];
+void StartTimer(int who, std::string_view name, float time) {
+    const NamedSlot* entry = Find(name);
+    if (!ValidWho(who) || !entry) return;
+    Timer& t = game.timers[who][entry->slot];
     t.time = time;
     t.elapsed = 0;
-    t.name = name;
+    t.name = entry->name;
     t.active = true;
 }
 
-Tstatus GetStatus(int who, const std::string& name) {
-    const int slot = StatusSlot(name);
-    if (!ValidWho(who) || slot < 0) return Tstatus{};
-    return statusTable[who][slot];
+const Timer& GetTimer(int who, std::string_view name) {
+    const int slot = TimerSlot(name);
+    if (!ValidWho(who) || slot < 0) return kNeverStarted;
+    return game.timers[who][slot];
 }
 
-void ClearStatus(int who, int slot) {
-    if (!ValidWho(who) || slot < 0 || slot >= kStatusSlots) return;
-    statusTable[who][slot].time = 0;
-    statusTable[who][slot].active = false;
+void StopTimer(int who, int slot) {
+    if (!ValidWho(who) || slot < 0 || slot >= kTimerSlots) return;
+    game.timers[who][slot].time = 0;
+    game.timers[who][slot].active = false;
 }
 
-void UpdateStatus() {
-    const float s = ATE / 1000.0f;
+void UpdateTimers() {
+    const float s = game.stepMs / 1000.0f;
     // Slot 21 has no name and is never counted.
     for (int slot = 0; slot <= 20; ++slot) {
-        for (int who = 0; who < kStatusCharacters; ++who) {
-            Tstatus& t = statusTable[who][slot];
+        for (int who = 0; who < kTimerCharacters; ++who) {
+            Timer& t = game.timers[who][slot];
             if (!t.active) continue;
             t.time -= s;
             t.elapsed += s;
-            if (t.time <= 0) ClearStatus(who, slot);
+            if (t.time <= 0) StopTimer(who, slot);
         }
     }
-}
-
-void ResetStatusTable() {
-    for (auto& row : statusTable)
-        for (auto& t : row)
-            t = Tstatus{};
 }

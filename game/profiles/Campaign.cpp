@@ -3,7 +3,7 @@
 #include "game/profiles/Profiles.h"
 #include "game/GameState.h"
 
-int32_t AdvanceCampaign(TProfile& profile) {
+int32_t AdvanceCampaign(Profile& profile) {
     int32_t next = StateMissionBriefing;
     if (profile.levelReached < 18) {
         const int32_t won = profile.levelReached;
@@ -21,7 +21,7 @@ int32_t AdvanceCampaign(TProfile& profile) {
     return next;
 }
 
-bool RetryOrGameOver(TProfile& profile) {
+bool RetryOrGameOver(Profile& profile) {
     if (profile.lives != 0) {
         SaveProfiles();
         return true;

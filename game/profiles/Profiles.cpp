@@ -1,6 +1,6 @@
 #include "game/profiles/Profiles.h"
 
-#include "game/ui/UiKit.h"
+#include "game/profiles/PaintColors.h"
 #include "game/GameState.h"
 #include "platform/AtomicFile.h"
 #include "platform/GamePaths.h"
@@ -10,8 +10,6 @@
 #include <cstring>
 #include <filesystem>
 
-TProfile ProfileTable[kProfileCount];
-int32_t CurrentProfile = 0;
 
 namespace {
 
@@ -27,7 +25,7 @@ uint32_t Get32(const uint8_t* in) {
     return v;
 }
 
-void SetDefaults(TProfile& prof) {
+void SetDefaults(Profile& prof) {
     // Padding bytes are left as they are.
     prof.head = prof.arms = prof.torso = prof.legs = 0;
     prof.levelReached = 0;
@@ -35,12 +33,12 @@ void SetDefaults(TProfile& prof) {
     prof.score = 0;
     prof.lives = 5;
     prof.difficulty = 2;
-    prof.paintColor = PaintColors[0];
+    prof.paintColor = kPaintColors[0];
     prof.created = 0;
 }
 
 void MakeDefaultTable() {
-    for (TProfile& prof : ProfileTable)
+    for (Profile& prof : game.profiles)
         SetDefaults(prof);
 }
 
@@ -68,9 +66,9 @@ std::string ProfilesPath() {
     return GamePath("profiles\\data.zqf");
 }
 
-void EncodeProfiles(const TProfile (&table)[kProfileCount], uint8_t (&out)[kProfileFileSize]) {
+void EncodeProfiles(const Profile (&table)[kProfileCount], uint8_t (&out)[kProfileFileSize]) {
     for (int i = 0; i < kProfileCount; ++i) {
-        const TProfile& prof = table[i];
+        const Profile& prof = table[i];
         uint8_t* r = out + i * kProfileRecordSize;
         Put32(r + 0, static_cast<uint32_t>(prof.head));
         Put32(r + 4, static_cast<uint32_t>(prof.arms));
@@ -88,9 +86,9 @@ void EncodeProfiles(const TProfile (&table)[kProfileCount], uint8_t (&out)[kProf
     }
 }
 
-void DecodeProfiles(const uint8_t (&in)[kProfileFileSize], TProfile (&table)[kProfileCount]) {
+void DecodeProfiles(const uint8_t (&in)[kProfileFileSize], Profile (&table)[kProfileCount]) {
     for (int i = 0; i < kProfileCount; ++i) {
-        TProfile& prof = table[i];
+        Profile& prof = table[i];
         const uint8_t* r = in + i * kProfileRecordSize;
         prof.head = static_cast<int32_t>(Get32(r + 0));
         prof.arms = static_cast<int32_t>(Get32(r + 4));
@@ -115,7 +113,7 @@ void LoadProfiles() {
         uint8_t buf[kProfileFileSize] = {};
         const long n = ReadProfileFile(path, buf);
         if (n == kProfileFileSize) {
-            DecodeProfiles(buf, ProfileTable);
+            DecodeProfiles(buf, game.profiles);
             return;
         }
         if (n >= 0) {
@@ -135,7 +133,7 @@ void LoadProfiles() {
 
 bool SaveProfiles() {
     uint8_t buf[kProfileFileSize];
-    EncodeProfiles(ProfileTable, buf);
+    EncodeProfiles(game.profiles, buf);
     platform::EnsureDirectory(GamePath("profiles"));
     if (platform::WriteFileAtomically(ProfilesPath(), buf, sizeof buf)) return true;
     LogLine("nie mozna zapisac pliku profili " + ProfilesPath());
@@ -144,6 +142,6 @@ bool SaveProfiles() {
 
 void ResetProfile(int index) {
     if (index < 0 || index >= kProfileCount) return;
-    SetDefaults(ProfileTable[index]);
+    SetDefaults(game.profiles[index]);
     SaveProfiles();
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-struct TProfile {
+struct Profile {
     int32_t head = 0;
     int32_t arms = 0;
     int32_t torso = 0;
@@ -24,8 +24,6 @@ constexpr int kProfileRecordSize = 44;
 constexpr int kProfileFileSize = kProfileCount * kProfileRecordSize; // 176
 constexpr int32_t kCampaignFinished = 666;
 
-extern TProfile ProfileTable[kProfileCount];
-extern int32_t CurrentProfile;
 
 // Fills the table from the file, or makes four default profiles and writes them. A damaged file
 // (shorter than a whole table) is kept aside as data.zqf.bad, the user is told, and defaults are used.
@@ -35,7 +33,7 @@ bool SaveProfiles();
 void ResetProfile(int index);
 
 // The file image of the table, and back (little-endian, padding kept as it stands).
-void EncodeProfiles(const TProfile (&table)[kProfileCount], uint8_t (&out)[kProfileFileSize]);
-void DecodeProfiles(const uint8_t (&in)[kProfileFileSize], TProfile (&table)[kProfileCount]);
+void EncodeProfiles(const Profile (&table)[kProfileCount], uint8_t (&out)[kProfileFileSize]);
+void DecodeProfiles(const uint8_t (&in)[kProfileFileSize], Profile (&table)[kProfileCount]);
 
 std::string ProfilesPath();

@@ -6,12 +6,12 @@
 
 #include <string>
 
-void LoadBaseTex() {
-    const int mode = reducedDetail ? 2 : 1;
-    TexFactory->SetTextureMode(mode);
+void LoadBaseTextures() {
+    const int mode = game.display.reducedDetail ? 2 : 1;
+    game.textures->SetTextureMode(mode);
     for (const gamedata::TextureFile& t : gamedata::kBaseTextures) {
-        if (t.key == "LightRay") TexFactory->SetTextureMode(mode);
-        TexFactory->LoadTexture(GamePath(gamedata::Localise(t.path, lang)), std::string(t.key), -1, -1,
+        if (t.key == "LightRay") game.textures->SetTextureMode(mode);
+        game.textures->LoadTexture(GamePath(gamedata::Localise(t.path, game.settings.lang)), std::string(t.key), -1, -1,
                                 t.colourKey, -1, -1);
     }
 }

@@ -1,3 +1,3 @@
 #pragma once
 // The base texture set: menus, logos, cursors, HUD, the soldiers' body parts, smoke. Loaded once.
-void LoadBaseTex();
+void LoadBaseTextures();

@@ -21,28 +21,28 @@ template <typename T> void FreeAndNil(T*& object) {
 } // namespace
 
 void CreateEngineObjects(engine::VideoBackend backend, float fixedFrameMs) {
-    Engine = new engine::Engine();
-    Engine->SetVideoBackend(backend);
-    if (fixedFrameMs > 0) Engine->SetFixedFrameTime(fixedFrameMs);
-    InputEngine = new engine::InputDevice();
-    Scene = new engine::Scene();
-    TexFactory = new engine::TextureFactory();
-    LevelTexFactory = new engine::TextureFactory();
-    Screen2D = new engine::Screen2D();
-    Text2D = new engine::Text2D();
-    MatFactory = new engine::MaterialFactory();
+    game.engine = new engine::Engine();
+    game.engine->SetVideoBackend(backend);
+    if (fixedFrameMs > 0) game.engine->SetFixedFrameTime(fixedFrameMs);
+    game.input = new engine::InputDevice();
+    game.scene = new engine::Scene();
+    game.textures = new engine::TextureFactory();
+    game.levelTextures = new engine::TextureFactory();
+    game.screen2D = new engine::Screen2D();
+    game.text2D = new engine::Text2D();
+    game.materials = new engine::MaterialFactory();
 }
 
 void FreeEngineObjects() {
-    if (Scene && RenderSurface) Scene->DestroyRenderSurface(RenderSurface);
-    RenderSurface = nullptr;
-    FreeAndNil(MatFactory);
-    FreeAndNil(Screen2D);
-    FreeAndNil(Text2D);
-    FreeAndNil(LevelTexFactory);
-    if (TexFactory) TexFactory->DeleteAll();
-    FreeAndNil(TexFactory);
-    FreeAndNil(Scene);
-    FreeAndNil(InputEngine);
-    FreeAndNil(Engine);
+    if (game.scene && game.renderSurface) game.scene->DestroyRenderSurface(game.renderSurface);
+    game.renderSurface = nullptr;
+    FreeAndNil(game.materials);
+    FreeAndNil(game.screen2D);
+    FreeAndNil(game.text2D);
+    FreeAndNil(game.levelTextures);
+    if (game.textures) game.textures->DeleteAll();
+    FreeAndNil(game.textures);
+    FreeAndNil(game.scene);
+    FreeAndNil(game.input);
+    FreeAndNil(game.engine);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The run-long engine objects (Engine, InputEngine, Scene, the two texture factories, Screen2D,
-// Text2D, MatFactory), made and freed in one place for the game, its tests and its benchmarks.
+// The run-long engine objects (game.engine, game.input, game.scene, the two texture factories, game.screen2D,
+// game.text2D, game.materials), made and freed in one place for the game, its tests and its benchmarks.
 #include "engine/Engine.h"
 
 // Creates them in start-up order; the engine gets its back end and frame time (0: real time) first.

@@ -1,38 +1,65 @@
 #pragma once
-// The game window's owner: start-up, the frame loop with its state machine, and shutdown.
+// The application shell: start-up, the frame loop with its table of game states, and shutdown.
 #include "game/shell/Harness.h"
+#include "game/ui/screens/PendingScreen.h"
 
-#include <string>
-#include <vector>
+#include <cstdint>
 
-class TMainForm {
+class Screen;
+
+class Game {
   public:
-    explicit TMainForm(const HarnessOptions& options);
-    ~TMainForm();
-    TMainForm(const TMainForm&) = delete;
-    TMainForm& operator=(const TMainForm&) = delete;
+    explicit Game(const HarnessOptions& options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    void FormCreate();
-    void EngineCreate();
-    void EngineInit();
-    // One frame; sets done to false so the loop calls again at once.
-    void AppIdle(bool& done);
-    void FormDestroy();
+    // Resets the shared state, reads the settings, opens the display and loads what every state needs.
+    void Start();
+    // One frame of whatever the game state asks for.
+    void RunFrame();
+    void Shutdown();
 
     bool QuitRequested() const { return quitRequested_; }
-    void QuitGame() { quitRequested_ = true; }
     // Non-zero when the run must end with a failure status (a level given on the command line
     // could not be loaded).
     int ExitStatus() const { return exitStatus_; }
 
   private:
+    // What a game state does outside a played level: show its screen, or take one step of its own.
+    struct StateEntry {
+        int32_t state;
+        const char* name;
+        Screen* screen;
+        void (Game::*action)();
+    };
+    static constexpr int kStateCount = 18;
+
+    void CreateEngine();
+    void StartEngine();
+    void ClearToBlack();
     void RunStateAction();
-    void InLevelFrame();
+    void SwitchScreen(Screen* next);
+    void PlayLevelFrame();
     void StartLevel(int level, bool loadTextures);
+    void LeaveLevel();
+
+    // The steps between states.
+    void StartMission();
+    void EndLevelForMenu();
+    void CompleteMission();
+    void StartFreeLevel();
+    void RestartFreeLevel();
+    void FailMission();
+    void Quit();
 
     HarnessOptions options_;
     bool quitRequested_ = false;
     int exitStatus_ = 0;
-};
 
-extern TMainForm* MainForm;
+    // The front end's screens; each state of the table that shows one points here.
+    PendingScreen intro_, mainMenu_, pauseMenu_, profiles_, character_, credits_, briefing_, levelSelect_,
+        gameOver_, gameEnd_;
+    const StateEntry states_[kStateCount];
+    Screen* currentScreen_ = nullptr;
+};

@@ -1,188 +1,127 @@
-// The frame loop: one frame per call, the state actions and the in-level pipeline.
-#include "engine/Atmosphere.h"
+// The frame loop: one frame per call, and the table of what each game state does.
 #include "engine/Engine.h"
-#include "engine/Color.h"
-#include "engine/Math.h"
-#include "engine/MaterialFactory.h"
-#include "engine/TextureFactory.h"
-#include "engine/Landscape.h"
-#include "engine/Mesh.h"
-#include "engine/RenderSurface.h"
-#include "engine/Screen2D.h"
-#include "game/profiles/Campaign.h"
-#include "game/ui/Overlay.h"
-#include "game/world/LevelTables.h"
-#include "game/world/LevelLoading.h"
-#include "game/shell/Game.h"
-#include "game/ui/UiKit.h"
-#include "game/world/ParticleSystem.h"
-#include "game/player/Player.h"
-#include "game/profiles/Profiles.h"
-#include "game/ui/Screens.h"
-#include "game/sound/SoundSystem.h"
-#include "game/player/Timers.h"
 #include "game/GameState.h"
-#include "game/world/WorldDrawing.h"
+#include "game/profiles/Campaign.h"
+#include "game/profiles/Profiles.h"
+#include "game/shell/Game.h"
+#include "game/sound/SoundSystem.h"
+#include "game/ui/LoadingScreen.h"
+#include "game/world/LevelLoading.h"
 
-#include <cmath>
+Game::Game(const HarnessOptions& options)
+    : options_(options),
+      states_{
+          {StateIntro, "intro", &intro_, nullptr},
+          {StateMainMenu, "main menu", &mainMenu_, nullptr},
+          {StateStartMission, "start mission", nullptr, &Game::StartMission},
+          {StatePlaying, "playing", nullptr, nullptr},
+          {StateProfiles, "profiles", &profiles_, nullptr},
+          {StateLeaveLevel, "leave level", nullptr, &Game::EndLevelForMenu},
+          {StatePauseMenu, "pause menu", &pauseMenu_, nullptr},
+          {StateMissionComplete, "mission complete", nullptr, &Game::CompleteMission},
+          {StateCredits, "credits", &credits_, nullptr},
+          {StateCharacter, "character", &character_, nullptr},
+          {StateMissionBriefing, "mission briefing", &briefing_, nullptr},
+          {StateLevelSelect, "level select", &levelSelect_, nullptr},
+          {StateStartFreeLevel, "start free level", nullptr, &Game::StartFreeLevel},
+          {StateRestartFreeLevel, "restart free level", nullptr, &Game::RestartFreeLevel},
+          {StateMissionFailed, "mission failed", nullptr, &Game::FailMission},
+          {StateGameOver, "game over", &gameOver_, nullptr},
+          {StateGameEnd, "game end", &gameEnd_, nullptr},
+          {StateQuit, "quit", nullptr, &Game::Quit},
+      } {}
 
-void TMainForm::AppIdle(bool& done) {
-    // F1 .. F3
-    done = false;
-    Engine->ShowWindow();
-    frameTime = 0.04f * Engine->GetTimeElapsed() + 0.96f * frameTime;
-    // F4 .. F5
-    if (gameState != StatePlaying) RunStateAction();
-    if (gameState == StatePlaying) InLevelFrame();
-    // F6
-    SoundSystem->Update();
-    Engine->DoEvents();
+Game::~Game() = default;
+
+void Game::RunFrame() {
+    game.engine->ShowWindow();
+    game.frameTime = 0.04f * game.engine->GetTimeElapsed() + 0.96f * game.frameTime;
+    if (game.state != StatePlaying) RunStateAction();
+    if (game.state == StatePlaying) {
+        SwitchScreen(nullptr);
+        PlayLevelFrame();
+    }
+    game.sound->Update(game.frameTime, game.player.slowMotion, game.levelMusic);
+    game.engine->DoEvents();
     // A desktop's close box (or Ctrl-C in the terminal) ends the game: a window that refuses to close
     // leaves the player no way out. Profiles are saved as they change, so nothing is lost.
-    if (Engine->CloseRequested()) gameState = StateQuit;
+    if (game.engine->CloseRequested()) game.state = StateQuit;
 }
 
-void TMainForm::StartLevel(int level, bool loadTextures) {
-    if ((loadTextures && !LoadLevelTex(level)) || !LoadLevel(level)) {
+void Game::RunStateAction() {
+    for (const StateEntry& entry : states_) {
+        if (entry.state != game.state) continue;
+        SwitchScreen(entry.screen);
+        if (entry.screen) entry.screen->Frame();
+        if (entry.action) (this->*entry.action)();
+        return;
+    }
+}
+
+void Game::SwitchScreen(Screen* next) {
+    if (next == currentScreen_) return;
+    if (currentScreen_) currentScreen_->Leave();
+    currentScreen_ = next;
+    if (currentScreen_) currentScreen_->Enter();
+}
+
+void Game::StartLevel(int level, bool loadTextures) {
+    if ((loadTextures && !LoadLevelTextures(level)) || !LoadLevel(level)) {
         // The player has been told what is wrong; nothing of the level stays loaded.
-        UnLoadLevelTex(level);
-        gameState = options_.level ? StateQuit : StateMainMenu;
+        UnloadLevelTextures(level);
+        game.state = options_.level ? StateQuit : StateMainMenu;
         if (options_.level) exitStatus_ = 1;
         return;
     }
     DrawLoadingFrame();
-    gameState = StatePlaying;
+    game.state = StatePlaying;
 }
 
-void TMainForm::RunStateAction() {
-    TProfile& profile = ProfileTable[CurrentProfile];
-    switch (gameState) {
-    case StateIntro:
-        IntroScreen();
-        break;
-    case StateMainMenu:
-        MainMenuScreen();
-        break;
-    case StateStartMission:
-        freeMode = false;
-        StartLevel(profile.levelReached, true);
-        break;
-    case StateProfiles:
-        ProfilesScreen();
-        break;
-    case StateLeaveLevel:
-        SoundSystem->StopAll();
-        UnLoadLevel();
-        UnLoadLevelTex(currentLevel);
-        gameState = StateMainMenu;
-        break;
-    case StatePauseMenu:
-        PauseMenuScreen();
-        break;
-    case StateMissionComplete:
-        SoundSystem->StopAll();
-        UnLoadLevel();
-        UnLoadLevelTex(currentLevel);
-        gameState = AdvanceCampaign(profile);
-        break;
-    case StateCredits:
-        CreditsScreen();
-        break;
-    case StateCharacter:
-        CharacterScreen();
-        break;
-    case StateMissionBriefing:
-        BriefingScreen(profile.levelReached);
-        break;
-    case StateLevelSelect:
-        LevelSelectScreen();
-        break;
-    case StateStartFreeLevel:
-        freeMode = true;
-        StartLevel(freeLevel, true);
-        break;
-    case StateRestartFreeLevel:
-        SoundSystem->StopAll();
-        UnLoadLevel();
-        StartLevel(freeLevel, false);
-        break;
-    case StateMissionFailed:
-        if (RetryOrGameOver(profile)) {
-            SoundSystem->StopAll();
-            UnLoadLevel();
-            StartLevel(profile.levelReached, false);
-        } else {
-            SoundSystem->StopAll();
-            UnLoadLevel();
-            UnLoadLevelTex(currentLevel);
-            SoundSystem->Play("game_over");
-            gameState = StateGameOver;
-        }
-        break;
-    case StateGameOver:
-        GameOverScreen();
-        break;
-    case StateGameEnd:
-        GameEndScreen();
-        break;
-    case StateQuit:
-        QuitGame();
-        break;
-    default:
-        break;
+void Game::LeaveLevel() {
+    game.sound->StopAll();
+    UnloadLevel();
+    UnloadLevelTextures(game.currentLevel);
+}
+
+void Game::StartMission() {
+    game.freeMode = false;
+    StartLevel(game.profiles[game.currentProfile].levelReached, true);
+}
+
+void Game::EndLevelForMenu() {
+    LeaveLevel();
+    game.state = StateMainMenu;
+}
+
+void Game::CompleteMission() {
+    LeaveLevel();
+    game.state = AdvanceCampaign(game.profiles[game.currentProfile]);
+}
+
+void Game::StartFreeLevel() {
+    game.freeMode = true;
+    StartLevel(game.freeLevel, true);
+}
+
+void Game::RestartFreeLevel() {
+    game.sound->StopAll();
+    UnloadLevel();
+    StartLevel(game.freeLevel, false);
+}
+
+void Game::FailMission() {
+    Profile& profile = game.profiles[game.currentProfile];
+    if (RetryOrGameOver(profile)) {
+        game.sound->StopAll();
+        UnloadLevel();
+        StartLevel(profile.levelReached, false);
+    } else {
+        LeaveLevel();
+        game.sound->Play("game_over");
+        game.state = StateGameOver;
     }
 }
 
-void TMainForm::InLevelFrame() {
-    // P1 .. P2
-    ATE = frameTime / p.slowmo;
-    PartStartStop();
-    // P3 .. P5
-    if (ctf_mode != 1 && p.x > end_x && !missionOver) {
-        missionOver = true;
-        SoundSystem->StopAll();
-        SoundSystem->Play("end_mission");
-    }
-    if (ctf_mode == 1 && p.x >= end_x && !ctfFlagTaken) {
-        SoundSystem->Play("ctf_mode");
-        ctfFlagTaken = true;
-    }
-    if (p.x <= start_x && ctfFlagTaken && !missionOver) {
-        missionOver = true;
-        SoundSystem->StopAll();
-        SoundSystem->Play("end_mission");
-    }
-    // P6: the water breathes (radians of the millisecond clock)
-    const double t = Engine->GetTick();
-    if (snowing == 0) {
-        Landscape->SetWaterMotion(-1, -1, static_cast<float>(0.15 * std::sin(0.001 * t)));
-        Landscape->SetWaterHeight(water_height + static_cast<float>(0.02 * std::sin(0.002 * t)));
-    }
-    // P8 .. P9
-    PlayerControls();
-    // P10 .. P15
-    if (postProcessing == 1)
-        RenderSurface->StartRender(true);
-    else
-        Engine->Clear();
-    Atmosphere->SetFogEnable(false);
-    if (move_sky == 1) skyMesh->SetTextureOffset(static_cast<float>(0.00001 * t), 0, 1, 1, true);
-    skyMesh->Render();
-    Atmosphere->SetFogEnable(true);
-    Landscape->RenderPass(false, false);
-    // P16
-    if (!missionOver) Obsluga_Playera();
-    // P19 .. P23
-    Particles->Update();
-    RysujObiekty();
-    Landscape->Render(true);
-    UpdateStatus();
-    Atmosphere->RenderPass();
-    // P24 .. P27
-    if (postProcessing == 1) {
-        RenderSurface->EndRender();
-        Engine->Clear();
-    }
-    Rysuj2d();
-    Engine->RenderToScreen();
+void Game::Quit() {
+    quitRequested_ = true;
 }

@@ -1,138 +1,119 @@
-// Start-up and shutdown of the main form.
-#include "engine/Engine.h"
+// Start-up and shutdown of the shell.
 #include "engine/Color.h"
-#include "engine/Math.h"
-#include "engine/MaterialFactory.h"
-#include "engine/TextureFactory.h"
-#include "engine/InputDevice.h"
-#include "engine/MaterialFactory.h"
+#include "engine/Engine.h"
 #include "engine/RenderSurface.h"
 #include "engine/Scene.h"
 #include "engine/Screen2D.h"
 #include "engine/Text2D.h"
-#include "engine/TextureFactory.h"
+#include "game/GameState.h"
 #include "game/player/Animation.h"
+#include "game/profiles/Profiles.h"
 #include "game/shell/BaseTextureSet.h"
 #include "game/shell/Display.h"
 #include "game/shell/EngineObjects.h"
-#include "game/world/LevelTables.h"
 #include "game/shell/Game.h"
-#include "game/ui/UiKit.h"
-#include "game/profiles/Profiles.h"
 #include "game/shell/Random.h"
 #include "game/shell/Settings.h"
 #include "game/sound/SoundSystem.h"
-#include "game/player/Timers.h"
-#include "game/GameState.h"
+#include "game/ui/LoadingScreen.h"
+#include "game/world/LevelSession.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBox.h"
 
 #include <string>
 
-TMainForm* MainForm = nullptr;
-
-TMainForm::TMainForm(const HarnessOptions& options) : options_(options) {}
-
-TMainForm::~TMainForm() = default;
-
-void TMainForm::FormCreate() {
-    MainForm = this;
+void Game::Start() {
     ResetGameState();
-    ResetStatusTable();
-    ResetAnimTable();
-    // S1
     if (options_.seed) SetFixedSeed(*options_.seed);
     Randomize();
-    // S2
-    gameDir = options_.gameDir.empty() ? platform::ExecutableDir() : platform::AbsolutePath(options_.gameDir);
-    if (gameDir.back() != '/') gameDir += '/';
-    // S3 .. S5
-    WczytajUstawienia();
-    EngineCreate();
-    EngineInit();
-    // S6
-    Engine->AddToLog("game dir = " + gameDir);
-    // S7: black while the rest loads
-    Engine->Clear();
-    Screen2D->Begin();
-    Screen2D->SetAlphaMode(5);
-    const uint32_t black = engine::RGBA(0, 0, 0, 1);
-    Screen2D->DrawFilledBoxGradient(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight),
-                                    black, black, black, black);
-    Screen2D->End();
-    Engine->RenderToScreen();
-    // S8 .. S12
-    postProcessingCopy = static_cast<uint8_t>(postProcessing);
-    InitPaintColors();
-    LoadBaseTex();
+    game.gameDir = options_.gameDir.empty() ? platform::ExecutableDir() : platform::AbsolutePath(options_.gameDir);
+    if (game.gameDir.back() != '/') game.gameDir += '/';
+    ReadSettings();
+    CreateEngine();
+    StartEngine();
+    game.engine->AddToLog("game dir = " + game.gameDir);
+    ClearToBlack();
+    // The glow follows the post-processing as the detail preset left it (only its low byte counts).
+    game.display.glowPass = static_cast<uint8_t>(game.settings.postProcessing) == 1;
+    LoadBaseTextures();
+    ResolveLoadingImages();
     LoadProfiles();
-    gameState = showIntro == 1 ? StateIntro : StateProfiles;
+    game.state = game.settings.showIntro == 1 ? StateIntro : StateProfiles;
     if (options_.level) {
-        freeLevel = *options_.level;
-        gameState = StateStartFreeLevel;
+        game.freeLevel = *options_.level;
+        game.state = StateStartFreeLevel;
     }
 }
 
-void TMainForm::EngineCreate() {
+// Black while the rest loads.
+void Game::ClearToBlack() {
+    game.engine->Clear();
+    game.screen2D->Begin();
+    game.screen2D->SetAlphaMode(5);
+    const uint32_t black = engine::RGBA(0, 0, 0, 1);
+    const DisplayMetrics& d = game.display;
+    game.screen2D->DrawFilledBoxGradient(0, 0, static_cast<float>(d.screenWidth), static_cast<float>(d.screenHeight),
+                                         black, black, black, black);
+    game.screen2D->End();
+    game.engine->RenderToScreen();
+}
+
+void Game::CreateEngine() {
     CreateEngineObjects(options_.nullVideo ? engine::VideoBackend::Null : engine::VideoBackend::OpenGL, options_.frameMs);
     if (options_.nullVideo) platform::SetMessagesHeadless(true);
-    levelTextureList.clear();
+    game.levelTables.textureList.clear();
 }
 
-void TMainForm::EngineInit() {
-    // E1 .. E8
-    Engine->ShowWindow();
-    Engine->SetSearchDirectory(gameDir);
-    if (logEnabled == 1)
-        Engine->SetLogging(true, true, false);
+void Game::StartEngine() {
+    game.engine->ShowWindow();
+    game.engine->SetSearchDirectory(game.gameDir);
+    if (game.settings.logEnabled == 1)
+        game.engine->SetLogging(true, true, false);
     else
-        Engine->SetLogging(false, false, false);
+        game.engine->SetLogging(false, false, false);
     // The log lies beside the executable; a run on another data folder keeps its log there.
-    Engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : gameDir) + "debug.log");
-    Engine->DisplayFPS(showFps == 1);
-    // E9
-    if (fullScreen) {
-        Engine->InitFullscreen(resX, resY, 32, true, true, 0, screenGamma, "Blotvale");
+    game.engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : game.gameDir) + "debug.log");
+    game.engine->DisplayFPS(game.settings.showFps == 1);
+    if (game.settings.fullScreen) {
+        game.engine->InitFullscreen(game.settings.resX, game.settings.resY, 32, true, true, 0, game.settings.gamma, "Blotvale");
     } else {
-        Engine->InitWindowed("Blotvale", resX, resY);
-        Engine->GetWindowCentre(windowCentreX, windowCentreY);
+        game.engine->InitWindowed("Blotvale", game.settings.resX, game.settings.resY);
+        game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
     }
-    // E10 .. E11
-    Engine->GetVideoMode(screenWidth, screenHeight, screenDepth);
-    // E12 .. E14
-    c.basez = 0;
-    const ScreenRatio ratio = ChooseScreenRatio(screenWidth, screenHeight);
-    c.fov = ratio.fov;
-    if (ratio.logLine) Engine->AddToLog(ratio.logLine);
-    Engine->AddToLog("_xs :" + std::to_string(screenWidth));
-    Engine->AddToLog("_ys :" + std::to_string(screenHeight));
-    hudScaleX = 1280.0f / static_cast<float>(screenWidth > 0 ? screenWidth : 1);
-    hudScaleY = 1024.0f / static_cast<float>(screenHeight > 0 ? screenHeight : 1);
-    // E15 .. E16
-    RenderSurface = Scene->CreateRenderSurface(screenWidth, screenHeight, true);
-    Engine->AddToLog("_RSx :" + std::to_string(RenderSurface->GetWidth()));
-    Engine->AddToLog("_RSy :" + std::to_string(RenderSurface->GetHeight()));
-    // E17 .. E20
-    Text2D->CreateFont("f_console", "dupa", 10, false, false, false, true);
-    SoundSystem = new TSoundSystem();
+    game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight, game.display.screenDepth);
+    game.camera.baseZ = 0;
+    const ScreenRatio ratio = ChooseScreenRatio(game.display.screenWidth, game.display.screenHeight);
+    game.camera.fov = ratio.fov;
+    if (ratio.logLine) game.engine->AddToLog(ratio.logLine);
+    game.engine->AddToLog("_xs :" + std::to_string(game.display.screenWidth));
+    game.engine->AddToLog("_ys :" + std::to_string(game.display.screenHeight));
+    game.display.hudScaleX = 1280.0f / static_cast<float>(game.display.screenWidth > 0 ? game.display.screenWidth : 1);
+    game.display.hudScaleY = 1024.0f / static_cast<float>(game.display.screenHeight > 0 ? game.display.screenHeight : 1);
+    game.renderSurface = game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight, true);
+    game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
+    game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
+    game.text2D->CreateFont("f_console", "dupa", 10, false, false, false, true);
+    game.sound = new SoundSystem({.gameDir = game.gameDir,
+                                  .sfxVolume = game.settings.sfxVolume,
+                                  .musicVolume = game.settings.musicVolume,
+                                  .log = LogLine});
     InitAnimations();
-    // E21
-    const DetailPreset preset = DetailPresetFor(gfxDetail);
+    const DetailPreset preset = DetailPresetFor(game.settings.gfxDetail);
     if (preset.known) {
-        postProcessing = preset.postProcessing;
-        objectDetail = preset.objectDetail;
-        reducedDetail = preset.reducedDetail;
+        game.settings.postProcessing = preset.postProcessing;
+        game.display.objectDetail = preset.objectDetail;
+        game.display.reducedDetail = preset.reducedDetail;
     }
-    // E22 .. E23
-    if (RenderSurface->GetWidth() == screenWidth && RenderSurface->GetHeight() == screenHeight) return;
-    Engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
-    postProcessing = 0;
+    if (game.renderSurface->GetWidth() == game.display.screenWidth && game.renderSurface->GetHeight() == game.display.screenHeight) return;
+    game.engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
+    game.settings.postProcessing = 0;
 }
 
-void TMainForm::FormDestroy() {
-    delete SoundSystem;
-    SoundSystem = nullptr;
-    levelTextureList.clear();
+void Game::Shutdown() {
+    // A level still running is freed while the engine that made it is there.
+    game.session.reset();
+    delete game.sound;
+    game.sound = nullptr;
+    game.levelTables.textureList.clear();
     FreeEngineObjects();
-    MainForm = nullptr;
 }

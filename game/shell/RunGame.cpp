@@ -15,20 +15,19 @@ int RunGame(const HarnessOptions& options) {
         std::fprintf(stderr, "blotvale: %s\n", error.c_str());
         return 2;
     }
-    TMainForm form(options);
-    form.FormCreate();
+    Game shell(options);
+    shell.Start();
     long frame = 0;
-    while (!form.QuitRequested() && (options.frames < 0 || frame < options.frames)) {
-        harness.BeforeFrame(frame, *InputEngine, *Engine);
+    while (!shell.QuitRequested() && (options.frames < 0 || frame < options.frames)) {
+        harness.BeforeFrame(frame, *game.input, *game.engine);
         const auto start = std::chrono::steady_clock::now();
-        bool done = false;
-        form.AppIdle(done);
+        shell.RunFrame();
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         harness.AfterFrame(frame, ms);
         ++frame;
     }
-    form.FormDestroy();
+    shell.Shutdown();
     if (options.bench) std::printf("%s\n", harness.BenchLine().c_str());
-    return form.ExitStatus();
+    return shell.ExitStatus();
 }

@@ -8,42 +8,62 @@
 #include <string>
 
 namespace {
+
+namespace keys = gamedata::settings;
+
 bool IsPlainWord(const std::string& s) {
     return !s.empty() && s.size() <= 16 && std::all_of(s.begin(), s.end(), [](unsigned char ch) {
         return std::isalnum(ch) || ch == '_' || ch == '-';
     });
 }
+
+int32_t Read(const platform::IniFile& ini, const keys::IntKey& key) {
+    return ini.ReadInteger(key.section, key.name, key.fallback);
+}
+
+float Read(const platform::IniFile& ini, const keys::FloatKey& key) {
+    return ini.ReadFloat(key.section, key.name, key.fallback);
+}
+
+std::string Read(const platform::IniFile& ini, const keys::TextKey& key) {
+    return ini.ReadString(key.section, key.name, key.fallback);
+}
+
 } // namespace
 
-void WczytajUstawienia() {
-    platform::IniFile config(GamePath("config.ini"));
+void ReadSettings() {
+    const platform::IniFile config(GamePath("config.ini"));
+    Settings& s = game.settings;
     // Numbers are parsed with '.' whatever the locale: the INI reader never consults it.
-    gfxDetail = config.ReadInteger("setup", "gfx_detail", 3);
+    s.gfxDetail = Read(config, keys::kGfxDetail);
     // Only the low byte counts; a value other than 0 or 1 there is taken as full screen (any
     // non-zero byte asks for it), the launcher only ever writes 0 or 1.
-    fullScreen = (config.ReadInteger("setup", "full_screen", 0) & 0xFF) != 0;
-    resX = config.ReadInteger("setup", "res_x", 800);
-    resY = config.ReadInteger("setup", "res_y", 600);
-    debugInfo = config.ReadInteger("setup", "debug", 0);
-    postProcessing = config.ReadInteger("setup", "post_processing", 1);
-    screenGamma = static_cast<float>(config.ReadInteger("setup", "gamma", 1));
-    playerTexSize = config.ReadInteger("player", "texsize", 512);
-    playerSize = config.ReadFloat("player", "size", 3.0f);
-    mouseSens = config.ReadInteger("setup", "mouse_sens", 1);
-    showIntro = config.ReadInteger("setup", "intro", 1);
-    showFps = config.ReadInteger("setup", "showfps", 0);
-    volSfx = config.ReadFloat("setup", "vol_sfx", 1.0f);
-    volMusic = config.ReadFloat("setup", "vol_music", 1.0f);
-    lang = config.ReadString("setup", "lang", "pl");
+    s.fullScreen = (Read(config, keys::kFullScreen) & 0xFF) != 0;
+    s.resX = Read(config, keys::kResX);
+    s.resY = Read(config, keys::kResY);
+    s.debug = Read(config, keys::kDebug);
+    s.postProcessing = Read(config, keys::kPostProcessing);
+    // Held as a float but read as a whole number: the launcher's 1.3 gives the default.
+    s.gamma = static_cast<float>(
+        config.ReadInteger(keys::kGamma.section, keys::kGamma.name, static_cast<int32_t>(keys::kGamma.fallback)));
+    s.playerTexSize = Read(config, keys::kPlayerTexSize);
+    s.playerSize = Read(config, keys::kPlayerSize);
+    s.mouseSens = Read(config, keys::kMouseSens);
+    s.showIntro = Read(config, keys::kIntro);
+    s.showFps = Read(config, keys::kShowFps);
+    s.sfxVolume = Read(config, keys::kVolSfx);
+    s.musicVolume = Read(config, keys::kVolMusic);
+    s.lang = Read(config, keys::kLang);
     // The language becomes part of file names: only a plain word may select one.
-    if (!IsPlainWord(lang)) lang = "pl";
-    logEnabled = config.ReadInteger("setup", "log", 0);
+    if (!IsPlainWord(s.lang)) s.lang = keys::kLang.fallback;
+    s.logEnabled = Read(config, keys::kLog);
 
-    platform::IniFile catalogue(GamePath("lvl\\global.zqi"));
+    const platform::IniFile catalogue(GamePath("lvl\\global.zqi"));
     for (int n = 0; n < kMaxLevels; ++n) {
         const std::string prefix = "l" + std::to_string(n);
-        levelInfo[n].x = catalogue.ReadFloat("levelinfo", (prefix + "_x").c_str(), 0);
-        levelInfo[n].y = catalogue.ReadFloat("levelinfo", (prefix + "_y").c_str(), 0);
-        levelInfo[n].pic = catalogue.ReadString("levelinfo", (prefix + "_pic").c_str(), "");
+        LevelCatalogueEntry& entry = game.levelCatalogue[n];
+        entry.x = catalogue.ReadFloat("levelinfo", (prefix + "_x").c_str(), 0);
+        entry.y = catalogue.ReadFloat("levelinfo", (prefix + "_y").c_str(), 0);
+        entry.pic = catalogue.ReadString("levelinfo", (prefix + "_pic").c_str(), "");
     }
 }

@@ -1,6 +1,30 @@
 #pragma once
-// Settings (config.ini) and the level catalogue (lvl\global.zqi), read once at start-up.
+// The settings the game runs with (config.ini) and reading them, with the level catalogue
+// (lvl\global.zqi), once at start-up. Defaults come from the one settings table.
+#include "gamedata/SettingsTable.h"
 
-// Reads both files below gameDir into the settings globals and levelInfo; missing or unparsable
-// values keep their defaults, silently.
-void WczytajUstawienia();
+#include <cstdint>
+#include <string>
+
+struct Settings {
+    int32_t gfxDetail = gamedata::settings::kGfxDetail.fallback;
+    bool fullScreen = gamedata::settings::kFullScreen.fallback != 0;
+    int32_t resX = gamedata::settings::kResX.fallback;
+    int32_t resY = gamedata::settings::kResY.fallback;
+    int32_t debug = gamedata::settings::kDebug.fallback;
+    int32_t postProcessing = gamedata::settings::kPostProcessing.fallback; // the detail preset may change it
+    float gamma = gamedata::settings::kGamma.fallback;
+    int32_t playerTexSize = gamedata::settings::kPlayerTexSize.fallback;
+    float playerSize = gamedata::settings::kPlayerSize.fallback;
+    int32_t mouseSens = gamedata::settings::kMouseSens.fallback;
+    int32_t showIntro = gamedata::settings::kIntro.fallback;
+    int32_t showFps = gamedata::settings::kShowFps.fallback;
+    float sfxVolume = gamedata::settings::kVolSfx.fallback;
+    float musicVolume = gamedata::settings::kVolMusic.fallback;
+    std::string lang{gamedata::settings::kLang.fallback};
+    int32_t logEnabled = gamedata::settings::kLog.fallback;
+};
+
+// Reads both files below the game folder into game.settings and game.levelCatalogue; missing or
+// unparsable values keep their defaults, silently.
+void ReadSettings();

@@ -7,6 +7,7 @@
 #include "game/sound/SoundSystem.h"
 #include "game/player/Timers.h"
 #include "game/GameState.h"
+#include "game/world/LevelSession.h"
 #include "game/sound/AudioObjects.h"
 
 #include <cstdio>
@@ -17,16 +18,18 @@ const char* Bool(bool v) {
 }
 // Pitch of the "shoot" effect as the sound system last set it; -1 without sound.
 float ShootPitch() {
-    if (!SoundSystem) return -1;
-    const TAlObject* o = SoundSystem->Object(SoundSystem->IndexOf("shoot"));
+    if (!game.sound) return -1;
+    const AudioSound* o = game.sound->Object(game.sound->IndexOf("shoot"));
     return o ? o->pitch : -1;
 }
 
 } // namespace
 
 std::string TraceLine(long frame) {
-    const TProfile& prof =
-        ProfileTable[CurrentProfile >= 0 && CurrentProfile < kProfileCount ? CurrentProfile : 0];
+    const Profile& prof =
+        game.profiles[game.currentProfile >= 0 && game.currentProfile < kProfileCount ? game.currentProfile : 0];
+    const Pickups* pickups = game.session ? game.session->pickups.get() : nullptr;
+    const ParticleSystem* particles = game.session ? game.session->particles.get() : nullptr;
     char buf[2048];
     std::snprintf(
         buf, sizeof buf,
@@ -35,18 +38,18 @@ std::string TraceLine(long frame) {
         "\"player\":{\"x\":%.4f,\"y\":%.4f,\"speed\":%.4f,\"vspeed\":%.4f,\"life\":%d,\"lives\":%d,"
         "\"ammo\":%d,\"clips\":%d,\"btenergy\":%.4f,\"slowmo\":%.4f,\"dead\":%s,\"dir\":%d,"
         "\"angle\":%.4f,\"duck\":%s,\"boxfloor\":%.4f,\"surface\":%d,\"top\":%.4f,\"bullettime\":%s,"
-        "\"godmode\":%s,\"anim\":\"%s\",\"legs\":\"%s\"},"
+        "\"godmode\":%s,\"anim\":\"%s\",\"legs\":\"%d\"},"
         "\"col_x\":%s,\"col_y\":%s,\"aimx\":%.4f,\"aimy\":%.4f,\"ATE\":%.4f,\"shootTimer\":%.4f,"
         "\"shootPitch\":%.4f,\"goodies\":%d,"
         "\"camera\":{\"x\":%.4f,\"y\":%.4f,\"z\":%.4f},"
         "\"profile\":%d,\"score\":%d,\"levelReached\":%d,\"bestLevel\":%d,"
         "\"bots\":%d,\"balls\":%d,\"particles\":%d}",
-        frame, gameState, currentLevel, freeLevel, Bool(freeMode), Bool(missionOver), Bool(ctfFlagTaken),
-        frameTime, p.x, p.y, p.speed, p.vspeed, p.life, p.lives, p.ammo, p.clips, p.btenergy, p.slowmo,
-        Bool(p.dead), p.dir, p.angle, Bool(p.duck), p.boxfloor, p.surface, p.top, Bool(p.bullettime),
-        Bool(p.godmode), GetAnimName(0).c_str(), AnimFrameLegs(0).c_str(), Bool(col_x), Bool(col_y), aimx,
-        aimy, ATE, GetStatus(0, "shoot").time, ShootPitch(), Goodies ? Goodies->ActiveCount() : 0, c.x, c.y,
-        c.z, CurrentProfile, prof.score, prof.levelReached, prof.bestLevel, 0, 0,
-        Particles ? Particles->LiveCount() : 0);
+        frame, game.state, game.currentLevel, game.freeLevel, Bool(game.freeMode), Bool(game.missionOver), Bool(game.ctfFlagTaken),
+        game.frameTime, game.player.x, game.player.y, game.player.speed, game.player.vSpeed, game.player.life, game.player.lives, game.player.ammo, game.player.clips, game.player.bulletTimeEnergy, game.player.slowMotion,
+        Bool(game.player.dead), game.player.dir, game.player.angle, Bool(game.player.duck), game.player.boxTop, game.player.material, game.player.top, Bool(game.player.bulletTime),
+        Bool(game.player.godMode), GetAnimName(0).c_str(), AnimFrame(0, kLegs), Bool(game.collision.sideways), Bool(game.collision.head), game.aim.offsetX,
+        game.aim.offsetY, game.stepMs, GetTimer(0, "shoot").time, ShootPitch(), pickups ? pickups->ActiveCount() : 0, game.camera.x, game.camera.y,
+        game.camera.z, game.currentProfile, prof.score, prof.levelReached, prof.bestLevel, 0, 0,
+        particles ? particles->LiveCount() : 0);
     return buf;
 }

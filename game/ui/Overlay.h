@@ -1,3 +1,3 @@
 #pragma once
 // The 2-D pass of a playing frame: the composed 3-D picture and everything drawn over it.
-void Rysuj2d();
+void DrawOverlay();

@@ -1,18 +1,22 @@
 #pragma once
-// Shared 2-D helpers of the front end, the paint palette and the loading picture.
+// What the HUD and the menus share: images drawn by texture index (keys are resolved once, when their
+// screen or layer is made) and two-image buttons.
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-constexpr int kPaintColorCount = 6;
-extern uint32_t PaintColors[kPaintColorCount];
-extern bool loadingFlip;
-
-void InitPaintColors();
+// The index of a loaded image; 0 (a missing image) draws the engine's placeholder.
+int ImageId(std::string_view key);
 
 // The whole texture over the rectangle centred on (cx, cy), the colour on all four corners.
-void DrawImage(const std::string& key, uint32_t color, float cx, float cy, float w, float h);
-void DrawImageRotated(const std::string& key, uint32_t color, float x, float y, float angle, float w,
-                      float h);
-// One complete frame of the loading picture; the two disc images alternate per picture. Calls within
-// 40 ms of the last picture draw nothing (loading would otherwise spend most of its time presenting).
-void DrawLoadingFrame();
+void DrawImage(int texture, uint32_t color, float cx, float cy, float w, float h);
+void DrawImageRotated(int texture, uint32_t color, float x, float y, float angle, float w, float h);
+
+// A button drawn with its hover image while the pointer is over it.
+struct ImageButton {
+    int hoverTexture = 0;
+    int normalTexture = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // pixels; x2 and y2 are just outside
+};
+ImageButton MakeButton(std::string_view hoverKey, std::string_view normalKey, int x1, int y1, int x2, int y2);
+// Draws the button; true while the pointer is over it.
+bool DrawImageButton(const ImageButton& button, uint32_t color);

@@ -8,15 +8,7 @@
 
 namespace lf = gamedata::level;
 
-TObjKind objectKinds[kObjectKinds];
-std::vector<std::string> levelTextureList;
-int32_t objectCount = 0;
-int32_t boxCount = 0;
-
 namespace {
-// Object k lives at 124 k + 2 of the file; the block is read as it stands and used in place.
-alignas(8) uint8_t objectBlock[lf::ObjectOffset(lf::kMaxObjects) + lf::kObjectSize];
-alignas(8) uint8_t boxBlock[lf::BoxOffset(lf::kMaxBoxes) + lf::kBoxSize];
 
 int16_t ReadInt16(const uint8_t* p) {
     return static_cast<int16_t>(p[0] | (p[1] << 8));
@@ -39,33 +31,41 @@ bool ReadBlock(const std::string& path, uint8_t* out, size_t size, std::string& 
 }
 } // namespace
 
-TLevelObject& LevelObject(int k) {
-    return *reinterpret_cast<TLevelObject*>(objectBlock + lf::ObjectOffset(static_cast<size_t>(k)));
+LevelObject& LevelTables::Object(int k) {
+    return *reinterpret_cast<LevelObject*>(objectBlock + lf::ObjectOffset(static_cast<size_t>(k)));
 }
 
-TCollisionBox& CollisionBox(int k) {
-    return *reinterpret_cast<TCollisionBox*>(boxBlock + lf::BoxOffset(static_cast<size_t>(k)));
+CollisionBox& LevelTables::Box(int k) {
+    return *reinterpret_cast<CollisionBox*>(boxBlock + lf::BoxOffset(static_cast<size_t>(k)));
+}
+
+const LevelObject& LevelTables::Object(int k) const {
+    return *reinterpret_cast<const LevelObject*>(objectBlock + lf::ObjectOffset(static_cast<size_t>(k)));
+}
+
+const CollisionBox& LevelTables::Box(int k) const {
+    return *reinterpret_cast<const CollisionBox*>(boxBlock + lf::BoxOffset(static_cast<size_t>(k)));
 }
 
 std::string LevelFile(int level, const char* file) {
     return "lvl\\level" + std::to_string(level) + "\\" + file;
 }
 
-TLevelInfoFile ReadLevelInfo(int level) {
+LevelInfo ReadLevelInfo(int level) {
     platform::IniFile ini(GamePath(LevelFile(level, "info.zqi")));
-    TLevelInfoFile i;
+    LevelInfo i;
     auto f = [&](const char* key, float& v) { v = ini.ReadFloat("main", key, v); };
     auto n = [&](const char* key, int32_t& v) { v = ini.ReadInteger("main", key, v); };
-    f("water_height", i.water_height);
-    f("start_x", i.start_x);
-    f("end_x", i.end_x);
-    f("start_y", i.start_y);
-    f("min_x", i.min_x);
-    f("max_x", i.max_x);
-    n("startac", i.startac);
+    f("water_height", i.waterHeight);
+    f("start_x", i.startX);
+    f("end_x", i.endX);
+    f("start_y", i.startY);
+    f("min_x", i.minX);
+    f("max_x", i.maxX);
+    n("startac", i.startClips);
     i.music = ini.ReadString("main", "music", i.music);
     i.ambient = ini.ReadString("main", "ambient", i.ambient);
-    n("move_sky", i.move_sky);
+    n("move_sky", i.moveSky);
     f("light1_r", i.light1[0]);
     f("light1_g", i.light1[1]);
     f("light1_b", i.light1[2]);
@@ -81,15 +81,15 @@ TLevelInfoFile ReadLevelInfo(int level) {
     f("light2_x", i.light2Dir[0]);
     f("light2_y", i.light2Dir[1]);
     f("light2_z", i.light2Dir[2]);
-    n("night_mode", i.night_mode);
-    n("ctf_mode", i.ctf_mode);
-    f("fog_start", i.fog_start);
-    f("fog_end", i.fog_end);
+    n("night_mode", i.nightMode);
+    n("ctf_mode", i.ctfMode);
+    f("fog_start", i.fogStart);
+    f("fog_end", i.fogEnd);
     n("snowing", i.snowing);
-    n("tree_tex_no", i.tree_tex_no);
-    n("grass_tex_no", i.grass_tex_no);
-    n("other_tex_no", i.other_tex_no);
-    n("water_enabled", i.water_enabled);
+    n("tree_tex_no", i.treeTexNo);
+    n("grass_tex_no", i.grassTexNo);
+    n("other_tex_no", i.otherTexNo);
+    n("water_enabled", i.waterEnabled);
     return i;
 }
 
@@ -110,19 +110,22 @@ bool ReadCountedBlock(const std::string& path, uint8_t* block, size_t capacity, 
 }
 
 bool ReadObjectTable(const std::string& path, std::string& error) {
-    return ReadCountedBlock(path, objectBlock, sizeof objectBlock, lf::kObjectBlockSize,
+    LevelTables& tables = game.levelTables;
+    return ReadCountedBlock(path, tables.objectBlock, sizeof tables.objectBlock, lf::kObjectBlockSize,
                             lf::kObjectCountOffset, static_cast<int>(lf::kMaxObjects), "liczba obiektow",
-                            objectCount, error);
+                            tables.objectCount, error);
 }
 
 bool ReadCollisionTable(const std::string& path, std::string& error) {
-    return ReadCountedBlock(path, boxBlock, sizeof boxBlock, lf::kBoxBlockSize, lf::kBoxCountOffset,
-                            static_cast<int>(lf::kMaxBoxes), "liczba pudel kolizji", boxCount, error);
+    LevelTables& tables = game.levelTables;
+    return ReadCountedBlock(path, tables.boxBlock, sizeof tables.boxBlock, lf::kBoxBlockSize,
+                            lf::kBoxCountOffset, static_cast<int>(lf::kMaxBoxes), "liczba pudel kolizji",
+                            tables.boxCount, error);
 }
 
 int FirstObjectWithUnknownKind(const std::vector<std::string>& textureList) {
-    for (int k = 1; k <= objectCount; ++k) {
-        const int kind = LevelObject(k).kind;
+    for (int k = 1; k <= game.levelTables.objectCount; ++k) {
+        const int kind = game.levelTables.Object(k).kind;
         const bool listed = kind >= 1 && kind <= static_cast<int>(textureList.size()) &&
                             kind <= lf::kMaxListedKinds && textureList[static_cast<size_t>(kind - 1)] != "+";
         if (!listed && !lf::IsFixedKind(kind)) return k;

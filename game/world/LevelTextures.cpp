@@ -6,7 +6,7 @@
 #include "engine/TextureFactory.h"
 #include "engine/TextureFactory.h"
 #include "game/world/LevelTables.h"
-#include "game/ui/UiKit.h"
+#include "game/ui/LoadingScreen.h"
 #include "game/GameState.h"
 #include "platform/GamePaths.h"
 #include "platform/IniFile.h"
@@ -22,13 +22,13 @@ const char* const kFixedKinds[] = {"ObjTex151", "ObjTex152", "ObjTex153", "ObjTe
                                    "ObjTex163", "ObjTex171", "ObjTex172", "ObjTex173"};
 
 void Load(const std::string& relative, const std::string& key, uint32_t colourKey) {
-    LevelTexFactory->LoadTexture(GamePath(relative), key, -1, -1, colourKey, -1, -1);
+    game.levelTextures->LoadTexture(GamePath(relative), key, -1, -1, colourKey, -1, -1);
 }
 
 void Delete(const std::string& key) {
     // Deleting a key that is not loaded does nothing.
     const int index = engine::FindTexture(key);
-    if (index != 0) LevelTexFactory->DeleteTexture(index);
+    if (index != 0) game.levelTextures->DeleteTexture(index);
 }
 
 std::string Trimmed(std::string line) {
@@ -40,15 +40,15 @@ std::string Trimmed(std::string line) {
 } // namespace
 
 void ReadTextureList(int n) {
-    levelTextureList.clear();
+    game.levelTables.textureList.clear();
     std::ifstream in(GamePath(LevelFile(n, "textures")));
     std::string line;
-    while (levelTextureList.size() < static_cast<size_t>(gamedata::level::kMaxListedKinds) &&
+    while (game.levelTables.textureList.size() < static_cast<size_t>(gamedata::level::kMaxListedKinds) &&
            std::getline(in, line))
-        levelTextureList.push_back(Trimmed(line));
+        game.levelTables.textureList.push_back(Trimmed(line));
 }
 
-void GetTexInfo(const platform::IniFile& ratio, const std::string& fileName, float& width, float& height) {
+void ReadKindSize(const platform::IniFile& ratio, const std::string& fileName, float& width, float& height) {
     width = 1.0f;
     height = 1.0f;
     if (!ratio.HasSection(fileName.c_str())) return;
@@ -56,18 +56,18 @@ void GetTexInfo(const platform::IniFile& ratio, const std::string& fileName, flo
     height = ratio.ReadFloat(fileName.c_str(), "y", 1.0f);
 }
 
-bool LoadLevelTex(int n) {
-    const TLevelInfoFile info = ReadLevelInfo(n);
-    tree_tex_no = info.tree_tex_no;
-    grass_tex_no = info.grass_tex_no;
-    other_tex_no = info.other_tex_no;
-    water_enabled = info.water_enabled;
-    LevelTexFactory->SetTextureMode(reducedDetail ? 2 : 1);
+bool LoadLevelTextures(int n) {
+    const LevelInfo info = ReadLevelInfo(n);
+    game.level.treeTexNo = info.treeTexNo;
+    game.level.grassTexNo = info.grassTexNo;
+    game.level.otherTexNo = info.otherTexNo;
+    game.level.waterEnabled = info.waterEnabled;
+    game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
     ReadTextureList(n);
     // Read once for the whole list rather than once per image.
     const platform::IniFile ratio(GamePath("gfx\\ratio.zqi"));
-    for (size_t i = 1; i <= levelTextureList.size(); ++i) {
-        const std::string& line = levelTextureList[i - 1];
+    for (size_t i = 1; i <= game.levelTables.textureList.size(); ++i) {
+        const std::string& line = game.levelTables.textureList[i - 1];
         if (line == "+") continue;
         const std::string key = "ObjTex" + std::to_string(i);
         if (platform::IsConfinedRelativePath(line)) {
@@ -75,28 +75,28 @@ bool LoadLevelTex(int n) {
         } else {
             // A name that would leave gfx/ is not opened; the kind draws as a missing image.
             LogLine("odrzucona nazwa tekstury spoza gfx: " + line);
-            LevelTexFactory->LoadTexture("", key, -1, -1, kKeyAlpha, -1, -1);
+            game.levelTextures->LoadTexture("", key, -1, -1, kKeyAlpha, -1, -1);
         }
-        GetTexInfo(ratio, line, objectKinds[i].width, objectKinds[i].height);
+        ReadKindSize(ratio, line, game.levelTables.kinds[i].width, game.levelTables.kinds[i].height);
         DrawLoadingFrame();
     }
     Load("gfx\\cien.jpg", "CienTex", kKeyBlack);
-    if (water_enabled != 0) Load(LevelFile(n, "water.dds"), "WaterTex", kKeyAlpha);
+    if (game.level.waterEnabled != 0) Load(LevelFile(n, "water.dds"), "WaterTex", kKeyAlpha);
     Load(LevelFile(n, "tex.bmp"), "HugeLandTex", kKeyAlpha);
     Load(LevelFile(n, "detail_land.jpg"), "DetailLandTex", 0);
     for (int j = 0; j < 3; ++j) {
-        Load("gfx\\drzewo_" + std::to_string(tree_tex_no + j) + ".dds", kFixedKinds[j], kKeyAlpha);
-        Load("gfx\\trawa_" + std::to_string(grass_tex_no + j) + ".dds", kFixedKinds[3 + j], kKeyAlpha);
-        Load("gfx\\other_" + std::to_string(other_tex_no + j) + ".dds", kFixedKinds[6 + j], kKeyAlpha);
+        Load("gfx\\drzewo_" + std::to_string(game.level.treeTexNo + j) + ".dds", kFixedKinds[j], kKeyAlpha);
+        Load("gfx\\trawa_" + std::to_string(game.level.grassTexNo + j) + ".dds", kFixedKinds[3 + j], kKeyAlpha);
+        Load("gfx\\other_" + std::to_string(game.level.otherTexNo + j) + ".dds", kFixedKinds[6 + j], kKeyAlpha);
     }
     Load(LevelFile(n, "sky.jpg"), "Skybox", 0);
     return true;
 }
 
-void UnLoadLevelTex(int n) {
+void UnloadLevelTextures(int n) {
     ReadTextureList(n);
-    for (size_t i = 1; i <= levelTextureList.size(); ++i) {
-        if (levelTextureList[i - 1] == "+") continue;
+    for (size_t i = 1; i <= game.levelTables.textureList.size(); ++i) {
+        if (game.levelTables.textureList[i - 1] == "+") continue;
         Delete("ObjTex" + std::to_string(i));
         DrawLoadingFrame();
     }
@@ -105,5 +105,5 @@ void UnLoadLevelTex(int n) {
     for (const char* key : kFixedKinds)
         Delete(key);
     Delete("Skybox");
-    levelTextureList.clear();
+    game.levelTables.textureList.clear();
 }

@@ -6,9 +6,9 @@ namespace platform {
 class IniFile;
 }
 
-bool LoadLevelTex(int n);
-void UnLoadLevelTex(int n);
+bool LoadLevelTextures(int n);
+void UnloadLevelTextures(int n);
 // Billboard size of a listed image from gfx\ratio.zqi, read by the caller (1 x 1 when it has no section).
-void GetTexInfo(const platform::IniFile& ratio, const std::string& fileName, float& width, float& height);
-// Reads lvl\level<n>\textures into levelTextureList (at most 150 lines).
+void ReadKindSize(const platform::IniFile& ratio, const std::string& fileName, float& width, float& height);
+// Reads lvl\level<n>\textures into game.levelTables.textureList (at most 150 lines).
 void ReadTextureList(int n);

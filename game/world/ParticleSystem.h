@@ -7,7 +7,7 @@ namespace engine {
 class Mesh;
 }
 
-struct TParticle {
+struct Particle {
     bool active = false;
     bool visible = false;
     float x = 0, y = 0, z = 0;
@@ -22,41 +22,65 @@ struct TParticle {
     float spin = 0;
 };
 
-class TParticleSystem {
+// A burst of a named effect ("smoke", "smokeflat", "endsmoke", "snow", ...).
+struct Emission {
+    std::string_view effect;
+    int32_t count = 1;
+    float x = 0, y = 0;
+    float size = 1;
+    float life = 1;       // seconds, where the effect uses it
+    uint32_t colour = 0;  // packed; its own alpha is not used
+    float alpha = 1;
+};
+
+// One particle as it starts.
+struct ParticleSpec {
+    int32_t mesh = 1; // 1..kMeshes: the picture
+    float r = 0, g = 0, b = 0, a = 0;
+    float x = 0, y = 0, z = 0; // z 0: just in front of the player's plane
+    float life = 0;            // seconds
+    float size = 0, sizeChange = 0; // sizeChange over the whole life
+    float alpha = 0;
+    float vx = 0, vy = 0, vz = 0; // units per second
+    bool blend = false;           // adds light instead of covering
+    float spin = 0;
+    bool keep = false;   // lives on outside the camera's window
+    bool noFade = false; // keeps its alpha to the end
+};
+
+class ParticleSystem {
   public:
     static constexpr int kSlots = 1000;
     static constexpr int kMeshes = 10;
 
-    TParticleSystem();
-    ~TParticleSystem();
-    TParticleSystem(const TParticleSystem&) = delete;
-    TParticleSystem& operator=(const TParticleSystem&) = delete;
+    ParticleSystem();
+    ~ParticleSystem();
+    ParticleSystem(const ParticleSystem&) = delete;
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
 
-    void Emit(std::string_view effect, int32_t count, float x, float y, float size, float life,
-              uint32_t colour, float alpha);
-    bool AddParticle(int32_t mesh, float r, float g, float b, float a, float x, float y, float z, float life,
-                     float size, float sizeChange, float alpha, float vx, float vy, float vz, bool blend,
-                     float spin, bool keep, bool noFade);
+    // Adds count particles of a named effect around (x, y); an unknown effect adds nothing.
+    void Emit(const Emission& emission);
+    // Takes the lowest free slot; false when all are taken.
+    bool AddParticle(const ParticleSpec& spec);
     void KillParticle(int index);
     void Update();
     void Render();
 
     int32_t LiveCount() const { return liveCount_; }
     int32_t RenderedCount() const { return renderedCount_; }
-    const TParticle& Slot(int index) const { return particles_[index]; }
+    const Particle& Slot(int index) const { return particles_[index]; }
     int ActiveCount() const;
 
   private:
     engine::Mesh* meshes_[kMeshes + 1] = {};
     int32_t liveCount_ = 0;
     int32_t renderedCount_ = 0;
-    TParticle particles_[kSlots + 1];
+    Particle particles_[kSlots + 1];
 };
 
-extern TParticleSystem* Particles;
 
 // Splits a packed colour into components; the given alpha replaces the colour's own.
 void ColorToRGBA(uint32_t colour, float alpha, float& r, float& g, float& b, float& a);
 uint32_t RGBAToColor(float r, float g, float b, float a);
 // The level's standing emitters (snow, start and end smoke), once per playing frame.
-void PartStartStop();
+void EmitLevelSmoke();

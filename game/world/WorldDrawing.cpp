@@ -10,6 +10,7 @@
 #include "game/world/ParticleSystem.h"
 #include "game/shell/Random.h"
 #include "game/GameState.h"
+#include "game/world/LevelSession.h"
 
 #include <cmath>
 #include <cstring>
@@ -22,12 +23,15 @@ std::string_view NameOf(const char* name) {
 }
 
 void DrawDynamicLayer() {
-    if (legsMesh) legsMesh->Render();
-    if (headMesh) headMesh->Render();
-    if (torsoMesh && !p.duck) torsoMesh->Render();
-    if (armsMesh) armsMesh->Render();
-    if (Goodies) Goodies->DrawGoodies();
-    if (Particles) Particles->Render();
+    if (!game.session) return;
+    LevelSession& session = *game.session;
+    engine::Mesh* const(&body)[kAnimChannels] = session.body;
+    if (body[kLegs]) body[kLegs]->Render();
+    if (body[kHead]) body[kHead]->Render();
+    if (body[kTorso] && !game.player.duck) body[kTorso]->Render();
+    if (body[kArms]) body[kArms]->Render();
+    if (session.pickups) session.pickups->DrawGoodies();
+    if (session.particles) session.particles->Render();
 }
 
 } // namespace
@@ -40,35 +44,35 @@ bool ObjectNameStarts(const char* name, const char* prefix) {
     return NameOf(name).substr(0, std::strlen(prefix)) == prefix;
 }
 
-void RysujObiekty() {
-    renderedObjects = 0;
-    p.inbuilding = false;
-    const float cx = c.x;
+void DrawLevelObjects() {
+    game.renderedObjects = 0;
+    game.player.inBuilding = false;
+    const float cx = game.camera.x;
     bool dynamicDrawn = false;
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    for (int k = objectCount; k >= 1; --k) {
-        TLevelObject& o = LevelObject(k);
-        if (!dynamicDrawn && p.z - 0.1f < o.z && p.z + 0.1f > LevelObject(k - 1).z) {
+    for (int k = game.levelTables.objectCount; k >= 1; --k) {
+        LevelObject& o = game.levelTables.Object(k);
+        if (!dynamicDrawn && game.player.z - 0.1f < o.z && game.player.z + 0.1f > game.levelTables.Object(k - 1).z) {
             DrawDynamicLayer();
             dynamicDrawn = true;
         }
         float v = 0.87f * o.z;
         if (v > 50) v = 50;
         if (v < 12) v = 12;
-        if (!(cx - v < o.x && o.x < cx + v && o.z > 6 && o.detail <= objectDetail)) continue;
+        if (!(cx - v < o.x && o.x < cx + v && o.z > 6 && o.detail <= game.display.objectDetail)) continue;
         const bool grass = ObjectNameIs(o.name, "grass");
-        if (ctfFlagTaken && ObjectNameIs(o.name, "flagakoncowa.dds")) continue;
-        ++renderedObjects;
-        engine::Mesh* m = objectKinds[o.kind].mesh;
+        if (game.ctfFlagTaken && ObjectNameIs(o.name, "flagakoncowa.dds")) continue;
+        ++game.renderedObjects;
+        engine::Mesh* m = game.levelTables.kinds[o.kind].mesh;
         if (!m) continue;
         m->SetColor(static_cast<uint32_t>(o.colour), true);
         if (o.fadeNear == 1) {
-            const float d = std::fabs(p.x - o.x);
+            const float d = std::fabs(game.player.x - o.x);
             const float h = o.scale / 2;
             if (h + 3 > d) {
                 float a = (d - h) / 3;
                 if (a < 0) a = 0;
-                if (a < 0.3f) p.inbuilding = true;
+                if (a < 0.3f) game.player.inBuilding = true;
                 m->SetColor(engine::RGBA(1, 1, 1, a), true);
             }
         }
@@ -79,14 +83,14 @@ void RysujObiekty() {
             if (o.z < 7) alpha = 0.5f;
             m->SetColor(engine::RGBA(1, 1, 1, alpha), true);
         }
-        if ((o.z < 60 && snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
+        if ((o.z < 60 && game.level.snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
             ObjectNameStarts(o.name, "kwiat")) {
-            o.rotZ += 0.0008f * o.swaySpeed * ATE * static_cast<float>(o.swayDir);
+            o.rotZ += 0.0008f * o.swaySpeed * game.stepMs * static_cast<float>(o.swayDir);
             if (o.rotZ > 2) o.swayDir = -1;
             if (o.rotZ < -2) o.swayDir = 1;
         }
         if ((o.z < 80 && ObjectNameIs(o.name, "tree")) || ObjectNameStarts(o.name, "drzewo")) {
-            o.rotZ += 0.00015f * o.swaySpeed * ATE * static_cast<float>(o.swayDir);
+            o.rotZ += 0.00015f * o.swaySpeed * game.stepMs * static_cast<float>(o.swayDir);
             if (o.rotZ > 1) {
                 o.swayDir = -1;
                 o.swaySpeed = static_cast<float>(RandomInt(4)) + RandomFloat();

@@ -15,10 +15,10 @@ class NullGame {
   public:
     NullGame() {
         CreateEngineObjects(engine::VideoBackend::Null, 16);
-        Engine->InitWindowed("test", 800, 600);
-        Engine->GetVideoMode(screenWidth, screenHeight, screenDepth);
-        hudScaleX = 1280.0f / static_cast<float>(screenWidth);
-        hudScaleY = 1024.0f / static_cast<float>(screenHeight);
+        game.engine->InitWindowed("test", 800, 600);
+        game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight, game.display.screenDepth);
+        game.display.hudScaleX = 1280.0f / static_cast<float>(game.display.screenWidth);
+        game.display.hudScaleY = 1024.0f / static_cast<float>(game.display.screenHeight);
     }
     ~NullGame() { FreeEngineObjects(); }
     NullGame(const NullGame&) = delete;

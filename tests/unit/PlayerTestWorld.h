@@ -9,6 +9,7 @@
 #include "game/sound/SoundSystem.h"
 #include "game/player/Timers.h"
 #include "game/GameState.h"
+#include "game/world/LevelSession.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +19,34 @@ class PlayerWorld : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetGameState();
-        ResetStatusTable();
-        ResetAnimTable();
         InitAnimations();
-        sound_ = std::make_unique<TSoundSystem>("libblotvale-no-openal.so", [](const std::string&) {});
-        SoundSystem = sound_.get();
-        boxCount = 0;
-        gameState = StatePlaying;
-        p.feet = 0.49f * playerSize;
-        p.life = 5;
-        p.x = p.oldx = 100;
-        p.y = p.oldy = p.feet;
-        p.vspeed = 0;
-        c.x = p.x + 2.5f;
-        c.y = p.y;
-        aimx = 5;
-        mouseX = mouseY = 0;
-        mouseButton1 = mouseButton2 = clickLatch = false;
-        ATE = frameTime = 16;
+        SoundSettings silent;
+        silent.libraryName = "libblotvale-no-openal.so";
+        sound_ = std::make_unique<SoundSystem>(silent);
+        game.sound = sound_.get();
+        game.levelTables.boxCount = 0;
+        game.state = StatePlaying;
+        game.player.feet = 0.49f * game.settings.playerSize;
+        game.player.life = 5;
+        game.player.x = game.player.oldX = 100;
+        game.player.y = game.player.oldY = game.player.feet;
+        game.player.vSpeed = 0;
+        game.camera.x = game.player.x + 2.5f;
+        game.camera.y = game.player.y;
+        game.aim.offsetX = 5;
+        game.mouse.x = game.mouse.y = 0;
+        game.mouse.button1 = game.mouse.button2 = game.mouse.clickLatch = false;
+        game.stepMs = game.frameTime = 16;
     }
     void TearDown() override {
-        SoundSystem = nullptr;
-        Goodies = nullptr;
+        game.sound = nullptr;
+        game.session.reset();
     }
     // A box spanning [left, right] in x and [bottom, top] in y.
     static void AddBox(float left, float right, float bottom, float top, bool platform = false,
                        uint8_t material = 1) {
-        TCollisionBox& b = CollisionBox(++boxCount);
-        b = TCollisionBox{};
+        CollisionBox& b = game.levelTables.Box(++game.levelTables.boxCount);
+        b = CollisionBox{};
         b.x = (left + right) / 2;
         b.leftReach = b.rightReach = (right - left) / 2;
         b.y = bottom;
@@ -58,11 +59,11 @@ class PlayerWorld : public ::testing::Test {
     static void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
             MovementStep();
-            Obsluga_Playera();
-            UpdateStatus();
+            UpdatePlayer();
+            UpdateTimers();
         }
     }
 
   private:
-    std::unique_ptr<TSoundSystem> sound_;
+    std::unique_ptr<SoundSystem> sound_;
 };

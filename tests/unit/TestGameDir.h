@@ -16,7 +16,7 @@ class TestGameDir {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         ResetGameState();
-        gameDir = path_.string() + "/";
+        game.gameDir = path_.string() + "/";
     }
     ~TestGameDir() {
         std::error_code ec;

@@ -1,6 +1,6 @@
 #include "TestGameDir.h"
 #include "game/profiles/Campaign.h"
-#include "game/ui/UiKit.h"
+#include "game/profiles/PaintColors.h"
 #include "game/profiles/Profiles.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@ namespace {
 class GameStatesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitPaintColors();
         LoadProfiles();
     }
     TestGameDir dir;
@@ -28,21 +27,21 @@ TEST_F(GameStatesTest, CampaignAdvance) {
         {0, 0, StateMissionBriefing, 1, 0},
     };
     for (const Case& k : cases) {
-        TProfile& prof = ProfileTable[0];
+        Profile& prof = game.profiles[0];
         prof.levelReached = k.levelReached;
         prof.bestLevel = k.bestLevel;
         EXPECT_EQ(AdvanceCampaign(prof), k.nextState) << k.levelReached;
         EXPECT_EQ(prof.levelReached, k.newReached);
         EXPECT_EQ(prof.bestLevel, k.newBest);
         // The result reached the file.
-        ProfileTable[0] = TProfile{};
+        game.profiles[0] = Profile{};
         LoadProfiles();
-        EXPECT_EQ(ProfileTable[0].levelReached, k.newReached);
+        EXPECT_EQ(game.profiles[0].levelReached, k.newReached);
     }
 }
 
 TEST_F(GameStatesTest, RetryWithLivesLeftTouchesNothing) {
-    TProfile& prof = ProfileTable[1];
+    Profile& prof = game.profiles[1];
     prof.lives = 2;
     prof.levelReached = 9;
     prof.score = 340;
@@ -53,7 +52,7 @@ TEST_F(GameStatesTest, RetryWithLivesLeftTouchesNothing) {
 }
 
 TEST_F(GameStatesTest, GameOverRestartsTheCampaignButKeepsBestLevel) {
-    TProfile& prof = ProfileTable[1];
+    Profile& prof = game.profiles[1];
     prof.lives = 0;
     prof.levelReached = 9;
     prof.score = 340;
@@ -64,7 +63,7 @@ TEST_F(GameStatesTest, GameOverRestartsTheCampaignButKeepsBestLevel) {
     EXPECT_EQ(prof.score, 0);
     EXPECT_EQ(prof.bestLevel, 12);
     LoadProfiles();
-    EXPECT_EQ(ProfileTable[1].lives, 5);
+    EXPECT_EQ(game.profiles[1].lives, 5);
 }
 
 } // namespace

@@ -3,26 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class ParticlesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        gfxDetail = 3;
-        c.x = 50;
-        frameTime = 16;
-        Particles = new TParticleSystem();
+        game.settings.gfxDetail = 3;
+        game.camera.x = 50;
+        game.frameTime = 16;
+        particles = std::make_unique<ParticleSystem>();
     }
-    void TearDown() override {
-        delete Particles;
-        Particles = nullptr;
+    void TearDown() override { particles.reset(); }
+    // A plain white particle at (50, 10) of the given life.
+    static ParticleSpec Plain(float life) {
+        return {.mesh = 1, .r = 1, .g = 1, .b = 1, .a = 1, .x = 50, .y = 10, .life = life, .size = 1, .alpha = 1};
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
-            Particles->Update();
+            particles->Update();
     }
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    NullGame game;
+    NullGame engine_;
+    std::unique_ptr<ParticleSystem> particles;
 };
 
 TEST_F(ParticlesTest, EffectCountsAndUnknownNames) {
@@ -36,14 +40,14 @@ TEST_F(ParticlesTest, EffectCountsAndUnknownNames) {
     for (const Case& k : cases) {
         TearDown();
         SetUp();
-        Particles->Emit(k.effect, k.count, 50, 10, 1, 1, white, 1);
-        EXPECT_EQ(Particles->ActiveCount(), k.added) << k.effect << " x" << k.count;
+        particles->Emit({.effect = k.effect, .count = k.count, .x = 50, .y = 10, .size = 1, .life = 1, .colour = white, .alpha = 1});
+        EXPECT_EQ(particles->ActiveCount(), k.added) << k.effect << " x" << k.count;
     }
 }
 
 TEST_F(ParticlesTest, FieldsOfTheScoreMarker) {
-    Particles->Emit("p10", 1, 50, 10, 2, 1.5f, engine::RGBA(1, 0, 0, 1), 0.9f);
-    const TParticle& q = Particles->Slot(1);
+    particles->Emit({.effect = "p10", .count = 1, .x = 50, .y = 10, .size = 2, .life = 1.5f, .colour = engine::RGBA(1, 0, 0, 1), .alpha = 0.9f});
+    const Particle& q = particles->Slot(1);
     EXPECT_EQ(q.mesh, 10);
     EXPECT_FLOAT_EQ(q.vy, 1);
     EXPECT_FLOAT_EQ(q.size, 2);
@@ -59,53 +63,53 @@ TEST_F(ParticlesTest, FieldsOfTheScoreMarker) {
 TEST_F(ParticlesTest, PoolOfAThousandDropsTheRest) {
     for (int i = 0; i < 1000; ++i)
         ASSERT_TRUE(
-            Particles->AddParticle(1, 1, 1, 1, 1, 50, 10, 0, 5, 1, 0, 1, 0, 0, 0, false, 0, false, false));
+            particles->AddParticle(Plain(5)));
     EXPECT_FALSE(
-        Particles->AddParticle(1, 1, 1, 1, 1, 50, 10, 0, 5, 1, 0, 1, 0, 0, 0, false, 0, false, false));
-    Particles->Emit("smoke", 5, 50, 10, 1, 1, white, 1);
-    EXPECT_EQ(Particles->ActiveCount(), 1000);
-    Particles->KillParticle(7);
+        particles->AddParticle(Plain(5)));
+    particles->Emit({.effect = "smoke", .count = 5, .x = 50, .y = 10, .size = 1, .life = 1, .colour = white, .alpha = 1});
+    EXPECT_EQ(particles->ActiveCount(), 1000);
+    particles->KillParticle(7);
     EXPECT_TRUE(
-        Particles->AddParticle(1, 1, 1, 1, 1, 50, 10, 0, 5, 1, 0, 1, 0, 0, 0, false, 0, false, false));
-    EXPECT_TRUE(Particles->Slot(7).active); // the lowest free slot is taken
+        particles->AddParticle(Plain(5)));
+    EXPECT_TRUE(particles->Slot(7).active); // the lowest free slot is taken
 }
 
 TEST_F(ParticlesTest, SnowOutlivesTheWindowNeverFadesAndEndsAfterFourSeconds) {
-    Particles->Emit("snow", 1, 50, 25, 1, 1, white, 0.8f);
-    c.x = 500;   // the camera has moved far away
+    particles->Emit({.effect = "snow", .count = 1, .x = 50, .y = 25, .size = 1, .life = 1, .colour = white, .alpha = 0.8f});
+    game.camera.x = 500;   // the camera has moved far away
     Frames(240); // 3.84 s
-    ASSERT_EQ(Particles->ActiveCount(), 1);
-    EXPECT_FLOAT_EQ(Particles->Slot(1).alpha, 0.8f);
-    EXPECT_FALSE(Particles->Slot(1).visible);
+    ASSERT_EQ(particles->ActiveCount(), 1);
+    EXPECT_FLOAT_EQ(particles->Slot(1).alpha, 0.8f);
+    EXPECT_FALSE(particles->Slot(1).visible);
     Frames(20);
-    EXPECT_EQ(Particles->ActiveCount(), 0);
+    EXPECT_EQ(particles->ActiveCount(), 0);
 }
 
 TEST_F(ParticlesTest, SmokeLeavingTheWindowIsDropped) {
-    Particles->Emit("smoke", 1, 50, 10, 1, 5, white, 1);
-    c.x = 70;
+    particles->Emit({.effect = "smoke", .count = 1, .x = 50, .y = 10, .size = 1, .life = 5, .colour = white, .alpha = 1});
+    game.camera.x = 70;
     Frames(1);
-    EXPECT_EQ(Particles->ActiveCount(), 0);
+    EXPECT_EQ(particles->ActiveCount(), 0);
 }
 
 TEST_F(ParticlesTest, OverTheDetailLimitOldParticlesEndSevenTimesFaster) {
-    gfxDetail = 1;
+    game.settings.gfxDetail = 1;
     for (int i = 0; i < 301; ++i)
-        Particles->AddParticle(1, 1, 1, 1, 1, 50, 10, 0, 0.4f, 1, 0, 1, 0, 0, 0, false, 0, false, false);
-    Particles->AddParticle(1, 1, 1, 1, 1, 50, 10, 0, 5, 1, 0, 1, 0, 0, 0, false, 0, false, false);
+        particles->AddParticle(Plain(0.4f));
+    particles->AddParticle(Plain(5));
     Frames(1);
-    EXPECT_NEAR(Particles->Slot(1).life, 0.4f - 7 * 0.016f, 1e-5);
-    EXPECT_NEAR(Particles->Slot(302).life, 5 - 0.016f, 1e-5); // a young particle is left alone
-    EXPECT_EQ(Particles->LiveCount(), 302);
+    EXPECT_NEAR(particles->Slot(1).life, 0.4f - 7 * 0.016f, 1e-5);
+    EXPECT_NEAR(particles->Slot(302).life, 5 - 0.016f, 1e-5); // a young particle is left alone
+    EXPECT_EQ(particles->LiveCount(), 302);
 }
 
 TEST_F(ParticlesTest, ParticlesKeepRealTimeInBulletTime) {
-    p.slowmo = 8;
-    Particles->Emit("smoke", 1, 50, 10, 1, 1, white, 1);
-    const float y0 = Particles->Slot(1).y;
-    const float vy = Particles->Slot(1).vy;
+    game.player.slowMotion = 8;
+    particles->Emit({.effect = "smoke", .count = 1, .x = 50, .y = 10, .size = 1, .life = 1, .colour = white, .alpha = 1});
+    const float y0 = particles->Slot(1).y;
+    const float vy = particles->Slot(1).vy;
     Frames(10);
-    EXPECT_NEAR(Particles->Slot(1).y, y0 + 10 * 0.016f * vy, 1e-4);
+    EXPECT_NEAR(particles->Slot(1).y, y0 + 10 * 0.016f * vy, 1e-4);
 }
 
 } // namespace

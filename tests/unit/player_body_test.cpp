@@ -2,6 +2,7 @@
 #include "PlayerTestWorld.h"
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
+#include "game/player/PlayerPose.h"
 
 namespace {
 
@@ -10,16 +11,11 @@ class BodyTest : public PlayerWorld {
   protected:
     void SetUp() override {
         PlayerWorld::SetUp();
-        for (engine::Mesh** part : {&headMesh, &armsMesh, &torsoMesh, &legsMesh})
-            *part = Scene->CreateBillboard(0, "part", 3, 3);
+        game.session = std::make_unique<LevelSession>();
+        for (engine::Mesh*& part : game.session->body)
+            part = game.scene->CreateBillboard(0, "part", 3, 3);
     }
-    void TearDown() override {
-        for (engine::Mesh** part : {&headMesh, &armsMesh, &torsoMesh, &legsMesh}) {
-            Scene->DestroyMesh(*part);
-            *part = nullptr;
-        }
-        PlayerWorld::TearDown();
-    }
+    static const engine::Mesh* Part(BodyPart part) { return game.session->body[part]; }
     static float X(const engine::Mesh* m) {
         float x, y, z;
         m->GetPosition(x, y, z);
@@ -30,27 +26,27 @@ class BodyTest : public PlayerWorld {
         m->GetPosition(x, y, z);
         return z;
     }
-    NullGame game;
+    NullGame engine_;
 };
 
 TEST_F(BodyTest, StandingPartsLineUpInDrawingOrder) {
-    Player_SetPosition();
-    for (const engine::Mesh* m : {headMesh, armsMesh, torsoMesh, legsMesh})
-        EXPECT_FLOAT_EQ(X(m), p.x);
+    PlacePlayer();
+    for (const engine::Mesh* m : game.session->body)
+        EXPECT_FLOAT_EQ(X(m), game.player.x);
     // Arms nearest the camera, then head, torso, legs.
-    EXPECT_LT(Z(armsMesh), Z(headMesh));
-    EXPECT_LT(Z(headMesh), Z(torsoMesh));
-    EXPECT_LT(Z(torsoMesh), Z(legsMesh));
-    EXPECT_FLOAT_EQ(Z(legsMesh), p.z);
+    EXPECT_LT(Z(Part(kArms)), Z(Part(kHead)));
+    EXPECT_LT(Z(Part(kHead)), Z(Part(kTorso)));
+    EXPECT_LT(Z(Part(kTorso)), Z(Part(kLegs)));
+    EXPECT_FLOAT_EQ(Z(Part(kLegs)), game.player.z);
 }
 
 TEST_F(BodyTest, DuckingHeadLeansTheWayHeFaces) {
-    p.duck = true;
+    game.player.duck = true;
     for (int dir : {0, 1}) {
-        p.dir = dir;
-        Player_SetPosition();
-        EXPECT_FLOAT_EQ(X(headMesh), p.x + (dir == 0 ? 0.6f : -0.6f)) << dir;
-        EXPECT_FLOAT_EQ(X(legsMesh), p.x) << dir;
+        game.player.dir = dir;
+        PlacePlayer();
+        EXPECT_FLOAT_EQ(X(Part(kHead)), game.player.x + (dir == 0 ? 0.6f : -0.6f)) << dir;
+        EXPECT_FLOAT_EQ(X(Part(kLegs)), game.player.x) << dir;
     }
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 class GoodiesTest : public PlayerWorld {
   protected:
-    Tgoodies goodies;
+    Pickups goodies;
 };
 
 TEST_F(GoodiesTest, EachKindAppliesOnlyWhenUsable) {
@@ -30,14 +30,14 @@ TEST_F(GoodiesTest, EachKindAppliesOnlyWhenUsable) {
     };
     for (const Case& k : cases) {
         ASSERT_TRUE(goodies.AddGoodie(k.kind, 100, 1)) << k.what;
-        p.clips = k.clips;
-        p.lives = k.lives;
-        p.life = k.life;
+        game.player.clips = k.clips;
+        game.player.lives = k.lives;
+        game.player.life = k.life;
         goodies.CollectGoodie(1);
         EXPECT_EQ(goodies.Slot(1).active, !k.removed) << k.what;
-        EXPECT_EQ(p.clips, k.clipsAfter) << k.what;
-        EXPECT_EQ(p.lives, k.livesAfter) << k.what;
-        EXPECT_EQ(p.life, k.lifeAfter) << k.what;
+        EXPECT_EQ(game.player.clips, k.clipsAfter) << k.what;
+        EXPECT_EQ(game.player.lives, k.livesAfter) << k.what;
+        EXPECT_EQ(game.player.life, k.lifeAfter) << k.what;
         goodies.RemoveGoodie(1);
     }
 }
@@ -45,30 +45,30 @@ TEST_F(GoodiesTest, EachKindAppliesOnlyWhenUsable) {
 TEST_F(GoodiesTest, PowerUpsStartTheirTimers) {
     struct Case {
         int kind;
-        bool TPlayer::*flag;
+        bool Player::*flag;
         const char* timer;
         float seconds;
     };
-    const Case cases[] = {{4, &TPlayer::powerup4, "powerup4counter", 10},
-                          {5, &TPlayer::powerup5, "powerup5counter", 10},
-                          {6, &TPlayer::powerup6, "powerup6counter", 20},
-                          {7, &TPlayer::powerup7, "powerup7counter", 10}};
+    const Case cases[] = {{4, &Player::rapidFire, "powerup4counter", 10},
+                          {5, &Player::shield, "powerup5counter", 10},
+                          {6, &Player::tripleShot, "powerup6counter", 20},
+                          {7, &Player::botsFrozen, "powerup7counter", 10}};
     for (const Case& k : cases) {
         goodies.AddGoodie(k.kind, 100, 1);
         goodies.CollectGoodie(1);
         EXPECT_FALSE(goodies.Slot(1).active) << k.kind;
-        EXPECT_TRUE(p.*k.flag) << k.kind;
-        EXPECT_FLOAT_EQ(GetStatus(0, k.timer).time, k.seconds) << k.kind;
+        EXPECT_TRUE(game.player.*k.flag) << k.kind;
+        EXPECT_FLOAT_EQ(GetTimer(0, k.timer).time, k.seconds) << k.kind;
     }
-    EXPECT_TRUE(p.godmode);
-    EXPECT_FLOAT_EQ(GetStatus(0, "godmode_counter").time, 10);
+    EXPECT_TRUE(game.player.godMode);
+    EXPECT_FLOAT_EQ(GetTimer(0, "godmode_counter").time, 10);
     goodies.AddGoodie(8, 100, 1);
     goodies.CollectGoodie(1);
-    EXPECT_EQ(p.btenergy, 10);
+    EXPECT_EQ(game.player.bulletTimeEnergy, 10);
 }
 
 TEST_F(GoodiesTest, SlotsFillLowestFirstAndOverflowIsLost) {
-    for (int i = 0; i < Tgoodies::kSlots; ++i)
+    for (int i = 0; i < Pickups::kSlots; ++i)
         ASSERT_TRUE(goodies.AddGoodie(1, static_cast<float>(i), 2));
     EXPECT_FALSE(goodies.AddGoodie(1, 500, 2));
     goodies.RemoveGoodie(40);

@@ -7,19 +7,19 @@ using InputTest = PlayerWorld;
 TEST_F(InputTest, KeyEventsHoldAndReleaseTheirFlags) {
     struct Case {
         int code;
-        bool TPlayer::*flag;
+        bool Player::*flag;
     };
-    const Case cases[] = {{kKeyW, &TPlayer::keyup},    {kKeyUp, &TPlayer::keyup},
-                          {kKeyS, &TPlayer::keydown},  {kKeyDown, &TPlayer::keydown},
-                          {kKeyA, &TPlayer::keyleft},  {kKeyLeft, &TPlayer::keyleft},
-                          {kKeyD, &TPlayer::keyright}, {kKeyRight, &TPlayer::keyright}};
+    const Case cases[] = {{kKeyW, &Player::upHeld},    {kKeyUp, &Player::upHeld},
+                          {kKeyS, &Player::downHeld},  {kKeyDown, &Player::downHeld},
+                          {kKeyA, &Player::leftHeld},  {kKeyLeft, &Player::leftHeld},
+                          {kKeyD, &Player::rightHeld}, {kKeyRight, &Player::rightHeld}};
     for (const Case& k : cases) {
         ApplyKeyEvent(k.code, true, false);
-        EXPECT_TRUE(p.*k.flag) << k.code;
+        EXPECT_TRUE(game.player.*k.flag) << k.code;
         ApplyKeyEvent(57, false, true); // space is no key of the player's
-        EXPECT_TRUE(p.*k.flag) << k.code;
+        EXPECT_TRUE(game.player.*k.flag) << k.code;
         ApplyKeyEvent(k.code, false, true);
-        EXPECT_FALSE(p.*k.flag) << k.code;
+        EXPECT_FALSE(game.player.*k.flag) << k.code;
     }
 }
 
@@ -43,31 +43,31 @@ TEST_F(InputTest, FireSpendsBallsAndPacesTheShootTimer) {
     };
     for (const Case& k : cases) {
         SetUp();
-        p.ammo = k.ammo;
-        p.duck = k.duck;
-        p.powerup4 = k.powerup4;
-        p.slowmo = k.slowmo;
-        clickLatch = k.latch;
-        mouseButton1 = true;
+        game.player.ammo = k.ammo;
+        game.player.duck = k.duck;
+        game.player.rapidFire = k.powerup4;
+        game.player.slowMotion = k.slowmo;
+        game.mouse.clickLatch = k.latch;
+        game.mouse.button1 = true;
         FireStep();
-        EXPECT_EQ(p.ammo, k.ammoAfter) << k.what;
-        EXPECT_FLOAT_EQ(GetStatus(0, "shoot").time, k.shootAfter) << k.what;
+        EXPECT_EQ(game.player.ammo, k.ammoAfter) << k.what;
+        EXPECT_FLOAT_EQ(GetTimer(0, "shoot").time, k.shootAfter) << k.what;
     }
 }
 
 TEST_F(InputTest, ReleasedButtonClearsTheClickLatch) {
-    clickLatch = true;
-    mouseButton1 = false;
+    game.mouse.clickLatch = true;
+    game.mouse.button1 = false;
     FireStep();
-    EXPECT_FALSE(clickLatch);
+    EXPECT_FALSE(game.mouse.clickLatch);
 }
 
 TEST_F(InputTest, NoShotWhileTheTimerRuns) {
-    p.ammo = 5;
-    mouseButton1 = true;
-    SetStatus(0, "shoot", 0.1f);
+    game.player.ammo = 5;
+    game.mouse.button1 = true;
+    StartTimer(0, "shoot", 0.1f);
     FireStep();
-    EXPECT_EQ(p.ammo, 5);
+    EXPECT_EQ(game.player.ammo, 5);
 }
 
 TEST_F(InputTest, JumpNeedsGroundAndNoDuckOrBuilding) {
@@ -80,61 +80,61 @@ TEST_F(InputTest, JumpNeedsGroundAndNoDuckOrBuilding) {
         {false, false, 0, true}, {true, false, 0, false}, {false, true, 0, false}, {false, false, -1, false}};
     for (const Case& k : cases) {
         SetUp();
-        p.keyup = true;
-        p.keydown = k.down;
-        p.inbuilding = k.inbuilding;
-        p.vspeed = k.vspeed;
+        game.player.upHeld = true;
+        game.player.downHeld = k.down;
+        game.player.inBuilding = k.inbuilding;
+        game.player.vSpeed = k.vspeed;
         MovementStep();
-        EXPECT_EQ(p.vspeed == 3.5f, k.jumps);
+        EXPECT_EQ(game.player.vSpeed == 3.5f, k.jumps);
         if (k.jumps) {
-            EXPECT_FLOAT_EQ(p.jumpmaxy, p.y + 2.6f);
+            EXPECT_FLOAT_EQ(game.player.jumpTopY, game.player.y + 2.6f);
         }
-        EXPECT_EQ(p.duck, k.down && k.vspeed == 0);
+        EXPECT_EQ(game.player.duck, k.down && k.vspeed == 0);
     }
 }
 
 TEST_F(InputTest, WalkingAcceleratesUnlessDuckingAndBothKeysCancel) {
-    p.keyright = true;
+    game.player.rightHeld = true;
     MovementStep();
-    EXPECT_FLOAT_EQ(p.speed, 0.8f);
-    p.keyleft = true;
+    EXPECT_FLOAT_EQ(game.player.speed, 0.8f);
+    game.player.leftHeld = true;
     MovementStep();
-    EXPECT_FLOAT_EQ(p.speed, 0.8f);
-    p.keyleft = false;
-    p.keydown = true;
+    EXPECT_FLOAT_EQ(game.player.speed, 0.8f);
+    game.player.leftHeld = false;
+    game.player.downHeld = true;
     MovementStep();
-    EXPECT_FLOAT_EQ(p.speed, 0.8f);
+    EXPECT_FLOAT_EQ(game.player.speed, 0.8f);
 }
 
 TEST_F(InputTest, BulletTimeRampsAndEndsWithTheEnergy) {
-    p.btenergy = 0.3f;
-    mouseButton2 = true;
-    glowOn = true;
+    game.player.bulletTimeEnergy = 0.3f;
+    game.mouse.button2 = true;
+    game.display.glowOn = true;
     BulletTimeStep();
-    EXPECT_TRUE(p.bullettime);
-    EXPECT_FALSE(glowOn);
-    EXPECT_FLOAT_EQ(p.slowmo, 1 + 16 * 0.1f);
-    EXPECT_FLOAT_EQ(p.btenergy, 0.3f - 0.16f);
+    EXPECT_TRUE(game.player.bulletTime);
+    EXPECT_FALSE(game.display.glowOn);
+    EXPECT_FLOAT_EQ(game.player.slowMotion, 1 + 16 * 0.1f);
+    EXPECT_FLOAT_EQ(game.player.bulletTimeEnergy, 0.3f - 0.16f);
     BulletTimeStep();
-    EXPECT_FALSE(p.bullettime); // drained below zero
-    EXPECT_EQ(p.btenergy, 0);
-    const float deepest = p.slowmo;
+    EXPECT_FALSE(game.player.bulletTime); // drained below zero
+    EXPECT_EQ(game.player.bulletTimeEnergy, 0);
+    const float deepest = game.player.slowMotion;
     BulletTimeStep(); // still held, no energy: eases back
-    EXPECT_FALSE(p.bullettime);
-    EXPECT_FLOAT_EQ(p.slowmo, deepest - 16 * 0.03f);
+    EXPECT_FALSE(game.player.bulletTime);
+    EXPECT_FLOAT_EQ(game.player.slowMotion, deepest - 16 * 0.03f);
 }
 
 TEST_F(InputTest, ReleasingTheButtonEndsBulletTimeAndSlowMotionEasesToOne) {
-    p.btenergy = 10;
-    mouseButton2 = true;
+    game.player.bulletTimeEnergy = 10;
+    game.mouse.button2 = true;
     BulletTimeStep();
-    mouseButton2 = false;
+    game.mouse.button2 = false;
     BulletTimeStep();
-    EXPECT_FALSE(p.bullettime);
+    EXPECT_FALSE(game.player.bulletTime);
     for (int i = 0; i < 10; ++i)
         BulletTimeStep();
-    EXPECT_EQ(p.slowmo, 1.0f);
-    EXPECT_EQ(glowOn, postProcessing == 1);
+    EXPECT_EQ(game.player.slowMotion, 1.0f);
+    EXPECT_EQ(game.display.glowOn, game.settings.postProcessing == 1);
 }
 
 TEST(WrapAngleTest, BringsAnglesIntoOneTurn) {

@@ -18,23 +18,23 @@ TEST_F(PlayerTest, HitCostsOnePointUnlessInvulnerable) {
     for (const Case& k : cases) {
         SetUp();
         if (k.godmode) GodModeOn(2);
-        p.hit = true;
-        Obsluga_Playera();
-        EXPECT_EQ(p.life, k.lifeAfter) << k.what;
-        EXPECT_FALSE(p.hit) << k.what;
-        EXPECT_TRUE(p.godmode) << k.what;
-        EXPECT_FLOAT_EQ(GetStatus(0, "godmode_counter").time, 2) << k.what;
+        game.player.hit = true;
+        UpdatePlayer();
+        EXPECT_EQ(game.player.life, k.lifeAfter) << k.what;
+        EXPECT_FALSE(game.player.hit) << k.what;
+        EXPECT_TRUE(game.player.godMode) << k.what;
+        EXPECT_FLOAT_EQ(GetTimer(0, "godmode_counter").time, 2) << k.what;
     }
 }
 
 TEST_F(PlayerTest, InvulnerabilityEndsWithItsTimer) {
-    p.hit = true;
-    Obsluga_Playera();
+    game.player.hit = true;
+    UpdatePlayer();
     RunFrames(130); // 2.08 s
-    EXPECT_FALSE(p.godmode);
-    p.hit = true;
-    Obsluga_Playera();
-    EXPECT_EQ(p.life, 3);
+    EXPECT_FALSE(game.player.godMode);
+    game.player.hit = true;
+    UpdatePlayer();
+    EXPECT_EQ(game.player.life, 3);
 }
 
 TEST_F(PlayerTest, FirstFrameReloads) {
@@ -43,39 +43,39 @@ TEST_F(PlayerTest, FirstFrameReloads) {
     };
     for (const Case& k : {Case{3, 20, 2}, Case{0, 0, 0}, Case{7, 20, 4}}) {
         SetUp();
-        p.ammo = 0;
-        p.clips = k.clips;
-        Obsluga_Playera();
-        EXPECT_EQ(p.ammo, k.ammoAfter) << k.clips;
-        EXPECT_EQ(p.clips, k.clipsAfter) << k.clips;
+        game.player.ammo = 0;
+        game.player.clips = k.clips;
+        UpdatePlayer();
+        EXPECT_EQ(game.player.ammo, k.ammoAfter) << k.clips;
+        EXPECT_EQ(game.player.clips, k.clipsAfter) << k.clips;
     }
 }
 
 TEST_F(PlayerTest, LastPointStartsTheDeathSequence) {
     for (bool free : {false, true}) {
         SetUp();
-        freeMode = free;
-        ProfileTable[CurrentProfile].lives = 3;
-        p.lives = 3;
-        p.life = 1;
-        p.hit = true;
-        Obsluga_Playera();
-        EXPECT_TRUE(p.dead);
-        EXPECT_FALSE(p.godmode);
-        EXPECT_FLOAT_EQ(GetStatus(0, "kill_counter").time, 1.0f);
-        EXPECT_EQ(p.lives, free ? 3 : 2);
-        EXPECT_EQ(ProfileTable[CurrentProfile].lives, free ? 3 : 2);
+        game.freeMode = free;
+        game.profiles[game.currentProfile].lives = 3;
+        game.player.lives = 3;
+        game.player.life = 1;
+        game.player.hit = true;
+        UpdatePlayer();
+        EXPECT_TRUE(game.player.dead);
+        EXPECT_FALSE(game.player.godMode);
+        EXPECT_FLOAT_EQ(GetTimer(0, "kill_counter").time, 1.0f);
+        EXPECT_EQ(game.player.lives, free ? 3 : 2);
+        EXPECT_EQ(game.profiles[game.currentProfile].lives, free ? 3 : 2);
         // The sequence runs on game time while the slow motion deepens, then hands over to the frame loop.
         int frames = 0;
-        while (gameState == StatePlaying && frames < 2000) {
-            ATE = frameTime / p.slowmo;
-            Obsluga_Playera();
-            UpdateStatus();
+        while (game.state == StatePlaying && frames < 2000) {
+            game.stepMs = game.frameTime / game.player.slowMotion;
+            UpdatePlayer();
+            UpdateTimers();
             ++frames;
         }
-        EXPECT_EQ(gameState, free ? StateRestartFreeLevel : StateMissionFailed);
-        EXPECT_FALSE(p.dead);
-        EXPECT_EQ(p.slowmo, 1.0f);
+        EXPECT_EQ(game.state, free ? StateRestartFreeLevel : StateMissionFailed);
+        EXPECT_FALSE(game.player.dead);
+        EXPECT_EQ(game.player.slowMotion, 1.0f);
     }
 }
 
@@ -86,38 +86,38 @@ TEST_F(PlayerTest, SmallDropsSnapAndLargerOnesFall) {
     };
     for (const Case& k : {Case{0.15f, 0}, Case{0.3f, -2}}) {
         SetUp();
-        p.y = p.feet + k.drop;
-        Obsluga_Playera();
-        EXPECT_EQ(p.vspeed, k.vspeedAfter) << k.drop;
+        game.player.y = game.player.feet + k.drop;
+        UpdatePlayer();
+        EXPECT_EQ(game.player.vSpeed, k.vspeedAfter) << k.drop;
         if (k.vspeedAfter == 0) {
-            EXPECT_FLOAT_EQ(p.y, p.feet) << k.drop;
+            EXPECT_FLOAT_EQ(game.player.y, game.player.feet) << k.drop;
         }
     }
 }
 
 TEST_F(PlayerTest, HoldingRightReachesTopSpeedWithinSeventyMilliseconds) {
-    p.keyright = true;
+    game.player.rightHeld = true;
     RunFrames(4); // 64 ms
-    EXPECT_LT(p.speed, 3.0f);
+    EXPECT_LT(game.player.speed, 3.0f);
     RunFrames(1);
-    EXPECT_FLOAT_EQ(p.speed, 3.0f);
+    EXPECT_FLOAT_EQ(game.player.speed, 3.0f);
     EXPECT_EQ(GetAnimName(0), "walk");
 }
 
 TEST_F(PlayerTest, JumpRisesAboutTwoAndAHalfUnitsAndLands) {
-    p.keyup = true;
+    game.player.upHeld = true;
     MovementStep();
-    p.keyup = false;
-    float top = p.y;
+    game.player.upHeld = false;
+    float top = game.player.y;
     int frames = 0;
     do {
-        Obsluga_Playera();
-        top = std::max(top, p.y);
+        UpdatePlayer();
+        top = std::max(top, game.player.y);
         ++frames;
-    } while (p.vspeed != 0 && frames < 200);
-    EXPECT_GT(top - p.feet, 2.4f); // about 2.45; 16 ms steps add a little
-    EXPECT_LE(top - p.feet, 2.6f); // the cap
-    EXPECT_FLOAT_EQ(p.y, p.feet);
+    } while (game.player.vSpeed != 0 && frames < 200);
+    EXPECT_GT(top - game.player.feet, 2.4f); // about 2.45; 16 ms steps add a little
+    EXPECT_LE(top - game.player.feet, 2.6f); // the cap
+    EXPECT_FLOAT_EQ(game.player.y, game.player.feet);
 }
 
 TEST_F(PlayerTest, AimingBehindTurnsThePlayerAndClampsTheAngle) {
@@ -129,24 +129,24 @@ TEST_F(PlayerTest, AimingBehindTurnsThePlayerAndClampsTheAngle) {
     const Case cases[] = {{10, 0, 0, 0}, {-10, 0, 1, 0}, {1, 8, 0, 54}, {1, -8, 0, -50}, {-1, 8, 1, 54}};
     for (const Case& k : cases) {
         SetUp();
-        c.y = p.y;
-        aimx = k.ax;
-        aimy = k.ay;
-        Obsluga_Playera();
-        EXPECT_EQ(p.dir, k.dir) << k.ax << "," << k.ay;
-        EXPECT_NEAR(p.angle, k.angle, 0.05f) << k.ax << "," << k.ay;
+        game.camera.y = game.player.y;
+        game.aim.offsetX = k.ax;
+        game.aim.offsetY = k.ay;
+        UpdatePlayer();
+        EXPECT_EQ(game.player.dir, k.dir) << k.ax << "," << k.ay;
+        EXPECT_NEAR(game.player.angle, k.angle, 0.05f) << k.ax << "," << k.ay;
     }
 }
 
 TEST_F(PlayerTest, PowerUpEndsClearItsFlag) {
     GodModeOn(10);
-    p.powerup5 = true;
-    p.powerup6 = true;
-    SetStatus(0, "powerup6counter", 20);
-    Obsluga_Playera();
-    EXPECT_FALSE(p.powerup5);
-    EXPECT_FALSE(p.godmode);
-    EXPECT_TRUE(p.powerup6);
+    game.player.shield = true;
+    game.player.tripleShot = true;
+    StartTimer(0, "powerup6counter", 20);
+    UpdatePlayer();
+    EXPECT_FALSE(game.player.shield);
+    EXPECT_FALSE(game.player.godMode);
+    EXPECT_TRUE(game.player.tripleShot);
 }
 
 } // namespace

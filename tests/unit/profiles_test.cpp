@@ -1,5 +1,5 @@
 #include "TestGameDir.h"
-#include "game/ui/UiKit.h"
+#include "game/profiles/PaintColors.h"
 #include "game/profiles/Profiles.h"
 #include "platform/MessageBox.h"
 
@@ -20,16 +20,15 @@ class ProfilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::SetMessagesHeadless(true);
-        InitPaintColors();
-        for (auto& prof : ProfileTable)
-            prof = TProfile{};
+        for (auto& prof : game.profiles)
+            prof = Profile{};
     }
     TestGameDir dir;
 };
 
 TEST_F(ProfilesTest, NoFileMakesDefaultsAndWritesThemEvenWithoutTheFolder) {
     LoadProfiles();
-    for (const TProfile& prof : ProfileTable) {
+    for (const Profile& prof : game.profiles) {
         EXPECT_EQ(prof.created, 0);
         EXPECT_EQ(prof.lives, 5);
         EXPECT_EQ(prof.difficulty, 2);
@@ -52,13 +51,13 @@ TEST_F(ProfilesTest, FileLayoutIsLittleEndianWithPaddingKept) {
     bytes[44 + 40] = 18; // bestLevel of profile 1
     dir.Write("profiles/data.zqf", bytes);
     LoadProfiles();
-    EXPECT_EQ(ProfileTable[0].head, 3);
-    EXPECT_EQ(ProfileTable[0].created, 1);
-    EXPECT_EQ(ProfileTable[0].levelReached, 5);
-    EXPECT_EQ(ProfileTable[0].score, 10000);
-    EXPECT_EQ(ProfileTable[0].lives, 2);
-    EXPECT_EQ(ProfileTable[0].difficulty, 3);
-    EXPECT_EQ(ProfileTable[1].bestLevel, 18);
+    EXPECT_EQ(game.profiles[0].head, 3);
+    EXPECT_EQ(game.profiles[0].created, 1);
+    EXPECT_EQ(game.profiles[0].levelReached, 5);
+    EXPECT_EQ(game.profiles[0].score, 10000);
+    EXPECT_EQ(game.profiles[0].lives, 2);
+    EXPECT_EQ(game.profiles[0].difficulty, 3);
+    EXPECT_EQ(game.profiles[1].bestLevel, 18);
     ASSERT_TRUE(SaveProfiles());
     EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf")), bytes);
 }
@@ -68,7 +67,7 @@ TEST_F(ProfilesTest, LongFileUsesFirstRecordAndNextSaveShortensIt) {
     bytes[4] = 2; // arms of profile 0
     dir.Write("profiles/data.zqf", bytes);
     LoadProfiles();
-    EXPECT_EQ(ProfileTable[0].arms, 2);
+    EXPECT_EQ(game.profiles[0].arms, 2);
     EXPECT_EQ(std::filesystem::file_size(dir.File("profiles/data.zqf")), 200u);
     SaveProfiles();
     EXPECT_EQ(std::filesystem::file_size(dir.File("profiles/data.zqf")), 176u);
@@ -80,7 +79,7 @@ TEST_F(ProfilesTest, ShortFileIsKeptAsideAndDefaultsAreUsed) {
     LoadProfiles();
     EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf.bad")), damaged);
     EXPECT_EQ(std::filesystem::file_size(dir.File("profiles/data.zqf")), 176u);
-    EXPECT_EQ(ProfileTable[0].lives, 5);
+    EXPECT_EQ(game.profiles[0].lives, 5);
     EXPECT_NE(platform::LastMessage().find("uszkodzony"), std::string::npos);
 }
 
@@ -89,21 +88,21 @@ TEST_F(ProfilesTest, FailedSaveLeavesTheOldFileWhole) {
     const std::string before = ReadAll(dir.File("profiles/data.zqf"));
     // A directory where the temporary file would go makes the write fail part-way.
     std::filesystem::create_directories(dir.File("profiles/data.zqf.tmp"));
-    ProfileTable[2].score = 999;
+    game.profiles[2].score = 999;
     EXPECT_FALSE(SaveProfiles());
     EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf")), before);
 }
 
 TEST_F(ProfilesTest, ResetProfileRestoresDefaultsAndSaves) {
     LoadProfiles();
-    ProfileTable[1].created = 1;
-    ProfileTable[1].score = 50;
-    ProfileTable[1].paintColor = PaintColors[3];
+    game.profiles[1].created = 1;
+    game.profiles[1].score = 50;
+    game.profiles[1].paintColor = kPaintColors[3];
     ResetProfile(1);
-    EXPECT_EQ(ProfileTable[1].created, 0);
-    EXPECT_EQ(ProfileTable[1].score, 0);
-    EXPECT_EQ(ProfileTable[1].paintColor, PaintColors[0]);
-    TProfile saved[kProfileCount];
+    EXPECT_EQ(game.profiles[1].created, 0);
+    EXPECT_EQ(game.profiles[1].score, 0);
+    EXPECT_EQ(game.profiles[1].paintColor, kPaintColors[0]);
+    Profile saved[kProfileCount];
     uint8_t buf[kProfileFileSize];
     const std::string bytes = ReadAll(dir.File("profiles/data.zqf"));
     ASSERT_EQ(bytes.size(), 176u);

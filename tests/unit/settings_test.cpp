@@ -4,32 +4,53 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <set>
+#include <string>
 
 namespace {
 
 TEST(SettingsTest, NoFilesGiveTheDefaults) {
     TestGameDir dir;
-    WczytajUstawienia();
-    EXPECT_EQ(resX, 800);
-    EXPECT_EQ(resY, 600);
-    EXPECT_FALSE(fullScreen);
-    EXPECT_EQ(gfxDetail, 3);
-    EXPECT_EQ(postProcessing, 1);
-    EXPECT_EQ(showIntro, 1);
-    EXPECT_FLOAT_EQ(volSfx, 1.0f);
-    EXPECT_FLOAT_EQ(volMusic, 1.0f);
-    EXPECT_EQ(lang, "pl");
-    EXPECT_FLOAT_EQ(playerSize, 3.0f);
-    EXPECT_EQ(playerTexSize, 512);
-    EXPECT_EQ(levelInfo[7].x, 0);
-    EXPECT_EQ(levelInfo[7].pic, "");
+    ReadSettings();
+    EXPECT_EQ(game.settings.resX, 800);
+    EXPECT_EQ(game.settings.resY, 600);
+    EXPECT_FALSE(game.settings.fullScreen);
+    EXPECT_EQ(game.settings.gfxDetail, 3);
+    EXPECT_EQ(game.settings.postProcessing, 1);
+    EXPECT_EQ(game.settings.showIntro, 1);
+    EXPECT_FLOAT_EQ(game.settings.sfxVolume, 1.0f);
+    EXPECT_FLOAT_EQ(game.settings.musicVolume, 1.0f);
+    EXPECT_EQ(game.settings.lang, "pl");
+    EXPECT_FLOAT_EQ(game.settings.playerSize, 3.0f);
+    EXPECT_EQ(game.settings.playerTexSize, 512);
+    EXPECT_EQ(game.levelCatalogue[7].x, 0);
+    EXPECT_EQ(game.levelCatalogue[7].pic, "");
+}
+
+TEST(SettingsTest, TableKeysAreUniqueAndDefaultsLieInTheirRanges) {
+    namespace keys = gamedata::settings;
+    std::set<std::string> names;
+    const auto add = [&](const char* section, const char* name) {
+        EXPECT_TRUE(names.insert(std::string(section) + "/" + name).second) << section << "/" << name;
+    };
+    for (const keys::IntKey* k : keys::kIntKeys) {
+        add(k->section, k->name);
+        EXPECT_TRUE(k->min <= k->fallback && k->fallback <= k->max) << k->name;
+    }
+    for (const keys::FloatKey* k : keys::kFloatKeys) {
+        add(k->section, k->name);
+        EXPECT_TRUE(k->min <= k->fallback && k->fallback <= k->max) << k->name;
+    }
+    for (const keys::TextKey* k : keys::kTextKeys)
+        add(k->section, k->name);
+    EXPECT_EQ(names.size(), 16u); // every key of config.ini
 }
 
 TEST(SettingsTest, ValuesAsWrittenAndAsTheyParse) {
     struct Case {
         const char* line;
         float gamma;
-        float volSfx;
+        float sfxVolume;
     };
     const Case cases[] = {
         {"gamma=1.3\nvol_sfx=0.5", 1.0f,
@@ -41,9 +62,9 @@ TEST(SettingsTest, ValuesAsWrittenAndAsTheyParse) {
     for (const Case& k : cases) {
         TestGameDir dir;
         dir.Write("config.ini", std::string("[setup]\n") + k.line + "\n");
-        WczytajUstawienia();
-        EXPECT_FLOAT_EQ(screenGamma, k.gamma) << k.line;
-        EXPECT_FLOAT_EQ(volSfx, k.volSfx) << k.line;
+        ReadSettings();
+        EXPECT_FLOAT_EQ(game.settings.gamma, k.gamma) << k.line;
+        EXPECT_FLOAT_EQ(game.settings.sfxVolume, k.sfxVolume) << k.line;
     }
 }
 
@@ -52,11 +73,11 @@ TEST(SettingsTest, NumbersIgnoreACommaLocale) {
         << "the pl_PL.UTF-8 locale is installed by the set-up";
     TestGameDir dir;
     dir.Write("config.ini", "[setup]\nvol_sfx=0,5\nvol_music=0.3\n[player]\nsize=2.5\n");
-    WczytajUstawienia();
+    ReadSettings();
     std::setlocale(LC_ALL, "C");
-    EXPECT_FLOAT_EQ(volSfx, 1.0f);
-    EXPECT_FLOAT_EQ(volMusic, 0.3f);
-    EXPECT_FLOAT_EQ(playerSize, 2.5f);
+    EXPECT_FLOAT_EQ(game.settings.sfxVolume, 1.0f);
+    EXPECT_FLOAT_EQ(game.settings.musicVolume, 0.3f);
+    EXPECT_FLOAT_EQ(game.settings.playerSize, 2.5f);
 }
 
 TEST(SettingsTest, FullScreenWithoutResolutionAndOtherLowBytes) {
@@ -69,10 +90,10 @@ TEST(SettingsTest, FullScreenWithoutResolutionAndOtherLowBytes) {
     for (const Case& k : cases) {
         TestGameDir dir;
         dir.Write("config.ini", std::string("[setup]\nfull_screen=") + k.value + "\n");
-        WczytajUstawienia();
-        EXPECT_EQ(fullScreen, k.fullScreen) << k.value;
-        EXPECT_EQ(resX, 800);
-        EXPECT_EQ(resY, 600);
+        ReadSettings();
+        EXPECT_EQ(game.settings.fullScreen, k.fullScreen) << k.value;
+        EXPECT_EQ(game.settings.resX, 800);
+        EXPECT_EQ(game.settings.resY, 600);
     }
 }
 
@@ -85,8 +106,8 @@ TEST(SettingsTest, LanguageIsAPlainWord) {
     for (const Case& k : cases) {
         TestGameDir dir;
         dir.Write("config.ini", std::string("[setup]\nlang=") + k.value + "\n");
-        WczytajUstawienia();
-        EXPECT_EQ(lang, k.lang) << k.value;
+        ReadSettings();
+        EXPECT_EQ(game.settings.lang, k.lang) << k.value;
     }
 }
 
@@ -94,13 +115,13 @@ TEST(SettingsTest, CatalogueReadsLevelsUpTo100Only) {
     TestGameDir dir;
     dir.Write("lvl/global.zqi", "[levelinfo]\nl0_x=12.5\nl0_y=-4\nl0_pic=level0info\n"
                                 "l100_x=7\nl101_x=9\nl3_pic=level3info\nl3_x=bad\n");
-    WczytajUstawienia();
-    EXPECT_FLOAT_EQ(levelInfo[0].x, 12.5f);
-    EXPECT_FLOAT_EQ(levelInfo[0].y, -4.0f);
-    EXPECT_EQ(levelInfo[0].pic, "level0info");
-    EXPECT_FLOAT_EQ(levelInfo[100].x, 7.0f);
-    EXPECT_EQ(levelInfo[3].pic, "level3info");
-    EXPECT_FLOAT_EQ(levelInfo[3].x, 0.0f);
+    ReadSettings();
+    EXPECT_FLOAT_EQ(game.levelCatalogue[0].x, 12.5f);
+    EXPECT_FLOAT_EQ(game.levelCatalogue[0].y, -4.0f);
+    EXPECT_EQ(game.levelCatalogue[0].pic, "level0info");
+    EXPECT_FLOAT_EQ(game.levelCatalogue[100].x, 7.0f);
+    EXPECT_EQ(game.levelCatalogue[3].pic, "level3info");
+    EXPECT_FLOAT_EQ(game.levelCatalogue[3].x, 0.0f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "NullGame.h"
 #include "engine/Mesh.h"
 #include "game/world/LevelTables.h"
+#include "game/world/LevelSession.h"
 #include "game/world/WorldDrawing.h"
 #include "scene3d/World3D.h"
 
@@ -14,22 +15,22 @@ namespace {
 class WorldDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        objectKinds[1].mesh = Scene->CreateBillboard(0, "obj", 1, 1);
-        objectDetail = 4;
-        objectCount = 0;
-        std::memset(&LevelObject(0), 0, sizeof(TLevelObject));
-        c.x = 100;
-        p.x = 100;
-        p.z = 24.8f;
-        ATE = 16;
+        game.levelTables.kinds[1].mesh = game.scene->CreateBillboard(0, "obj", 1, 1);
+        game.display.objectDetail = 4;
+        game.levelTables.objectCount = 0;
+        std::memset(&game.levelTables.Object(0), 0, sizeof(LevelObject));
+        game.camera.x = 100;
+        game.player.x = 100;
+        game.player.z = 24.8f;
+        game.stepMs = 16;
     }
     void TearDown() override {
-        Scene->DestroyMesh(objectKinds[1].mesh);
-        objectKinds[1].mesh = nullptr;
-        objectCount = 0;
+        game.scene->DestroyMesh(game.levelTables.kinds[1].mesh);
+        game.levelTables.kinds[1].mesh = nullptr;
+        game.levelTables.objectCount = 0;
     }
-    TLevelObject& Add(float x, float z, const char* name = "box", float scale = 1) {
-        TLevelObject& o = LevelObject(++objectCount);
+    LevelObject& Add(float x, float z, const char* name = "box", float scale = 1) {
+        LevelObject& o = game.levelTables.Object(++game.levelTables.objectCount);
         std::memset(&o, 0, sizeof o);
         o.x = x;
         o.z = z;
@@ -40,7 +41,7 @@ class WorldDrawingTest : public ::testing::Test {
         o.swaySpeed = 2;
         return o;
     }
-    NullGame game;
+    NullGame engine_;
 };
 
 TEST_F(WorldDrawingTest, VisibilityWindowGrowsWithDepth) {
@@ -54,22 +55,22 @@ TEST_F(WorldDrawingTest, VisibilityWindowGrowsWithDepth) {
         {11.9f, 10, true}, {12.1f, 10, false}, {0, 6, false},      {0, 6.01f, true},  {50.1f, 100, false},
     };
     for (const Case& k : cases) {
-        objectCount = 0;
-        Add(c.x + k.dx, k.z);
-        RysujObiekty();
-        EXPECT_EQ(renderedObjects, k.drawn ? 1 : 0) << k.dx << " beside, " << k.z << " deep";
+        game.levelTables.objectCount = 0;
+        Add(game.camera.x + k.dx, k.z);
+        DrawLevelObjects();
+        EXPECT_EQ(game.renderedObjects, k.drawn ? 1 : 0) << k.dx << " beside, " << k.z << " deep";
     }
 }
 
 TEST_F(WorldDrawingTest, DetailAndTakenFlagHideObjects) {
     Add(100, 30).detail = 4;
     Add(100, 30, "flagakoncowa.dds");
-    objectDetail = 3;
-    RysujObiekty();
-    EXPECT_EQ(renderedObjects, 1);
-    ctfFlagTaken = true;
-    RysujObiekty();
-    EXPECT_EQ(renderedObjects, 0);
+    game.display.objectDetail = 3;
+    DrawLevelObjects();
+    EXPECT_EQ(game.renderedObjects, 1);
+    game.ctfFlagTaken = true;
+    DrawLevelObjects();
+    EXPECT_EQ(game.renderedObjects, 0);
 }
 
 TEST_F(WorldDrawingTest, BuildingFadeMarksThePlayerInside) {
@@ -80,18 +81,18 @@ TEST_F(WorldDrawingTest, BuildingFadeMarksThePlayerInside) {
     };
     const Case cases[] = {{100, true}, {103.9f, true}, {104.8f, true}, {104.95f, false}, {108, false}};
     for (const Case& k : cases) {
-        p.x = k.playerX;
-        RysujObiekty();
-        EXPECT_EQ(p.inbuilding, k.inside) << k.playerX;
+        game.player.x = k.playerX;
+        DrawLevelObjects();
+        EXPECT_EQ(game.player.inBuilding, k.inside) << k.playerX;
     }
 }
 
 TEST_F(WorldDrawingTest, SwayStaysWithinItsLimits) {
-    TLevelObject& grass = Add(100, 30, "grass");
-    TLevelObject& bush = Add(101, 30, "krzak_1");
-    TLevelObject& tree = Add(102, 30, "drzewo_x");
+    LevelObject& grass = Add(100, 30, "grass");
+    LevelObject& bush = Add(101, 30, "krzak_1");
+    LevelObject& tree = Add(102, 30, "drzewo_x");
     for (int frame = 0; frame < 2000; ++frame) {
-        RysujObiekty();
+        DrawLevelObjects();
         ASSERT_LE(std::abs(grass.rotZ), 2.1f);
         ASSERT_LE(std::abs(tree.rotZ), 1.1f);
     }
@@ -101,12 +102,12 @@ TEST_F(WorldDrawingTest, SwayStaysWithinItsLimits) {
 }
 
 TEST_F(WorldDrawingTest, SnowStopsGrassButNotBushes) {
-    snowing = 1;
-    TLevelObject& grass = Add(100, 30, "grass");
-    TLevelObject& bush = Add(101, 30, "krzak");
-    TLevelObject& other = Add(102, 30, "Grass");
+    game.level.snowing = 1;
+    LevelObject& grass = Add(100, 30, "grass");
+    LevelObject& bush = Add(101, 30, "krzak");
+    LevelObject& other = Add(102, 30, "Grass");
     for (int frame = 0; frame < 10; ++frame)
-        RysujObiekty();
+        DrawLevelObjects();
     EXPECT_EQ(grass.rotZ, 0);
     EXPECT_NE(bush.rotZ, 0);
     EXPECT_EQ(other.rotZ, 0); // names are compared with case
@@ -128,9 +129,9 @@ TEST_F(WorldDrawingTest, ObjectsNearTheCameraAreTranslucentButGrassIsNot) {
     Add(100, 12);
     Add(100, 19);
     Add(100, 30).colour = static_cast<int32_t>(0x80FFFFFFu);
-    p.z = 100; // keeps the soldiers out of the way
+    game.player.z = 100; // keeps the soldiers out of the way
     engine::World3D().recorder.Clear();
-    RysujObiekty();
+    DrawLevelObjects();
     const std::vector<float> alphas = RecordedAlphas();
     ASSERT_EQ(alphas.size(), 5u);
     const float expected[] = {128 / 255.0f, 0.8f, 0.65f, 1.0f, 0.5f};
@@ -139,11 +140,13 @@ TEST_F(WorldDrawingTest, ObjectsNearTheCameraAreTranslucentButGrassIsNot) {
 }
 
 TEST_F(WorldDrawingTest, SoldiersAreDrawnBetweenTheObjectsAroundTheirDepth) {
-    legsMesh = Scene->CreateBillboard(0, "legs", 3, 3);
-    headMesh = Scene->CreateBillboard(0, "head", 3, 3);
-    torsoMesh = Scene->CreateBillboard(0, "torso", 3, 3);
-    armsMesh = Scene->CreateBillboard(0, "arms", 3, 3);
-    legsMesh->SetPosition(100, 1, 24.8f);
+    game.session = std::make_unique<LevelSession>();
+    engine::Mesh* (&body)[kAnimChannels] = game.session->body;
+    body[kLegs] = game.scene->CreateBillboard(0, "legs", 3, 3);
+    body[kHead] = game.scene->CreateBillboard(0, "head", 3, 3);
+    body[kTorso] = game.scene->CreateBillboard(0, "torso", 3, 3);
+    body[kArms] = game.scene->CreateBillboard(0, "arms", 3, 3);
+    body[kLegs]->SetPosition(100, 1, 24.8f);
     struct Case {
         std::vector<float> depths; // nearest first
         size_t layerAt;            // index in drawing order where the legs come
@@ -151,23 +154,20 @@ TEST_F(WorldDrawingTest, SoldiersAreDrawnBetweenTheObjectsAroundTheirDepth) {
     // With nothing in front of the soldiers they come after the nearest object.
     const Case cases[] = {{{20, 30}, 0}, {{10, 20, 30, 40}, 1}, {{30, 40}, 1}, {{10, 20}, 2}, {{}, 0}};
     for (const Case& k : cases) {
-        objectCount = 0;
+        game.levelTables.objectCount = 0;
         for (float z : k.depths)
             Add(100, z);
         engine::World3D().recorder.Clear();
-        RysujObiekty();
+        DrawLevelObjects();
         const engine::FrameRecorder& r = engine::World3D().recorder;
         ASSERT_EQ(r.Count(), static_cast<int>(k.depths.size()) + 4);
         EXPECT_FLOAT_EQ(r.At(static_cast<int>(k.layerAt)).pos[2], 24.8f) << k.depths.size();
     }
-    p.duck = true;
+    game.player.duck = true;
     engine::World3D().recorder.Clear();
-    RysujObiekty();
+    DrawLevelObjects();
     EXPECT_EQ(engine::World3D().recorder.Count(), 3); // legs, head and arms: no torso while ducking
-    for (engine::Mesh** m : {&legsMesh, &headMesh, &torsoMesh, &armsMesh}) {
-        Scene->DestroyMesh(*m);
-        *m = nullptr;
-    }
+    game.session.reset();
 }
 
 TEST(WorldNamesTest, NamesAreExactOrPrefixWithinTwentySixCharacters) {

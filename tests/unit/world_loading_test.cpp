@@ -3,7 +3,8 @@
 #include "engine/Scene.h"
 #include "game/world/LevelTables.h"
 #include "game/world/LevelLoading.h"
-#include "game/ui/UiKit.h"
+#include "game/world/LevelSession.h"
+#include "game/profiles/PaintColors.h"
 #include "game/profiles/Profiles.h"
 #include "game/sound/SoundSystem.h"
 #include "platform/MessageBox.h"
@@ -23,31 +24,30 @@ class WorldLoadingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::SetMessagesHeadless(true);
-        InitPaintColors();
         LoadProfiles();
-        SoundSystem = new TSoundSystem();
+        game.sound = new SoundSystem({.gameDir = game.gameDir, .log = LogLine});
     }
     void TearDown() override {
-        if (LevelLoaded()) UnLoadLevel();
-        delete SoundSystem;
-        SoundSystem = nullptr;
+        if ((game.session != nullptr)) UnloadLevel();
+        delete game.sound;
+        game.sound = nullptr;
     }
     // A level folder with the given objects (kind, name, z) and one box.
     void WriteLevel(int n, const std::string& textures, const std::vector<lf::Object>& objects,
                     const std::string& info = "[main]\n") {
         const std::string dir = "lvl/level" + std::to_string(n) + "/";
-        game.dir.Write(dir + "info.zqi", info);
-        game.dir.Write(dir + "textures", textures);
+        engine_.dir.Write(dir + "info.zqi", info);
+        engine_.dir.Write(dir + "textures", textures);
         std::string merged(lf::kObjectBlockSize, '\0');
         const auto count = static_cast<int16_t>(objects.size());
         std::memcpy(&merged[lf::kObjectCountOffset], &count, 2);
         for (size_t k = 0; k < objects.size(); ++k)
             std::memcpy(&merged[lf::ObjectOffset(k + 1)], &objects[k], lf::kObjectSize);
-        game.dir.Write(dir + "merged.obj", merged);
+        engine_.dir.Write(dir + "merged.obj", merged);
         std::string boxes(lf::kBoxBlockSize, '\0');
         const int16_t one = 1;
         std::memcpy(&boxes[lf::kBoxCountOffset], &one, 2);
-        game.dir.Write(dir + "collision.obj", boxes);
+        engine_.dir.Write(dir + "collision.obj", boxes);
     }
     static lf::Object Obj(int kind, const char* name, float z) {
         lf::Object o{};
@@ -57,22 +57,22 @@ class WorldLoadingTest : public ::testing::Test {
         o.scale = 2;
         return o;
     }
-    NullGame game;
+    NullGame engine_;
 };
 
 TEST_F(WorldLoadingTest, PlaceholderLinesKeepTheNumbering) {
     WriteLevel(3, "a.dds\n+\nb.dds\n", {});
-    game.dir.Write("gfx/ratio.zqi", "[b.dds]\nx=4\n");
-    ASSERT_TRUE(LoadLevelTex(3));
+    engine_.dir.Write("gfx/ratio.zqi", "[b.dds]\nx=4\n");
+    ASSERT_TRUE(LoadLevelTextures(3));
     EXPECT_NE(engine::FindTexture("ObjTex1"), 0);
     EXPECT_EQ(engine::FindTexture("ObjTex2"), 0);
     EXPECT_NE(engine::FindTexture("objtex3"), 0);
-    EXPECT_FLOAT_EQ(objectKinds[3].width, 4);
-    EXPECT_FLOAT_EQ(objectKinds[3].height, 1);
-    EXPECT_FLOAT_EQ(objectKinds[1].width, 1);
+    EXPECT_FLOAT_EQ(game.levelTables.kinds[3].width, 4);
+    EXPECT_FLOAT_EQ(game.levelTables.kinds[3].height, 1);
+    EXPECT_FLOAT_EQ(game.levelTables.kinds[1].width, 1);
     EXPECT_EQ(engine::FindTexture("WaterTex"), 0); // no water in this level
     EXPECT_NE(engine::FindTexture("SKYBOX"), 0);
-    UnLoadLevelTex(3);
+    UnloadLevelTextures(3);
     EXPECT_EQ(engine::FindTexture("ObjTex1"), 0);
     EXPECT_EQ(engine::FindTexture("Skybox"), 0);
     EXPECT_NE(engine::FindTexture("CienTex"), 0); // kept for the next level
@@ -80,37 +80,37 @@ TEST_F(WorldLoadingTest, PlaceholderLinesKeepTheNumbering) {
 
 TEST_F(WorldLoadingTest, ListNamesThatLeaveGfxAreNotOpened) {
     WriteLevel(2, "../../secret.dds\n/etc/passwd\nok.dds\n", {});
-    ASSERT_TRUE(LoadLevelTex(2));
+    ASSERT_TRUE(LoadLevelTextures(2));
     EXPECT_NE(engine::FindTexture("ObjTex1"), 0); // the kind exists, drawn as a missing image
-    UnLoadLevelTex(2);
+    UnloadLevelTextures(2);
 }
 
 TEST_F(WorldLoadingTest, EmptyInfoGivesTheDefaults) {
     WriteLevel(1, "a.dds\n", {Obj(1, "box", 30), Obj(151, "tree", 10)});
-    ProfileTable[0].difficulty = 2;
-    ASSERT_TRUE(LoadLevelTex(1));
+    game.profiles[0].difficulty = 2;
+    ASSERT_TRUE(LoadLevelTextures(1));
     ASSERT_TRUE(LoadLevel(1));
-    EXPECT_FLOAT_EQ(p.x, 0);
-    EXPECT_FLOAT_EQ(p.y, 10);
-    EXPECT_FLOAT_EQ(end_x, 1024);
-    EXPECT_EQ(levelMusicName, "music_level0");
-    EXPECT_EQ(levelAmbientName, "ambient1");
-    EXPECT_EQ(p.life, 5);
-    EXPECT_EQ(objectCount, 2);
-    EXPECT_EQ(boxCount, 1);
-    EXPECT_EQ(currentLevel, 1);
-    EXPECT_FLOAT_EQ(c.x, 2.5f);
-    UnLoadLevel();
-    UnLoadLevelTex(1);
+    EXPECT_FLOAT_EQ(game.player.x, 0);
+    EXPECT_FLOAT_EQ(game.player.y, 10);
+    EXPECT_FLOAT_EQ(game.level.endX, 1024);
+    EXPECT_EQ(game.levelMusic, "music_level0");
+    EXPECT_EQ(game.level.ambient, "ambient1");
+    EXPECT_EQ(game.player.life, 5);
+    EXPECT_EQ(game.levelTables.objectCount, 2);
+    EXPECT_EQ(game.levelTables.boxCount, 1);
+    EXPECT_EQ(game.currentLevel, 1);
+    EXPECT_FLOAT_EQ(game.camera.x, 2.5f);
+    UnloadLevel();
+    UnloadLevelTextures(1);
 }
 
 TEST_F(WorldLoadingTest, GrassLaysNoShadowButGrassWithACapitalDoes) {
     WriteLevel(6, "a.dds\n", {Obj(1, "box", 30), Obj(161, "grass", 20), Obj(161, "Grass", 20)});
-    ASSERT_TRUE(LoadLevelTex(6));
+    ASSERT_TRUE(LoadLevelTextures(6));
     ASSERT_TRUE(LoadLevel(6));
-    EXPECT_EQ(Landscape->ShadowCount(), 2);
-    UnLoadLevel();
-    UnLoadLevelTex(6);
+    EXPECT_EQ(game.session->landscape->ShadowCount(), 2);
+    UnloadLevel();
+    UnloadLevelTextures(6);
 }
 
 TEST_F(WorldLoadingTest, BadLevelFilesLoadNothing) {
@@ -118,7 +118,7 @@ TEST_F(WorldLoadingTest, BadLevelFilesLoadNothing) {
         const char* what;
         std::function<void()> damage;
     };
-    const auto dir = [&](const char* f) { return game.dir.File(std::string("lvl/level4/") + f); };
+    const auto dir = [&](const char* f) { return engine_.dir.File(std::string("lvl/level4/") + f); };
     const Case cases[] = {
         {"missing merged.obj", [&] { std::filesystem::remove(dir("merged.obj")); }},
         {"short collision.obj", [&] { std::filesystem::resize_file(dir("collision.obj"), 100); }},
@@ -127,43 +127,42 @@ TEST_F(WorldLoadingTest, BadLevelFilesLoadNothing) {
              std::string m(lf::kObjectBlockSize, '\0');
              const int16_t n = 20001;
              std::memcpy(&m[lf::kObjectCountOffset], &n, 2);
-             game.dir.Write("lvl/level4/merged.obj", m);
+             engine_.dir.Write("lvl/level4/merged.obj", m);
          }},
         {"box count -1",
          [&] {
              std::string b(lf::kBoxBlockSize, '\0');
              const int16_t n = -1;
              std::memcpy(&b[lf::kBoxCountOffset], &n, 2);
-             game.dir.Write("lvl/level4/collision.obj", b);
+             engine_.dir.Write("lvl/level4/collision.obj", b);
          }},
         {"unknown kind", [&] { WriteLevel(4, "a.dds\n+\n", {Obj(2, "box", 30)}); }},
     };
     for (const Case& k : cases) {
         WriteLevel(4, "a.dds\n", {Obj(1, "box", 30)});
         k.damage();
-        ASSERT_TRUE(LoadLevelTex(4));
-        const int meshesBefore = Scene->MeshCount();
+        ASSERT_TRUE(LoadLevelTextures(4));
+        const int meshesBefore = game.scene->MeshCount();
         EXPECT_FALSE(LoadLevel(4)) << k.what;
-        EXPECT_FALSE(LevelLoaded()) << k.what;
-        EXPECT_EQ(Scene->MeshCount(), meshesBefore) << k.what;
-        EXPECT_EQ(Landscape, nullptr) << k.what;
+        EXPECT_EQ(game.session, nullptr) << k.what;
+        EXPECT_EQ(game.scene->MeshCount(), meshesBefore) << k.what;
         EXPECT_NE(platform::LastMessage().find("level4"), std::string::npos) << k.what;
-        UnLoadLevelTex(4);
+        UnloadLevelTextures(4);
     }
 }
 
 TEST_F(WorldLoadingTest, LoadingTwentyTimesLeavesNothingBehind) {
     WriteLevel(5, "a.dds\nb.dds\n", {Obj(1, "box", 30), Obj(2, "grass", 20), Obj(161, "grass", 15)});
-    ASSERT_TRUE(LoadLevelTex(5));
-    const int meshes = Scene->MeshCount();
-    const int textures = TexFactory->Count() + LevelTexFactory->Count();
+    ASSERT_TRUE(LoadLevelTextures(5));
+    const int meshes = game.scene->MeshCount();
+    const int textures = game.textures->Count() + game.levelTextures->Count();
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(LoadLevel(5));
-        UnLoadLevel();
+        UnloadLevel();
     }
-    EXPECT_EQ(Scene->MeshCount(), meshes);
-    EXPECT_EQ(TexFactory->Count() + LevelTexFactory->Count(), textures);
-    UnLoadLevelTex(5);
+    EXPECT_EQ(game.scene->MeshCount(), meshes);
+    EXPECT_EQ(game.textures->Count() + game.levelTextures->Count(), textures);
+    UnloadLevelTextures(5);
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The movement core every soldier shares (the player now, the bots next): friction, vertical movement
+// and landing, the choice of animation, collision with the level's boxes, and following the terrain,
+// over a plain body record.
+#include <cstdint>
+
+struct LevelTables;
+struct CollisionFlags;
+
+struct SoldierBody {
+    float x = 0, y = 0, z = 24.8f;
+    float oldX = 0, oldY = 0; // where the body stood before this frame's move
+    float speed = 0;          // along x, up to 3 either way
+    float vSpeed = -1;        // upwards; 0 on the ground
+    float feet = 0;           // from the body's position down to its soles
+    float top = 1.35f;        // from the position up to the head (lower while ducking)
+    bool duck = false;
+    int32_t dir = 0; // 0 facing right, 1 left
+    float boxTop = 0;   // top of the box he stands on this frame; 0 on the terrain
+    int32_t material = 0; // surface under the feet (footstep sounds)
+    float groundY = 0;  // height his position rests at: terrain or box top plus feet
+    float landY = 0;    // the same over the terrain alone
+    float jumpTopY = 100;
+    float aboveGround = 0;
+};
+
+// Slows the body by the frame's friction (twice as much ducking) and keeps the speed within 3.
+void ApplyFriction(SoldierBody& body, float stepMs);
+
+// Moves the body up or down over the ground (terrain height terrainY; snow makes it material 4) and lands
+// it. onLanding runs once as the body touches down, before it is set on the ground.
+void MoveVertically(SoldierBody& body, float terrainY, bool snow, float stepMs, void (*onLanding)(SoldierBody&));
+
+// Walk (forwards or backwards by the facing), stand, jump or duck for animation character who.
+void ChooseAnimation(const SoldierBody& body, int who);
+
+// Pushes the body back out of the boxes near the camera (cameraX) and finds the box it stands on; reach
+// widens each box's sides. Hits stop character who's animation and are reported in flags.
+void CollideWithBoxes(SoldierBody& body, const LevelTables& tables, float cameraX, float reach, int who,
+                      CollisionFlags& flags);
+
+// Terrain height under (x, z); flat 0 when no level terrain exists.
+float TerrainHeight(float x, float z);
+// Slope in degrees of the terrain under a body standing on it, along its facing; 0 in the air.
+float TerrainSlopeUnder(const SoldierBody& body);

@@ -1,0 +1,74 @@
+// One frame of a played level: the mission's end, the water, the player, the 3-D picture and the overlay.
+#include "engine/Atmosphere.h"
+#include "engine/Engine.h"
+#include "engine/Landscape.h"
+#include "engine/Mesh.h"
+#include "engine/RenderSurface.h"
+#include "game/GameState.h"
+#include "game/player/Player.h"
+#include "game/player/Timers.h"
+#include "game/shell/Game.h"
+#include "game/sound/SoundSystem.h"
+#include "game/ui/Overlay.h"
+#include "game/world/LevelSession.h"
+#include "game/world/ParticleSystem.h"
+#include "game/world/WorldDrawing.h"
+
+#include <cmath>
+
+namespace {
+
+void EndMission() {
+    game.missionOver = true;
+    game.sound->StopAll();
+    game.sound->Play("end_mission");
+}
+
+// Past the end marker wins a level; in capture the flag the flag is taken there and must come home.
+void CheckMissionEnd() {
+    const Player& player = game.player;
+    const LevelInfo& level = game.level;
+    if (level.ctfMode != 1 && player.x > level.endX && !game.missionOver) EndMission();
+    if (level.ctfMode == 1 && player.x >= level.endX && !game.ctfFlagTaken) {
+        game.sound->Play("ctf_mode");
+        game.ctfFlagTaken = true;
+    }
+    if (player.x <= level.startX && game.ctfFlagTaken && !game.missionOver) EndMission();
+}
+
+} // namespace
+
+void Game::PlayLevelFrame() {
+    LevelSession& session = *game.session;
+    game.stepMs = game.frameTime / game.player.slowMotion;
+    EmitLevelSmoke();
+    CheckMissionEnd();
+    // The water breathes on the millisecond clock (radians).
+    const double t = game.engine->GetTick();
+    if (game.level.snowing == 0) {
+        session.landscape->SetWaterMotion(-1, -1, static_cast<float>(0.15 * std::sin(0.001 * t)));
+        session.landscape->SetWaterHeight(game.level.waterHeight + static_cast<float>(0.02 * std::sin(0.002 * t)));
+    }
+    PlayerControls();
+    if (game.settings.postProcessing == 1)
+        game.renderSurface->StartRender(true);
+    else
+        game.engine->Clear();
+    session.atmosphere->SetFogEnable(false);
+    if (game.level.moveSky == 1) session.sky->SetTextureOffset(static_cast<float>(0.00001 * t), 0, 1, 1, true);
+    session.sky->Render();
+    session.atmosphere->SetFogEnable(true);
+    session.landscape->RenderPass(false, false);
+    if (!game.missionOver) UpdatePlayer();
+    session.particles->Update();
+    DrawLevelObjects();
+    session.landscape->Render(true);
+    UpdateTimers();
+    session.atmosphere->RenderPass();
+    if (game.settings.postProcessing == 1) {
+        game.renderSurface->EndRender();
+        game.engine->Clear();
+    }
+    DrawOverlay();
+    game.engine->RenderToScreen();
+}

@@ -1,0 +1,44 @@
+#include "game/world/LevelSession.h"
+
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
+#include "game/GameState.h"
+
+LevelSession::~LevelSession() {
+    FreeEffects();
+    FreeMeshes();
+    FreeLandscape();
+    FreeLightsAndView();
+}
+
+void LevelSession::FreeEffects() {
+    pickups.reset();
+    particles.reset();
+}
+
+void LevelSession::FreeMeshes() {
+    if (!game.scene) return;
+    for (engine::Mesh** mesh : {&cursor, &sky, &body[kHead], &body[kTorso], &body[kArms], &body[kLegs]}) {
+        game.scene->DestroyMesh(*mesh);
+        *mesh = nullptr;
+    }
+    for (ObjectKind& kind : game.levelTables.kinds) {
+        if (kind.mesh) game.scene->DestroyMesh(kind.mesh);
+        kind.mesh = nullptr;
+    }
+    game.scene->DestroyAllMeshes();
+}
+
+void LevelSession::FreeLandscape() {
+    if (!landscape) return;
+    landscape->Destroy();
+    landscape.reset();
+}
+
+void LevelSession::FreeLightsAndView() {
+    if (lights) lights->DeleteAll();
+    lights.reset();
+    camera.reset();
+    if (atmosphere) atmosphere->Unload();
+    atmosphere.reset();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// config.ini: every key the game and the launcher read, with its default and the range the launcher
+// offers. The game reads each key with its default (a missing key or a value that does not parse gives
+// the default) and keeps its own rules for odd values; the launcher offers only values inside the range.
+#include <cstdint>
+
+namespace gamedata::settings {
+
+template <typename T> struct Key {
+    const char* section;
+    const char* name;
+    T fallback;
+    T min;
+    T max;
+};
+using IntKey = Key<int32_t>;
+using FloatKey = Key<float>;
+struct TextKey {
+    const char* section;
+    const char* name;
+    const char* fallback;
+};
+
+inline constexpr IntKey kResX{"setup", "res_x", 800, 1, 16384};
+inline constexpr IntKey kResY{"setup", "res_y", 600, 1, 16384};
+inline constexpr IntKey kFullScreen{"setup", "full_screen", 0, 0, 1};
+inline constexpr IntKey kGfxDetail{"setup", "gfx_detail", 3, 1, 3}; // 3 high, 2 medium, 1 low
+inline constexpr IntKey kMouseSens{"setup", "mouse_sens", 1, 1, 5};
+inline constexpr FloatKey kVolSfx{"setup", "vol_sfx", 1.0f, 0.0f, 1.0f};
+inline constexpr FloatKey kVolMusic{"setup", "vol_music", 1.0f, 0.0f, 1.0f};
+// The launcher writes 1.0 .. 1.5; the game reads a whole number only (anything else gives the default).
+inline constexpr FloatKey kGamma{"setup", "gamma", 1.0f, 1.0f, 1.5f};
+inline constexpr TextKey kLang{"setup", "lang", "pl"}; // "pl" or "eng"
+inline constexpr IntKey kPostProcessing{"setup", "post_processing", 1, 0, 1};
+inline constexpr IntKey kDebug{"setup", "debug", 0, 0, 1};
+inline constexpr IntKey kIntro{"setup", "intro", 1, 0, 1};
+inline constexpr IntKey kShowFps{"setup", "showfps", 0, 0, 1};
+inline constexpr IntKey kLog{"setup", "log", 0, 0, 1};
+inline constexpr IntKey kPlayerTexSize{"player", "texsize", 512, 1, 4096};
+inline constexpr FloatKey kPlayerSize{"player", "size", 3.0f, 0.1f, 100.0f};
+
+// Every key, for readers and writers that walk the whole file.
+inline constexpr const IntKey* kIntKeys[] = {&kResX,  &kResY,  &kFullScreen, &kGfxDetail,    &kMouseSens,
+                                             &kPostProcessing, &kDebug, &kIntro, &kShowFps, &kLog,
+                                             &kPlayerTexSize};
+inline constexpr const FloatKey* kFloatKeys[] = {&kVolSfx, &kVolMusic, &kGamma, &kPlayerSize};
+inline constexpr const TextKey* kTextKeys[] = {&kLang};
+
+} // namespace gamedata::settings
