@@ -1,12 +1,6 @@
 # Sound: the OpenAL binding, the WAV reader and the sound system, tested against the real OpenAL Soft
-# (its wave writer stands in for a sound card). The sound sources are compiled into the test on their
-# own, so these tests build and run whatever state the rest of the game is in.
-set(BLOTVALE_SOUND_SOURCES
-  ${CMAKE_SOURCE_DIR}/game/sound/OpenAlLibrary.cpp
-  ${CMAKE_SOURCE_DIR}/game/sound/WavReader.cpp
-  ${CMAKE_SOURCE_DIR}/game/sound/AudioObjects.cpp
-  ${CMAKE_SOURCE_DIR}/game/sound/SoundSystem.cpp
-  ${CMAKE_SOURCE_DIR}/game/sound/SoundSystemPlay.cpp)
+# (its wave writer stands in for a sound card). The sound library needs nothing of the rest of the game,
+# so these tests build and run whatever state the game is in.
 
 # Stand-in libraries for a missing device, a context that fails, and too few sources.
 add_library(fake_openal_nodevice MODULE ${CMAKE_CURRENT_SOURCE_DIR}/sound/FakeOpenAL.cpp)
@@ -20,9 +14,9 @@ endforeach()
 
 file(GLOB BLOTVALE_SOUND_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sound/*.cpp)
 list(REMOVE_ITEM BLOTVALE_SOUND_TEST_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/sound/FakeOpenAL.cpp)
-add_executable(sound_tests ${BLOTVALE_SOUND_TEST_SOURCES} ${BLOTVALE_SOUND_SOURCES})
-target_include_directories(sound_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/sound)
-target_link_libraries(sound_tests PRIVATE blotvale_platform GTest::gtest)
+add_executable(sound_tests ${BLOTVALE_SOUND_TEST_SOURCES})
+target_include_directories(sound_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound)
+target_link_libraries(sound_tests PRIVATE blotvale_sound GTest::gtest)
 target_compile_definitions(sound_tests PRIVATE
   FAKE_OPENAL_NODEVICE="$<TARGET_FILE:fake_openal_nodevice>"
   FAKE_OPENAL_NOCONTEXT="$<TARGET_FILE:fake_openal_nocontext>"
@@ -36,10 +30,9 @@ gtest_discover_tests(sound_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "sound."
 if(TARGET content_audio)
   add_executable(sound_content_tests ${CMAKE_CURRENT_SOURCE_DIR}/sound/content/game_sounds_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sound/SoundTestEnv.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sound/WavFiles.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/sound/SoundGlobals.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sound/main.cpp
-    ${BLOTVALE_SOUND_SOURCES})
-  target_include_directories(sound_content_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/sound)
-  target_link_libraries(sound_content_tests PRIVATE blotvale_platform content_audio GTest::gtest)
+    ${CMAKE_CURRENT_SOURCE_DIR}/sound/main.cpp)
+  target_include_directories(sound_content_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound)
+  target_link_libraries(sound_content_tests PRIVATE blotvale_sound content_audio GTest::gtest)
   blotvale_warnings(sound_content_tests)
   gtest_discover_tests(sound_content_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "sound."
     PROPERTIES ENVIRONMENT "BLOTVALE_HEADLESS_MESSAGES=1" LABELS sound)

@@ -8,32 +8,32 @@ namespace {
 template <typename Call> void Checked(const char* message, Call&& call) {
     openal::alGetError();
     call();
-    if (openal::alGetError() != AL_NO_ERROR) throw EAlError(message);
+    if (openal::alGetError() != AL_NO_ERROR) throw AudioError(message);
 }
 
 } // namespace
 
-TAlBuffer::TAlBuffer() {
+AudioBuffer::AudioBuffer() {
     Checked("Cannot create Buffer", [&] { openal::alGenBuffers(1, &id); });
 }
 
-TAlBuffer::~TAlBuffer() {
+AudioBuffer::~AudioBuffer() {
     if (!released_ && openal::alDeleteBuffers) openal::alDeleteBuffers(1, &id);
 }
 
-void TAlBuffer::Release() {
+void AudioBuffer::Release() {
     if (released_) return;
     released_ = true;
     Checked("Cannot delete Buffer", [&] { openal::alDeleteBuffers(1, &id); });
 }
 
-void TAlBuffer::LoadWave(const std::string& fileName) {
+void AudioBuffer::LoadWave(const std::string& fileName) {
     openal::WavData wav;
     wav.format = format;
     wav.size = size;
     const openal::WavError error = openal::LoadWavFile(fileName, wav);
     if (error != openal::WavError::None)
-        throw EAlError(std::string("Cannot read wave file: ") + openal::WavErrorText(error));
+        throw AudioError(std::string("Cannot read wave file: ") + openal::WavErrorText(error));
     format = wav.format;
     size = wav.size;
     freq = wav.freq;
@@ -42,31 +42,31 @@ void TAlBuffer::LoadWave(const std::string& fileName) {
     openal::FreeWavData(wav);
 }
 
-TAlSource::TAlSource() {
+AudioSource::AudioSource() {
     Checked("Cannot create Source", [&] { openal::alGenSources(1, &id); });
 }
 
-TAlSource::~TAlSource() {
+AudioSource::~AudioSource() {
     if (!released_ && openal::alDeleteSources) openal::alDeleteSources(1, &id);
 }
 
-void TAlSource::Release() {
+void AudioSource::Release() {
     if (released_) return;
     released_ = true;
     Checked("Cannot delete Source", [&] { openal::alDeleteSources(1, &id); });
 }
 
-void TAlSource::AttachBuffer(ALuint bufferId) {
+void AudioSource::AttachBuffer(ALuint bufferId) {
     openal::alSourcei(id, AL_BUFFER, static_cast<ALint>(bufferId));
 }
 
-ALint TAlSource::State() const {
+ALint AudioSource::State() const {
     ALint state = AL_STOPPED;
     openal::alGetSourcei(id, AL_SOURCE_STATE, &state);
     return state;
 }
 
-void TAlObject::ApplyParams() {
+void AudioSound::ApplyParams() {
     if (!source) return;
     openal::alSourcef(source->id, AL_PITCH, pitch);
     openal::alSourcef(source->id, AL_GAIN, gain);
@@ -75,19 +75,19 @@ void TAlObject::ApplyParams() {
     openal::alSourcei(source->id, AL_LOOPING, buffer ? buffer->loop : 0);
 }
 
-void TAlObject::Play() {
+void AudioSound::Play() {
     if (source) openal::alSourcePlay(source->id);
     paused = false;
     playing = true;
 }
 
-void TAlObject::Stop() {
+void AudioSound::Stop() {
     playing = false;
     paused = false;
     if (source) openal::alSourceStop(source->id);
 }
 
-void TAlObject::Pause() {
+void AudioSound::Pause() {
     paused = true;
     if (source) openal::alSourcePause(source->id);
 }

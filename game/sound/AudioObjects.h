@@ -1,6 +1,6 @@
 #pragma once
 // Thin objects over OpenAL: one buffer filled from a WAV file, one source, and one playable sound
-// that refers to a buffer and the source it plays on. Failing OpenAL calls raise EAlError with a fixed
+// that refers to a buffer and the source it plays on. Failing OpenAL calls raise AudioError with a fixed
 // message; destruction cannot raise in C++, so deletion is the explicit Release() and the destructor
 // only cleans up quietly what was not released.
 #include "game/sound/OpenAlLibrary.h"
@@ -9,17 +9,17 @@
 #include <stdexcept>
 #include <string>
 
-class EAlError : public std::runtime_error {
+class AudioError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
-class TAlBuffer {
+class AudioBuffer {
   public:
-    TAlBuffer(); // "Cannot create Buffer"
-    ~TAlBuffer();
-    TAlBuffer(const TAlBuffer&) = delete;
-    TAlBuffer& operator=(const TAlBuffer&) = delete;
+    AudioBuffer(); // "Cannot create Buffer"
+    ~AudioBuffer();
+    AudioBuffer(const AudioBuffer&) = delete;
+    AudioBuffer& operator=(const AudioBuffer&) = delete;
 
     void Release(); // "Cannot delete Buffer"
     // Fills the buffer from a WAV file (loop untouched). A file the reader refuses raises
@@ -36,12 +36,12 @@ class TAlBuffer {
     bool released_ = false;
 };
 
-class TAlSource {
+class AudioSource {
   public:
-    TAlSource(); // "Cannot create Source"
-    ~TAlSource();
-    TAlSource(const TAlSource&) = delete;
-    TAlSource& operator=(const TAlSource&) = delete;
+    AudioSource(); // "Cannot create Source"
+    ~AudioSource();
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
 
     void Release(); // "Cannot delete Source"
     void AttachBuffer(ALuint bufferId);
@@ -54,7 +54,7 @@ class TAlSource {
     bool released_ = false;
 };
 
-class TAlObject {
+class AudioSound {
   public:
     // Applies pitch, gain, position, velocity and the buffer's loop flag to the source.
     void ApplyParams();
@@ -64,8 +64,8 @@ class TAlObject {
 
     float position[3] = {0, 0, 0};
     float velocity[3] = {0, 0, 0};
-    TAlBuffer* buffer = nullptr; // not owned
-    TAlSource* source = nullptr; // not owned
+    AudioBuffer* buffer = nullptr; // not owned
+    AudioSource* source = nullptr; // not owned
     float pitch = 1.0f;
     float gain = 1.0f;
     // Set from Play until Stop; a sound that ends by itself keeps it.

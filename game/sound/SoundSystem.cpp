@@ -1,20 +1,20 @@
-// TSoundSystem: start-up, the sound table (loading and unloading) and shut-down.
+// SoundSystem: start-up, the sound table (loading and unloading) and shut-down.
 #include "game/sound/SoundSystem.h"
 
 #include "platform/GamePaths.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 
-TSoundSystem::TSoundSystem(const std::string& libraryName, LogFunction log) : log_(log ? log : LogLine) {
-    StartOpenAL(libraryName);
+SoundSystem::SoundSystem(const SoundSettings& settings) : settings_(settings) {
+    StartOpenAL();
     if (!ready_) return;
     BuildPool();
     count_ = 0;
-    LoadSoundList(platform::NativePath(gameDir + "sfx\\sound.zqi"));
+    LoadSoundList(platform::NativePath(settings_.gameDir + "sfx\\sound.zqi"));
     SetListener();
 }
 
-TSoundSystem::~TSoundSystem() {
+SoundSystem::~SoundSystem() {
     if (!ready_) return;
     for (int n = 1; n <= count_; ++n) {
         Sound& s = sounds_[n];
@@ -33,40 +33,41 @@ TSoundSystem::~TSoundSystem() {
     openal::ExitOpenAL();
 }
 
-void TSoundSystem::StartOpenAL(const std::string& libraryName) {
+void SoundSystem::StartOpenAL() {
+    const std::string& libraryName = settings_.libraryName;
     // One line says why the game is silent; after it nothing touches OpenAL.
     if (!openal::LoadOpenAL(libraryName)) {
-        log_("brak biblioteki " + libraryName + " - gra bez dzwieku");
+        Log("brak biblioteki " + libraryName + " - gra bez dzwieku");
         return;
     }
     if (const char* missing = openal::MissingGameEntry()) {
-        log_("biblioteka " + libraryName + " bez funkcji " + missing + " - gra bez dzwieku");
+        Log("biblioteka " + libraryName + " bez funkcji " + missing + " - gra bez dzwieku");
         return;
     }
     if (!openal::InitOpenAL()) {
-        log_("OpenAL: brak urzadzenia lub kontekstu dzwieku - gra bez dzwieku");
+        Log("OpenAL: brak urzadzenia lub kontekstu dzwieku - gra bez dzwieku");
         return;
     }
     ready_ = true;
 }
 
-void TSoundSystem::BuildPool() {
+void SoundSystem::BuildPool() {
     poolSize_ = 0;
     for (int n = 1; n <= kMaxSources; ++n) {
-        log_("tworze sourca" + std::to_string(n));
+        Log("tworze sourca" + std::to_string(n));
         try {
             pool_[n].source.emplace();
-        } catch (const EAlError&) {
-            log_("blad!!");
+        } catch (const AudioError&) {
+            Log("blad!!");
             break;
         }
         pool_[n].owner = 0;
         poolSize_ = n;
     }
-    log_("source max" + std::to_string(poolSize_));
+    Log("source max" + std::to_string(poolSize_));
 }
 
-void TSoundSystem::SetListener() {
+void SoundSystem::SetListener() {
     const float origin[3] = {0, 0, 0};
     const float orientation[6] = {0, 0, -1, 0, 1, 0};
     openal::alListenerfv(AL_POSITION, origin);
@@ -74,7 +75,7 @@ void TSoundSystem::SetListener() {
     openal::alListenerfv(AL_ORIENTATION, orientation);
 }
 
-void TSoundSystem::LoadSoundList(const std::string& filePath) {
+void SoundSystem::LoadSoundList(const std::string& filePath) {
     if (!ready_) return;
     platform::IniFile list;
     if (!platform::FileExists(filePath) || !list.Load(filePath)) {
@@ -92,33 +93,33 @@ void TSoundSystem::LoadSoundList(const std::string& filePath) {
     }
 }
 
-void TSoundSystem::LoadSound(const std::string& name, bool loop, float volume, float pitch, bool isMusic) {
+void SoundSystem::LoadSound(const std::string& name, bool loop, float volume, float pitch, bool isMusic) {
     if (!ready_) return;
-    const float classVolume = isMusic ? volMusic : volSfx;
+    const float classVolume = ClassVolume(isMusic);
     if (classVolume <= 0) return;
-    log_("Loading sound : " + name);
+    Log("Loading sound : " + name);
     if (count_ >= kMaxSounds) {
-        log_("brak miejsca w tablicy dzwiekow na " + name);
+        Log("brak miejsca w tablicy dzwiekow na " + name);
         return;
     }
     const std::string fileName = "sfx\\" + name + ".wav";
     // The name comes from a data file: it may only pick a file below sfx/.
-    const std::optional<std::string> path = platform::ConfinedPath(gameDir, fileName);
+    const std::optional<std::string> path = platform::ConfinedPath(settings_.gameDir, fileName);
     if (!path) {
-        log_("niedozwolona nazwa dzwieku " + fileName);
+        Log("niedozwolona nazwa dzwieku " + fileName);
         return;
     }
     if (!platform::FileExists(*path)) {
-        log_("brak pliku " + fileName);
+        Log("brak pliku " + fileName);
         return;
     }
     Sound& s = sounds_[count_ + 1];
     try {
         s.buffer.emplace();
         s.buffer->LoadWave(*path);
-    } catch (const EAlError& error) {
+    } catch (const AudioError& error) {
         // A bad file costs this one sound, not the start-up or the level load.
-        log_("blad pliku " + fileName + " : " + error.what());
+        Log("blad pliku " + fileName + " : " + error.what());
         if (s.buffer) Release(*s.buffer);
         s.buffer.reset();
         return;
@@ -134,15 +135,15 @@ void TSoundSystem::LoadSound(const std::string& name, bool loop, float volume, f
     ++count_;
 }
 
-void TSoundSystem::UnloadSound(const std::string& name) {
-    log_("UnLoading sound : " + name);
+void SoundSystem::UnloadSound(const std::string& name) {
+    Log("UnLoading sound : " + name);
     const int n = IndexOf(name);
     if (n < 0) return;
-    log_("UnLoading sound : " + name + " found on " + std::to_string(n));
+    Log("UnLoading sound : " + name + " found on " + std::to_string(n));
     int owned = 0;
     for (int slot = 1; slot <= poolSize_; ++slot)
         if (pool_[slot].owner == n) owned = slot;
-    log_("UnLoading sound : " + name + " source on " + std::to_string(owned));
+    Log("UnLoading sound : " + name + " source on " + std::to_string(owned));
     Sound& s = sounds_[n];
     // Earlier copies of the sound (played twice) let go of the buffer too, or it could not be deleted.
     for (int slot = 1; slot < owned; ++slot) {
@@ -156,8 +157,8 @@ void TSoundSystem::UnloadSound(const std::string& name) {
         pool_[owned].source.reset();
         try {
             pool_[owned].source.emplace();
-        } catch (const EAlError& error) {
-            log_(error.what());
+        } catch (const AudioError& error) {
+            Log(error.what());
         }
     }
     Release(*s.buffer);
@@ -166,22 +167,26 @@ void TSoundSystem::UnloadSound(const std::string& name) {
     s.entry = SoundEntry{};
 }
 
-void TSoundSystem::DropLastEntry() {
+void SoundSystem::DropLastEntry() {
     if (count_ > 0 && !sounds_[count_].object) --count_;
 }
 
-void TSoundSystem::Release(TAlSource& source) {
+void SoundSystem::Log(const std::string& line) const {
+    if (settings_.log) settings_.log(line);
+}
+
+void SoundSystem::Release(AudioSource& source) {
     try {
         source.Release();
-    } catch (const EAlError& error) {
-        log_(error.what());
+    } catch (const AudioError& error) {
+        Log(error.what());
     }
 }
 
-void TSoundSystem::Release(TAlBuffer& buffer) {
+void SoundSystem::Release(AudioBuffer& buffer) {
     try {
         buffer.Release();
-    } catch (const EAlError& error) {
-        log_(error.what());
+    } catch (const AudioError& error) {
+        Log(error.what());
     }
 }

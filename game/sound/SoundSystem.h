@@ -1,16 +1,26 @@
 #pragma once
 // The game's one source of sound: a table of named sounds (WAV files under sfx/, one OpenAL buffer
 // each) and a fixed pool of sources; playing a name binds its buffer to an idle source. Fades, the two
-// volume classes and the bullet-time pitch are applied once per frame by Update.
+// volume classes and the bullet-time pitch are applied once per frame by Update. It reads nothing of the
+// game's state: the settings come with the constructor, the frame's step and pitch with Update.
 // When OpenAL is missing or no device opens, the system runs silently: the table stays empty, so every
 // operation finds no sound and does nothing, and OpenAL is never called.
-#include "game/TypeDeclar.h"
 #include "game/sound/AudioObjects.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct SoundSettings {
+    // Game folder ending in '/'; the list is sfx\sound.zqi below it, the WAVs sfx\<name>.wav.
+    std::string gameDir;
+    float sfxVolume = 1;   // config setup/vol_sfx (0 switches effects off)
+    float musicVolume = 1; // config setup/vol_music (0 switches music off)
+    std::string libraryName = openal::kLibraryName;
+    std::function<void(const std::string&)> log; // where log lines go; empty: nowhere
+};
 
 struct SoundEntry {
     std::string name;
@@ -23,17 +33,16 @@ struct SoundEntry {
     bool isMusic = false;
 };
 
-class TSoundSystem {
+class SoundSystem {
   public:
     static constexpr int kMaxSounds = 100;
     static constexpr int kMaxSources = 64;
-    using LogFunction = void (*)(const std::string&);
 
     // Loads OpenAL, opens the default device, builds the source pool and loads sfx\sound.zqi.
-    explicit TSoundSystem(const std::string& libraryName = openal::kLibraryName, LogFunction log = LogLine);
-    ~TSoundSystem();
-    TSoundSystem(const TSoundSystem&) = delete;
-    TSoundSystem& operator=(const TSoundSystem&) = delete;
+    explicit SoundSystem(const SoundSettings& settings);
+    ~SoundSystem();
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
 
     void LoadSoundList(const std::string& filePath);
     void LoadSound(const std::string& name, bool loop, float volume, float pitch, bool isMusic);
@@ -49,7 +58,9 @@ class TSoundSystem {
     void FadeIn(std::string_view name, float speed);
     void StopAll();
     void UnloadSound(const std::string& name);
-    void Update();
+    // Once per frame: frameMs moves the fades, slowMotion (1 = normal speed) sets the pitch, levelMusic
+    // (the running level's music, empty outside a level) keeps its pitch.
+    void Update(float frameMs, float slowMotion, std::string_view levelMusic);
     // The level unload's last step: gives back the last table entry once UnloadSound has emptied it
     // (the level music). A list sound still loaded there is kept.
     void DropLastEntry();
@@ -60,35 +71,36 @@ class TSoundSystem {
     int PoolSize() const { return poolSize_; }
     // Entry n (1..Count) or nullptr; the object is nullptr for an entry UnloadSound emptied.
     const SoundEntry* Entry(int n) const { return Valid(n) ? &sounds_[n].entry : nullptr; }
-    const TAlObject* Object(int n) const { return Valid(n) ? &*sounds_[n].object : nullptr; }
-    const TAlBuffer* Buffer(int n) const { return Valid(n) ? &*sounds_[n].buffer : nullptr; }
+    const AudioSound* Object(int n) const { return Valid(n) ? &*sounds_[n].object : nullptr; }
+    const AudioBuffer* Buffer(int n) const { return Valid(n) ? &*sounds_[n].buffer : nullptr; }
     int SlotOwner(int slot) const { return slot >= 1 && slot <= poolSize_ ? pool_[slot].owner : 0; }
-    const TAlSource* SlotSource(int slot) const;
+    const AudioSource* SlotSource(int slot) const;
 
   private:
     struct Sound {
-        std::optional<TAlObject> object;
-        std::optional<TAlBuffer> buffer;
+        std::optional<AudioSound> object;
+        std::optional<AudioBuffer> buffer;
         SoundEntry entry;
     };
     struct Slot {
-        std::optional<TAlSource> source;
+        std::optional<AudioSource> source;
         int owner = 0; // last table entry that took the slot
     };
 
-    void StartOpenAL(const std::string& libraryName);
+    void StartOpenAL();
     void BuildPool();
     void SetListener();
     bool Valid(int n) const { return n >= 1 && n <= count_ && sounds_[n].object.has_value(); }
-    float ClassVolume(int n) const;
+    float ClassVolume(bool isMusic) const { return isMusic ? settings_.musicVolume : settings_.sfxVolume; }
     bool SlotBusy(int slot) const;
-    void Release(TAlSource& source);
-    void Release(TAlBuffer& buffer);
-    void UpdatePitch();
-    void UpdateFades();
+    void Release(AudioSource& source);
+    void Release(AudioBuffer& buffer);
+    void Log(const std::string& line) const;
+    void UpdatePitch(float slowMotion, std::string_view levelMusic);
+    void UpdateFades(float frameMs);
     void ApplyToBusySlots();
 
-    LogFunction log_;
+    SoundSettings settings_;
     bool ready_ = false;
     int count_ = 0;
     int poolSize_ = 0;

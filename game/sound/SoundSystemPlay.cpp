@@ -1,4 +1,4 @@
-// TSoundSystem: playing by name, fades, and the per-frame update. Nothing here allocates.
+// SoundSystem: playing by name, fades, and the per-frame update. Nothing here allocates.
 #include "game/sound/SoundSystem.h"
 
 namespace {
@@ -7,48 +7,44 @@ constexpr float kGainPerMs = 0.001f; // a fade moves gain by 1.0 per second at s
 // Sounds of bullet time itself and of dying keep their pitch while everything else slows down.
 constexpr std::string_view kFixedPitchSounds[] = {"btenter", "btexit", "serce", "dead"};
 
-float SlowMotionPitch(float slowmo) {
-    if (slowmo == 1.0f || slowmo <= 0.0f) return 1.0f;
-    const float pitch = 4.0f / slowmo;
+float SlowMotionPitch(float slowMotion) {
+    if (slowMotion == 1.0f || slowMotion <= 0.0f) return 1.0f;
+    const float pitch = 4.0f / slowMotion;
     return pitch > 1.0f ? 1.0f : pitch;
 }
 
 } // namespace
 
-int TSoundSystem::IndexOf(std::string_view name) const {
+int SoundSystem::IndexOf(std::string_view name) const {
     for (int n = 1; n <= count_; ++n)
         if (sounds_[n].object && sounds_[n].entry.name == name) return n;
     return -1;
 }
 
-float TSoundSystem::ClassVolume(int n) const {
-    return sounds_[n].entry.isMusic ? volMusic : volSfx;
-}
-
-const TAlSource* TSoundSystem::SlotSource(int slot) const {
+const AudioSource* SoundSystem::SlotSource(int slot) const {
     if (slot < 1 || slot > poolSize_ || !pool_[slot].source) return nullptr;
     return &*pool_[slot].source;
 }
 
-bool TSoundSystem::SlotBusy(int slot) const {
+bool SoundSystem::SlotBusy(int slot) const {
     if (!pool_[slot].source) return false;
     const ALint state = pool_[slot].source->State();
     return state == AL_PLAYING || state == AL_PAUSED;
 }
 
-int TSoundSystem::FindFreeSource() const {
+int SoundSystem::FindFreeSource() const {
     for (int slot = 1; slot <= poolSize_; ++slot)
         if (pool_[slot].source && !SlotBusy(slot)) return slot;
     return -1;
 }
 
-void TSoundSystem::Play(std::string_view name) {
+void SoundSystem::Play(std::string_view name) {
     const int n = IndexOf(name);
     if (n >= 0) PlayIndex(n);
 }
 
-void TSoundSystem::PlayIndex(int n) {
-    if (!Valid(n) || ClassVolume(n) <= 0) return;
+void SoundSystem::PlayIndex(int n) {
+    if (!Valid(n) || ClassVolume(sounds_[n].entry.isMusic) <= 0) return;
     Sound& s = sounds_[n];
     // Resume on its own source; a sound paused by a fade before it ever played has none yet.
     if (s.object->paused && s.object->source) {
@@ -58,10 +54,10 @@ void TSoundSystem::PlayIndex(int n) {
     }
     const int slot = FindFreeSource();
     if (slot < 0) {
-        log_("UWAGA !! BRAK SOURCA dla pliku" + std::to_string(n));
+        Log("UWAGA !! BRAK SOURCA dla pliku" + std::to_string(n));
         return;
     }
-    TAlSource& source = *pool_[slot].source;
+    AudioSource& source = *pool_[slot].source;
     source.AttachBuffer(s.buffer->id);
     pool_[slot].owner = n;
     s.object->source = &source;
@@ -70,27 +66,27 @@ void TSoundSystem::PlayIndex(int n) {
     s.object->Play();
 }
 
-void TSoundSystem::Stop(std::string_view name) {
+void SoundSystem::Stop(std::string_view name) {
     const int n = IndexOf(name);
     if (n >= 0) StopIndex(n);
 }
 
-void TSoundSystem::StopIndex(int n) {
-    if (!Valid(n) || ClassVolume(n) <= 0) return;
+void SoundSystem::StopIndex(int n) {
+    if (!Valid(n) || ClassVolume(sounds_[n].entry.isMusic) <= 0) return;
     sounds_[n].object->Stop();
 }
 
-bool TSoundSystem::IsPlaying(std::string_view name) const {
+bool SoundSystem::IsPlaying(std::string_view name) const {
     const int n = IndexOf(name);
     return n >= 0 && sounds_[n].object->playing;
 }
 
-bool TSoundSystem::IsFadingOut(std::string_view name) const {
+bool SoundSystem::IsFadingOut(std::string_view name) const {
     const int n = IndexOf(name);
     return n >= 0 && sounds_[n].entry.fadingOut;
 }
 
-void TSoundSystem::FadeOut(std::string_view name, bool stopAtEnd) {
+void SoundSystem::FadeOut(std::string_view name, bool stopAtEnd) {
     const int n = IndexOf(name);
     if (n < 0) return;
     Sound& s = sounds_[n];
@@ -100,7 +96,7 @@ void TSoundSystem::FadeOut(std::string_view name, bool stopAtEnd) {
     s.entry.stopAtEnd = stopAtEnd;
 }
 
-void TSoundSystem::FadeIn(std::string_view name, float speed) {
+void SoundSystem::FadeIn(std::string_view name, float speed) {
     const int n = IndexOf(name);
     if (n < 0) return;
     Sound& s = sounds_[n];
@@ -111,7 +107,7 @@ void TSoundSystem::FadeIn(std::string_view name, float speed) {
     if (s.object->paused || !s.object->playing) PlayIndex(n);
 }
 
-void TSoundSystem::StopAll() {
+void SoundSystem::StopAll() {
     for (int slot = 1; slot <= poolSize_; ++slot) {
         if (!SlotBusy(slot)) continue;
         const int owner = pool_[slot].owner;
@@ -131,30 +127,30 @@ void TSoundSystem::StopAll() {
     }
 }
 
-void TSoundSystem::Update() {
-    UpdatePitch();
-    UpdateFades();
+void SoundSystem::Update(float frameMs, float slowMotion, std::string_view levelMusic) {
+    UpdatePitch(slowMotion, levelMusic);
+    UpdateFades(frameMs);
     ApplyToBusySlots();
 }
 
-void TSoundSystem::UpdatePitch() {
-    const float pitch = SlowMotionPitch(p.slowmo);
+void SoundSystem::UpdatePitch(float slowMotion, std::string_view levelMusic) {
+    const float pitch = SlowMotionPitch(slowMotion);
     for (int n = 1; n <= count_; ++n)
         if (sounds_[n].object && sounds_[n].object->playing) sounds_[n].object->pitch = pitch;
     auto keepPitch = [&](std::string_view name) {
         const int n = IndexOf(name);
         if (n >= 0) sounds_[n].object->pitch = 1.0f;
     };
-    if (!levelMusicName.empty() && volMusic > 0) keepPitch(levelMusicName);
+    if (!levelMusic.empty() && settings_.musicVolume > 0) keepPitch(levelMusic);
     for (std::string_view name : kFixedPitchSounds)
         keepPitch(name);
 }
 
-void TSoundSystem::UpdateFades() {
+void SoundSystem::UpdateFades(float frameMs) {
     for (int n = 1; n <= count_; ++n) {
         Sound& s = sounds_[n];
         if (!s.object || !s.entry.fadingOut) continue;
-        const float g = s.object->gain - kGainPerMs * frameTime;
+        const float g = s.object->gain - kGainPerMs * frameMs;
         s.object->gain = g < 0 ? 0 : g;
         if (s.object->gain == 0) {
             s.object->Pause();
@@ -166,13 +162,13 @@ void TSoundSystem::UpdateFades() {
     for (int n = 1; n <= count_; ++n) {
         Sound& s = sounds_[n];
         if (!s.object || !s.entry.fadingIn) continue;
-        const float g = s.object->gain + kGainPerMs * frameTime * s.entry.fadeSpeed;
+        const float g = s.object->gain + kGainPerMs * frameMs * s.entry.fadeSpeed;
         s.object->gain = g > s.entry.targetGain ? s.entry.targetGain : g;
         if (s.object->gain >= s.entry.targetGain) s.entry.fadingIn = false;
     }
 }
 
-void TSoundSystem::ApplyToBusySlots() {
+void SoundSystem::ApplyToBusySlots() {
     for (int slot = 1; slot <= poolSize_; ++slot) {
         if (!SlotBusy(slot)) continue;
         const int owner = pool_[slot].owner;

@@ -5,13 +5,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-$root/build-fuzz}"
 seconds="${2:-0}"
-mkdir -p "$out"
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$root" \
-  "$root/tests/fuzz/wav_fuzz.cpp" "$root/game/sound/WavReader.cpp" -o "$out/wav_fuzz"
-clang++ -std=c++20 -O1 -I"$root" "$root/tests/fuzz/wav_fuzz.cpp" "$root/tests/fuzz/wav_fuzz_replay.cpp" \
-  "$root/game/sound/WavReader.cpp" -o "$out/wav_fuzz_replay"
-"$out/wav_fuzz_replay" --write-seeds "$out/wav_corpus"
-echo "built $out/wav_fuzz"
+# A build folder of its own: the reader is instrumented there, so it is never shared with a normal build.
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DBLOTVALE_FUZZ=ON -DBLOTVALE_BENCH=OFF >/dev/null
+cmake --build "$out" --target wav_fuzz wav_fuzz_replay
+fuzz="$out/tests/wav_fuzz"
+"$out/tests/wav_fuzz_replay" --write-seeds "$out/wav_corpus"
+echo "built $fuzz"
 if [ "$seconds" -gt 0 ]; then
-  "$out/wav_fuzz" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=512 "$out/wav_corpus"
+  "$fuzz" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=512 "$out/wav_corpus"
 fi

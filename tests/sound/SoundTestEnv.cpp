@@ -1,7 +1,5 @@
 #include "SoundTestEnv.h"
 
-#include "game/TypeDeclar.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,12 +62,6 @@ void SoundTest::SetUp() {
     dir_ = ProcessDir() + info->test_suite_name() + "." + info->name() + "/";
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ + "sfx");
-    gameDir = dir_;
-    volSfx = 1;
-    volMusic = 1;
-    frameTime = 0;
-    p = TPlayer{};
-    levelMusicName.clear();
     logLines.clear();
 }
 

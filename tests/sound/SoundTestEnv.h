@@ -21,7 +21,7 @@ std::string RecordingPath();
 // Points ALSOFT_CONF at a wave-writer configuration; called by main before any test.
 void ConfigureOpenAL();
 
-// A fresh game folder per test with an sfx/ folder; resets the game state the sound code reads.
+// A fresh game folder per test with an sfx/ folder, and an empty log.
 class SoundTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -42,9 +42,6 @@ TEST_F(SoundSystemTest, WithoutOpenALEveryOperationIsANoOp) {
             EXPECT_FALSE(sound->Ready()) << c.library;
             ASSERT_EQ(logLines.size(), 1u) << c.library;
             EXPECT_EQ(logLines[0], c.reason);
-            levelMusicName = "music_level1";
-            p.slowmo = 8;
-            frameTime = 16;
             sound->LoadSound("music_level1", true, 0.7f, 1.0f, true);
             sound->Play("shoot");
             sound->PlayIndex(1);
@@ -52,7 +49,7 @@ TEST_F(SoundSystemTest, WithoutOpenALEveryOperationIsANoOp) {
             sound->FadeOut("shoot", true);
             sound->Stop("shoot");
             sound->StopIndex(1);
-            sound->Update();
+            sound->Update(16, 8, "music_level1");
             sound->StopAll();
             sound->UnloadSound("music_level1");
             sound->DropLastEntry();
@@ -66,7 +63,6 @@ TEST_F(SoundSystemTest, WithoutOpenALEveryOperationIsANoOp) {
             EXPECT_EQ(FakeCounter(c.library, "FakeOpenALForbiddenCalls"), 0) << c.library;
             EXPECT_EQ(FakeCounter(c.library, "FakeOpenALOpenDevices"), 0) << c.library;
         }
-        levelMusicName.clear();
     }
 }
 
@@ -102,7 +98,7 @@ TEST_F(SoundSystemTest, APoolThatRunsShortKeepsTheSourcesItMade) {
         EXPECT_EQ(BusySlots(*sound), c.limit);
         EXPECT_EQ(CountLogged("UWAGA !! BRAK SOURCA dla pliku"), 4 - c.limit);
         EXPECT_TRUE(Logged("UWAGA !! BRAK SOURCA dla pliku4"));
-        sound->Update();
+        sound->Update(0, 1, "");
         sound->StopAll();
         EXPECT_EQ(BusySlots(*sound), 0);
     }

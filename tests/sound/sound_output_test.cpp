@@ -5,6 +5,7 @@
 #include "SoundSystemFixture.h"
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -21,20 +22,22 @@ class SoundOutput : public SoundSystemTest {
     void AddLoop(const std::string& name, double hz) {
         AddSound(name, Wav(1, 16, 22050, Sine16(hz, 22050, 1.0, kAmplitude)));
     }
-    // Frames as the game runs them: frameTime is the real time since the last frame, Update at the end.
-    static void RunFrames(TSoundSystem& sound, double seconds) {
+    // Frames as the game runs them: the step is the real time since the last frame, Update at the end.
+    static void RunFrames(SoundSystem& sound, double seconds, float slowMotion = 1,
+                          std::string_view levelMusic = "") {
         const auto start = Clock::now();
         auto last = start;
         while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             const auto now = Clock::now();
-            frameTime = static_cast<float>(std::chrono::duration<double, std::milli>(now - last).count());
+            const auto frameMs =
+                static_cast<float>(std::chrono::duration<double, std::milli>(now - last).count());
             last = now;
-            sound.Update();
+            sound.Update(frameMs, slowMotion, levelMusic);
         }
     }
     // Closing the device finishes the recording's header.
-    static Recording Finish(std::unique_ptr<TSoundSystem>& sound) {
+    static Recording Finish(std::unique_ptr<SoundSystem>& sound) {
         sound.reset();
         Recording r = ReadRecording(RecordingPath());
         EXPECT_EQ(r.rate, 44100);
@@ -102,12 +105,10 @@ TEST_F(SoundOutput, InBulletTimeEffectsDropAnOctaveButHeartAndMusicDoNot) {
     WriteList("[1]\nname=shoot\nloop=1\n[2]\nname=serce\nloop=1\n");
     auto sound = Start();
     sound->LoadSound("music_level1", true, 1.0f, 1.0f, true);
-    levelMusicName = "music_level1";
-    p.slowmo = 8;
     for (const char* name : {"shoot", "serce", "music_level1"})
         sound->Play(name);
-    sound->Update(); // the same frame: the mixer hears the slowed pitch from the start
-    RunFrames(*sound, 0.6);
+    sound->Update(0, 8, "music_level1"); // the same frame: the mixer hears the slowed pitch from the start
+    RunFrames(*sound, 0.6, 8, "music_level1");
     const Recording r = Finish(sound);
     const double from = FirstTimeAbove(r, kSineRms / 4) + 0.05;
     const double to = Length(r) - 0.02;
@@ -130,13 +131,12 @@ TEST_F(SoundOutput, WithEffectsAtZeroOnlyTheLevelMusicIsHeard) {
     AddLoop("shoot", 1000);
     AddLoop("music_level2", 3200);
     WriteList("[1]\nname=shoot\nloop=1\n");
-    volSfx = 0;
+    settings_.sfxVolume = 0;
     auto sound = Start();
     sound->LoadSound("music_level2", true, 0.7f, 1.0f, true);
-    levelMusicName = "music_level2";
     sound->FadeIn("music_level2", 1.0f);
     sound->Play("shoot");
-    RunFrames(*sound, 1.2);
+    RunFrames(*sound, 1.2, 1, "music_level2");
     const Recording r = Finish(sound);
     const double full = FirstTimeAbove(r, 0.95 * 0.7 * kSineRms);
     ASSERT_GT(full, 0);

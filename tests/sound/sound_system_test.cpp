@@ -15,10 +15,10 @@ TEST_F(SoundSystemTest, StartUpBuildsThePoolAndLoadsTheListInSectionOrder) {
     AddTone("b");
     AddTone("c");
     WriteList("[3]\nname=b\n[1]\nname=a\npitch=2\n[7]\nname=c\nvol=0.5\nloop=1\n");
-    volSfx = 0.8f;
+    settings_.sfxVolume = 0.8f;
     auto sound = Start();
     ASSERT_TRUE(sound->Ready());
-    EXPECT_EQ(sound->PoolSize(), TSoundSystem::kMaxSources);
+    EXPECT_EQ(sound->PoolSize(), SoundSystem::kMaxSources);
     EXPECT_TRUE(Logged("tworze sourca1"));
     EXPECT_TRUE(Logged("tworze sourca64"));
     EXPECT_TRUE(Logged("source max64"));
@@ -36,13 +36,25 @@ TEST_F(SoundSystemTest, StartUpBuildsThePoolAndLoadsTheListInSectionOrder) {
     EXPECT_FALSE(EntryAt(*sound, 3).isMusic);
 }
 
+TEST_F(SoundSystemTest, WithoutALogTheLinesGoNowhere) {
+    AddTone("shoot");
+    WriteList("[1]\nname=shoot\n");
+    settings_.log = nullptr;
+    auto sound = Start();
+    ASSERT_TRUE(sound->Ready());
+    EXPECT_EQ(sound->Count(), 1);
+    sound->UnloadSound("shoot");
+    EXPECT_EQ(sound->IndexOf("shoot"), -1);
+    EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(SoundSystemTest, AMissingListShowsTheMessageAndTheGameGoesOn) {
     auto sound = Start();
     EXPECT_EQ(platform::LastMessage(), "brak pliku z listą dzwięków");
     EXPECT_TRUE(sound->Ready());
     EXPECT_EQ(sound->Count(), 0);
     sound->Play("shoot");
-    sound->Update();
+    sound->Update(0, 1, "");
     EXPECT_EQ(BusySlots(*sound), 0);
 }
 
@@ -79,7 +91,7 @@ TEST_F(SoundSystemTest, SoundsThatCannotBeLoadedAreSkippedWithALogLine) {
 
 TEST_F(SoundSystemTest, TheHundredAndFirstEntryIsRefused) {
     std::string list;
-    for (int i = 1; i <= TSoundSystem::kMaxSounds; ++i) {
+    for (int i = 1; i <= SoundSystem::kMaxSounds; ++i) {
         AddTone("s" + std::to_string(i), 440, 0.01);
         list += "[" + std::to_string(i) + "]\nname=s" + std::to_string(i) + "\n";
     }
@@ -116,9 +128,9 @@ TEST_F(SoundSystemTest, AFullPoolDropsTheRequestWithALogLine) {
     AddTone("b", 440, 2.0);
     WriteList("[1]\nname=a\n[2]\nname=b\n");
     auto sound = Start();
-    for (int i = 0; i < TSoundSystem::kMaxSources; ++i)
+    for (int i = 0; i < SoundSystem::kMaxSources; ++i)
         sound->Play("a");
-    EXPECT_EQ(BusySlots(*sound), TSoundSystem::kMaxSources);
+    EXPECT_EQ(BusySlots(*sound), SoundSystem::kMaxSources);
     EXPECT_EQ(sound->FindFreeSource(), -1);
     sound->Play("b");
     EXPECT_TRUE(Logged("UWAGA !! BRAK SOURCA dla pliku2"));
@@ -141,7 +153,7 @@ TEST_F(SoundSystemTest, WithEffectsAtZeroOnlyTheLevelMusicExists) {
     AddTone("shoot");
     AddTone("music_level2");
     WriteList("[1]\nname=shoot\n");
-    volSfx = 0;
+    settings_.sfxVolume = 0;
     auto sound = Start();
     EXPECT_EQ(sound->Count(), 0);
     EXPECT_FALSE(Logged("Loading sound : shoot"));
@@ -156,7 +168,7 @@ TEST_F(SoundSystemTest, WithEffectsAtZeroOnlyTheLevelMusicExists) {
 
 TEST_F(SoundSystemTest, WithMusicAtZeroTheLevelPlaysWithoutMusic) {
     AddTone("music_level2");
-    volMusic = 0;
+    settings_.musicVolume = 0;
     auto sound = Start();
     sound->LoadSound("music_level2", true, 0.7f, 1.0f, true);
     EXPECT_EQ(sound->IndexOf("music_level2"), -1);
@@ -172,27 +184,25 @@ TEST_F(SoundSystemTest, AFadeOutPausesAndAFadeInResumesOnTheSameSource) {
     sound->FadeIn("music_menu", 2.0f);
     EXPECT_FLOAT_EQ(ObjectAt(*sound, 1).gain, 0.0f);
     EXPECT_EQ(sound->SlotOwner(1), 1);
-    frameTime = 100;
     const float rising[] = {0.2f, 0.4f, 0.5f};
     for (float expected : rising) {
-        sound->Update();
+        sound->Update(100, 1, "");
         EXPECT_FLOAT_EQ(ObjectAt(*sound, 1).gain, expected);
     }
     EXPECT_FALSE(EntryAt(*sound, 1).fadingIn);
 
     sound->FadeIn("music_menu", 1.0f); // already playing: only the gain ramps again
     EXPECT_EQ(BusySlots(*sound), 1);
-    sound->Update();
+    sound->Update(100, 1, "");
     EXPECT_FLOAT_EQ(ObjectAt(*sound, 1).gain, 0.1f);
     for (int i = 0; i < 10; ++i)
-        sound->Update();
+        sound->Update(100, 1, "");
 
     sound->FadeOut("music_menu", false);
     EXPECT_TRUE(sound->IsFadingOut("music_menu"));
-    frameTime = 250;
-    sound->Update();
+    sound->Update(250, 1, "");
     EXPECT_FLOAT_EQ(ObjectAt(*sound, 1).gain, 0.25f);
-    sound->Update();
+    sound->Update(250, 1, "");
     EXPECT_FALSE(sound->IsFadingOut("music_menu"));
     EXPECT_TRUE(ObjectAt(*sound, 1).paused);
     EXPECT_TRUE(sound->IsPlaying("music_menu"));
@@ -204,8 +214,8 @@ TEST_F(SoundSystemTest, AFadeOutPausesAndAFadeInResumesOnTheSameSource) {
     EXPECT_EQ(BusySlots(*sound), 1);
 
     sound->FadeOut("music_menu", true);
-    sound->Update();
-    sound->Update();
+    sound->Update(250, 1, "");
+    sound->Update(250, 1, "");
     EXPECT_FALSE(sound->IsPlaying("music_menu"));
     EXPECT_EQ(BusySlots(*sound), 0);
 }
@@ -216,7 +226,6 @@ TEST_F(SoundSystemTest, BulletTimeLowersThePitchOfEffectsOnly) {
     WriteList("[1]\nname=shoot\n[2]\nname=serce\n[3]\nname=btenter\n[4]\nname=dead\n");
     auto sound = Start();
     sound->LoadSound("music_level1", true, 0.7f, 1.0f, true);
-    levelMusicName = "music_level1";
     for (const char* name : {"shoot", "serce", "btenter", "dead", "music_level1"})
         sound->Play(name);
     struct Case {
@@ -224,8 +233,7 @@ TEST_F(SoundSystemTest, BulletTimeLowersThePitchOfEffectsOnly) {
     };
     const Case cases[] = {{8, 0.5f}, {5, 0.8f}, {4, 1.0f}, {2, 1.0f}, {1, 1.0f}, {0, 1.0f}};
     for (const Case& c : cases) {
-        p.slowmo = c.slowmo;
-        sound->Update();
+        sound->Update(0, c.slowmo, "music_level1");
         EXPECT_FLOAT_EQ(ObjectAt(*sound, 1).pitch, c.pitch) << "slowmo " << c.slowmo;
         EXPECT_FLOAT_EQ(SourcePitch(*sound, "shoot"), c.pitch) << "slowmo " << c.slowmo;
         for (const char* fixed : {"serce", "btenter", "dead", "music_level1"})
@@ -241,9 +249,7 @@ TEST_F(SoundSystemTest, StopAllRestoresAFadeOutAndKeepsAFadeInWhereItWas) {
     sound->Play("a");
     sound->FadeIn("b", 1.0f);
     sound->FadeOut("a", false);
-    p.slowmo = 8;
-    frameTime = 300;
-    sound->Update();
+    sound->Update(300, 8, "");
     EXPECT_FLOAT_EQ(ObjectAt(*sound, 1).gain, 0.7f);
     EXPECT_FLOAT_EQ(ObjectAt(*sound, 2).gain, 0.3f);
     sound->StopAll();
@@ -275,7 +281,7 @@ TEST_F(SoundSystemTest, UnloadingTheLevelMusicGivesBackItsEntryAndSource) {
     EXPECT_EQ(sound->Object(2), nullptr);
     EXPECT_EQ(SlotState(*sound, 2), AL_INITIAL); // a fresh source: the stopped one was replaced
     EXPECT_FALSE(Logged("Cannot delete Buffer"));
-    sound->Update(); // skips the emptied entry and its slots
+    sound->Update(0, 1, ""); // skips the emptied entry and its slots
     sound->DropLastEntry();
     EXPECT_EQ(sound->Count(), 1);
     sound->DropLastEntry(); // a list sound is never dropped
@@ -302,8 +308,7 @@ TEST_F(SoundSystemTest, AFadeOutBeforeTheFirstPlayDoesNotSilenceTheSoundForGood)
     WriteList("[1]\nname=music_menu\nloop=1\n");
     auto sound = Start();
     sound->FadeOut("music_menu", false);
-    frameTime = 2000;
-    sound->Update();
+    sound->Update(2000, 1, "");
     EXPECT_FALSE(sound->IsFadingOut("music_menu"));
     sound->FadeIn("music_menu", 1.0f);
     EXPECT_EQ(BusySlots(*sound), 1);

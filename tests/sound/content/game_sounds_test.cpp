@@ -11,7 +11,7 @@ using namespace soundtest;
 TEST_F(SoundSystemTest, TheGeneratedSfxFolderLoadsEverySound) {
     std::string error;
     ASSERT_TRUE(content::GenerateAudio(dir_, error)) << error;
-    volSfx = 0.5f;
+    settings_.sfxVolume = 0.5f;
     auto sound = Start();
     EXPECT_EQ(CountLogged("blad pliku"), 0);
     EXPECT_EQ(CountLogged("brak pliku"), 0);
@@ -28,16 +28,14 @@ TEST_F(SoundSystemTest, TheGeneratedSfxFolderLoadsEverySound) {
         const std::string music = std::string(gamedata::kLevelMusicPrefix) + std::to_string(level);
         sound->LoadSound(music, true, 0.7f, 1.0f, true);
         ASSERT_EQ(sound->IndexOf(music), listed + 1) << music;
-        levelMusicName = music;
         sound->FadeIn(music, 1.0f);
         sound->FadeIn(gamedata::kDefaultAmbient, 1.0f);
-        sound->Update();
+        sound->Update(0, 1, music);
         EXPECT_TRUE(sound->IsPlaying(music));
         EXPECT_TRUE(sound->IsPlaying(gamedata::kDefaultAmbient));
         sound->StopAll();
         sound->UnloadSound(music);
         sound->DropLastEntry();
-        levelMusicName.clear();
         EXPECT_EQ(sound->Count(), listed);
     }
     EXPECT_EQ(CountLogged("Cannot"), 0);

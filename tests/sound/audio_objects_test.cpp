@@ -10,7 +10,7 @@ namespace {
 
 using namespace soundtest;
 
-class AlObjects : public SoundTest {
+class AudioObjects : public SoundTest {
   protected:
     void SetUp() override {
         SoundTest::SetUp();
@@ -19,19 +19,19 @@ class AlObjects : public SoundTest {
     }
     void TearDown() override { openal::ExitOpenAL(); }
     std::string Message(const std::string& file) {
-        TAlBuffer buffer;
+        AudioBuffer buffer;
         try {
             buffer.LoadWave(file);
-        } catch (const EAlError& e) {
+        } catch (const AudioError& e) {
             return e.what();
         }
         return "";
     }
 };
 
-TEST_F(AlObjects, ABufferTakesTheWaveData) {
+TEST_F(AudioObjects, ABufferTakesTheWaveData) {
     AddTone("tone", 440, 0.25);
-    TAlBuffer buffer;
+    AudioBuffer buffer;
     buffer.loop = 1;
     buffer.LoadWave(SfxPath("tone.wav"));
     EXPECT_EQ(buffer.format, AL_FORMAT_MONO16);
@@ -43,7 +43,7 @@ TEST_F(AlObjects, ABufferTakesTheWaveData) {
     buffer.Release();
 }
 
-TEST_F(AlObjects, RefusedWaveDataRaisesTheFixedMessages) {
+TEST_F(AudioObjects, RefusedWaveDataRaisesTheFixedMessages) {
     AddSound("sixchannels", Wav(6, 16, 8000, Bytes(24, 0)));
     AddSound("odd16", Wav(1, 16, 8000, Bytes(7, 0)));
     Bytes cut = WavHeader(1, 16, 8000);
@@ -56,36 +56,36 @@ TEST_F(AlObjects, RefusedWaveDataRaisesTheFixedMessages) {
     EXPECT_EQ(Message(SfxPath("missing.wav")), "Cannot read wave file: cannot open file");
 }
 
-TEST_F(AlObjects, DeletingTwiceIsNotAttempted) {
-    TAlSource source;
+TEST_F(AudioObjects, DeletingTwiceIsNotAttempted) {
+    AudioSource source;
     source.Release();
     EXPECT_NO_THROW(source.Release());
-    TAlBuffer buffer;
+    AudioBuffer buffer;
     buffer.Release();
     EXPECT_NO_THROW(buffer.Release());
 }
 
-TEST_F(AlObjects, DeletingABufferInUseRaisesItsMessage) {
+TEST_F(AudioObjects, DeletingABufferInUseRaisesItsMessage) {
     AddTone("tone", 440, 0.5);
-    TAlBuffer buffer;
+    AudioBuffer buffer;
     buffer.LoadWave(SfxPath("tone.wav"));
-    TAlSource source;
+    AudioSource source;
     source.AttachBuffer(buffer.id);
     try {
         buffer.Release();
         FAIL() << "a buffer attached to a source cannot be deleted";
-    } catch (const EAlError& e) {
+    } catch (const AudioError& e) {
         EXPECT_STREQ(e.what(), "Cannot delete Buffer");
     }
 }
 
-TEST_F(AlObjects, PauseResumesAndStopClearsBothFlags) {
+TEST_F(AudioObjects, PauseResumesAndStopClearsBothFlags) {
     AddTone("tone", 440, 2.0);
-    TAlBuffer buffer;
+    AudioBuffer buffer;
     buffer.LoadWave(SfxPath("tone.wav"));
-    TAlSource source;
+    AudioSource source;
     source.AttachBuffer(buffer.id);
-    TAlObject sound;
+    AudioSound sound;
     sound.buffer = &buffer;
     sound.source = &source;
     sound.ApplyParams();
@@ -105,13 +105,13 @@ TEST_F(AlObjects, PauseResumesAndStopClearsBothFlags) {
     EXPECT_EQ(source.State(), AL_STOPPED);
 }
 
-TEST_F(AlObjects, ASoundThatEndsByItselfKeepsItsPlayingFlag) {
+TEST_F(AudioObjects, ASoundThatEndsByItselfKeepsItsPlayingFlag) {
     AddTone("blip", 440, 0.02);
-    TAlBuffer buffer;
+    AudioBuffer buffer;
     buffer.LoadWave(SfxPath("blip.wav"));
-    TAlSource source;
+    AudioSource source;
     source.AttachBuffer(buffer.id);
-    TAlObject sound;
+    AudioSound sound;
     sound.buffer = &buffer;
     sound.source = &source;
     sound.Play();
@@ -121,13 +121,13 @@ TEST_F(AlObjects, ASoundThatEndsByItselfKeepsItsPlayingFlag) {
     EXPECT_TRUE(sound.playing);
 }
 
-TEST_F(AlObjects, ParametersReachTheSource) {
+TEST_F(AudioObjects, ParametersReachTheSource) {
     AddTone("tone");
-    TAlBuffer buffer;
+    AudioBuffer buffer;
     buffer.LoadWave(SfxPath("tone.wav"));
     buffer.loop = 1;
-    TAlSource source;
-    TAlObject sound;
+    AudioSource source;
+    AudioSound sound;
     sound.buffer = &buffer;
     sound.source = &source;
     sound.pitch = 0.5f;
