@@ -36,7 +36,7 @@ struct NullEngine {
 
 // 20,000 objects of four kinds spread over the level's 1024 units and 100 of depth, drawn from one
 // camera position per iteration as the player walks.
-void BM_RysujObiekty20000(benchmark::State& state) {
+void BM_DrawLevelObjects20000(benchmark::State& state) {
     NullEngine engine;
     for (int kind = 1; kind <= 4; ++kind)
         game.levelTables.kinds[kind].mesh = game.scene->CreateBillboard(0, "obj", 1, 1);
@@ -71,7 +71,7 @@ void BM_RysujObiekty20000(benchmark::State& state) {
         game.scene->DestroyMesh(game.levelTables.kinds[kind].mesh);
     game.levelTables.objectCount = 0;
 }
-BENCHMARK(BM_RysujObiekty20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLevelObjects20000)->Unit(benchmark::kMicrosecond);
 
 // Texture set plus level from the built data tree (image decoding included, no GL upload).
 void BM_LoadLevel(benchmark::State& state) {

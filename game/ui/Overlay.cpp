@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "engine/Color.h"
-#include "engine/Math.h"
-#include "engine/MaterialFactory.h"
-#include "engine/TextureFactory.h"
 #include "engine/RenderSurface.h"
 #include "engine/Screen2D.h"
 #include "game/GameState.h"

@@ -1,9 +1,5 @@
 #include "game/world/LevelTextures.h"
 
-#include "engine/Color.h"
-#include "engine/Math.h"
-#include "engine/MaterialFactory.h"
-#include "engine/TextureFactory.h"
 #include "engine/TextureFactory.h"
 #include "game/world/LevelTables.h"
 #include "game/ui/LoadingScreen.h"

@@ -1,9 +1,6 @@
 #include "game/world/WorldDrawing.h"
 
 #include "engine/Color.h"
-#include "engine/Math.h"
-#include "engine/MaterialFactory.h"
-#include "engine/TextureFactory.h"
 #include "engine/Mesh.h"
 #include "game/player/Pickups.h"
 #include "game/world/LevelTables.h"

@@ -2,12 +2,7 @@
 // The game's run-long engine objects over the null back end, for tests of game units that draw.
 #include "TestGameDir.h"
 #include "engine/Engine.h"
-#include "engine/Color.h"
-#include "engine/Math.h"
-#include "engine/MaterialFactory.h"
-#include "engine/TextureFactory.h"
 #include "engine/Scene.h"
-#include "engine/TextureFactory.h"
 #include "game/shell/EngineObjects.h"
 #include "game/GameState.h"
 

@@ -1,4 +1,5 @@
 #include "NullGame.h"
+#include "engine/Color.h"
 #include "game/world/ParticleSystem.h"
 
 #include <gtest/gtest.h>

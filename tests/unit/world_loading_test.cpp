@@ -1,4 +1,5 @@
 #include "NullGame.h"
+#include "engine/TextureFactory.h"
 #include "engine/Landscape.h"
 #include "engine/Scene.h"
 #include "game/world/LevelTables.h"
