@@ -1,8 +1,8 @@
-#include "Atmosphere.h"
+#include "engine/Atmosphere.h"
 
 #include <algorithm>
 
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "Engine.h"
+#include "engine/Engine.h"
 
 #include <stb_image_write.h>
 
-#include "EngineStats.h"
-#include "backend/BackendFactory.h"
-#include "backend/null/NullBackend.h"
-#include "core/EngineContext.h"
-#include "render2d/FpsOverlay.h"
-#include "scene3d/World3D.h"
+#include "engine/EngineStats.h"
+#include "engine/backend/BackendFactory.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/EngineContext.h"
+#include "engine/render2d/FpsOverlay.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

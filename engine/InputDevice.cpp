@@ -1,6 +1,6 @@
-#include "InputDevice.h"
+#include "engine/InputDevice.h"
 
-#include "core/EngineContext.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 

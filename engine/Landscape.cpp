@@ -1,13 +1,13 @@
-#include "Landscape.h"
+#include "engine/Landscape.h"
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <vector>
 
-#include "core/EngineContext.h"
-#include "scene3d/TerrainModel.h"
-#include "scene3d/World3D.h"
+#include "engine/core/EngineContext.h"
+#include "engine/scene3d/TerrainModel.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

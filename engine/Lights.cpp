@@ -1,9 +1,9 @@
-#include "Lights.h"
+#include "engine/Lights.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "MaterialFactory.h"
+#include "engine/MaterialFactory.h"
 
-#include "core/EngineContext.h"
-#include "scene3d/World3D.h"
+#include "engine/core/EngineContext.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "Mesh.h"
+#include "engine/Mesh.h"
 
 #include <algorithm>
 
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "scene3d/DrawRecord.h"
-#include "scene3d/SkyShape.h"
+#include "engine/scene3d/DrawRecord.h"
+#include "engine/scene3d/SkyShape.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "Scene.h"
+#include "engine/Scene.h"
 
 #include <algorithm>
 
-#include "Mesh.h"
-#include "RenderSurface.h"
-#include "core/EngineContext.h"
+#include "engine/Mesh.h"
+#include "engine/RenderSurface.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 

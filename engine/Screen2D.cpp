@@ -1,14 +1,14 @@
-#include "Screen2D.h"
+#include "engine/Screen2D.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "BitmapParts.h"
-#include "core/EngineContext.h"
-#include "render2d/BatchShape.h"
-#include "render2d/BlendModes.h"
-#include "scene3d/World3D.h"
+#include "engine/BitmapParts.h"
+#include "engine/core/EngineContext.h"
+#include "engine/render2d/BatchShape.h"
+#include "engine/render2d/BlendModes.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "Text2D.h"
+#include "engine/Text2D.h"
 
-#include "core/EngineContext.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "TextureFactory.h"
+#include "engine/TextureFactory.h"
 
-#include "core/EngineContext.h"
-#include "image/AlphaOutline.h"
-#include "image/ImageFile.h"
-#include "image/ImageOps.h"
+#include "engine/core/EngineContext.h"
+#include "engine/image/AlphaOutline.h"
+#include "engine/image/ImageFile.h"
+#include "engine/image/ImageOps.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // key events, held keys by scan code, the absolute cursor, accumulated movement, buttons and wheel.
 #include <array>
 
-#include "InputDevice.h"
+#include "engine/InputDevice.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "render2d/BlendModes.h"
+#include "engine/render2d/BlendModes.h"
 
 namespace engine {
 namespace {

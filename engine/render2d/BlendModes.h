@@ -10,7 +10,7 @@
 //   (7, 5) tint (screen blend): result = dst + src * srcAlpha * (1 - dst), which washes the picture
 //          towards the colour by its alpha and never darkens it.
 // A third argument of 0 returns to the current alpha preset.
-#include "backend/Backend.h"
+#include "engine/backend/Backend.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "scene3d/FrameBuilder.h"
+#include "engine/scene3d/FrameBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "core/TextureRegistry.h"
-#include "render2d/Batch2D.h"
-#include "scene3d/Billboard.h"
-#include "scene3d/SkyShape.h"
-#include "scene3d/TerrainModel.h"
-#include "scene3d/World3D.h"
+#include "engine/core/TextureRegistry.h"
+#include "engine/render2d/Batch2D.h"
+#include "engine/scene3d/Billboard.h"
+#include "engine/scene3d/SkyShape.h"
+#include "engine/scene3d/TerrainModel.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 namespace {

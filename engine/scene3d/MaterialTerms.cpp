@@ -1,7 +1,7 @@
 // The colour terms of materials (names and indexes are kept in MaterialFactory.cpp).
-#include "MaterialFactory.h"
-#include "core/EngineContext.h"
-#include "scene3d/World3D.h"
+#include "engine/MaterialFactory.h"
+#include "engine/core/EngineContext.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

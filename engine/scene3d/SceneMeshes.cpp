@@ -1,9 +1,9 @@
 // The scene's meshes and projection (the render-surface half of Scene is in Scene.cpp).
 #include <algorithm>
 
-#include "Mesh.h"
-#include "Scene.h"
-#include "scene3d/World3D.h"
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // The render surface's own projection (its camera is a member).
-#include "RenderSurface.h"
+#include "engine/RenderSurface.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/Frame3D.h"
-#include "formats/LandscapeFormat.h"
+#include "engine/backend/Frame3D.h"
+#include "engine/formats/LandscapeFormat.h"
 
 namespace engine {
 

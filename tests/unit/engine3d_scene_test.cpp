@@ -3,20 +3,20 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "EngineStats.h"
-#include "Atmosphere.h"
-#include "Camera.h"
-#include "Color.h"
-#include "Math.h"
-#include "Landscape.h"
-#include "Lights.h"
-#include "MaterialFactory.h"
-#include "Mesh.h"
-#include "RenderSurface.h"
-#include "Scene.h"
-#include "Screen2D.h"
+#include "engine/EngineStats.h"
+#include "engine/Atmosphere.h"
+#include "engine/Camera.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/Landscape.h"
+#include "engine/Lights.h"
+#include "engine/MaterialFactory.h"
+#include "engine/Mesh.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
+#include "engine/Screen2D.h"
 #include "engine3d_test_support.h"
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "EngineStats.h"
-#include "BitmapParts.h"
-#include "Color.h"
-#include "Math.h"
-#include "InputDevice.h"
-#include "RenderSurface.h"
-#include "Scene.h"
-#include "Screen2D.h"
-#include "Text2D.h"
-#include "TextureFactory.h"
+#include "engine/EngineStats.h"
+#include "engine/BitmapParts.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/InputDevice.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
+#include "engine/Screen2D.h"
+#include "engine/Text2D.h"
+#include "engine/TextureFactory.h"
 #include "engine_test_support.h"
 
 namespace {

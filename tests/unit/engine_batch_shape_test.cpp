@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "Color.h"
-#include "Math.h"
-#include "Screen2D.h"
-#include "TextureFactory.h"
-#include "core/EngineContext.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/Screen2D.h"
+#include "engine/TextureFactory.h"
+#include "engine/core/EngineContext.h"
 #include "engine_test_support.h"
-#include "render2d/BatchShape.h"
+#include "engine/render2d/BatchShape.h"
 
 namespace {
 

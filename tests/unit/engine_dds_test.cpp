@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_test_support.h"
-#include "image/DdsDecoder.h"
+#include "engine/image/DdsDecoder.h"
 
 using enginetest::Argb32;
 using enginetest::DdsLayout;

@@ -1,6 +1,6 @@
-#include "backend/null/NullBackend.h"
+#include "engine/backend/null/NullBackend.h"
 
-#include "backend/Frame3D.h"
+#include "engine/backend/Frame3D.h"
 
 namespace engine {
 
