@@ -50,7 +50,6 @@ void ResetContext() {
     c.lastCapture.clear();
     c.captureWidth = c.captureHeight = 0;
     c.captureValid = false;
-    c.keepLastFrame = false;
     ResetWorld3D();
 }
 

@@ -49,7 +49,6 @@ struct EngineContext {
     std::vector<uint8_t> lastCapture; // RGBA, top row first
     int captureWidth = 0, captureHeight = 0;
     bool captureValid = false;
-    bool keepLastFrame = false;
 };
 
 EngineContext& Ctx();

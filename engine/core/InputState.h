@@ -19,7 +19,6 @@ class InputState {
     int TakeKeys(KeyEvent* out, int max);
     bool KeyDown(int scanCode) const;
     void ClearQueue();
-    int Queued() const { return count_; }
 
     // One pointer motion as a window reports it: the new position and the movement that led there.
     void Motion(int x, int y, int dx, int dy);

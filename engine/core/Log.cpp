@@ -4,9 +4,8 @@
 
 namespace engine {
 
-void Log::Configure(bool enabled, bool detailed, bool append) {
+void Log::Configure(bool enabled, bool append) {
     enabled_ = enabled;
-    detailed_ = detailed;
     append_ = append;
 }
 
