@@ -18,7 +18,6 @@ void Atmosphere::SetFogRange(float start, float end, float) {
     w.fogEnd = end;
 }
 
-
 void Atmosphere::SetFogEnable(bool on) {
     World3D().fogOn = on;
 }

@@ -37,7 +37,6 @@ Landscape::~Landscape() {
     Destroy();
 }
 
-
 bool Landscape::LoadHeightMap(const std::string& path, int) {
     const std::string resolved = ResolvePath(path);
     std::vector<uint8_t> bytes;

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 TextureFactory::TextureFactory() : owner_(Ctx().nextOwner++) {}
 
 TextureFactory::~TextureFactory() {
@@ -19,7 +18,7 @@ void TextureFactory::SetTextureMode(int mode) {
 }
 
 int TextureFactory::LoadTexture(const std::string& path, const std::string& key, int width, int height,
-                                   uint32_t colorKey, int, int) {
+                                uint32_t colorKey, int, int) {
     EngineContext& c = Ctx();
     const std::string resolved = ResolvePath(path);
     Image image;

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/EngineStats.h"
-#include "engine/Engine.h"
 #include "engine/Color.h"
-#include "engine/Math.h"
+#include "engine/Engine.h"
+#include "engine/EngineStats.h"
 #include "engine/InputDevice.h"
+#include "engine/Math.h"
 #include "engine/RenderSurface.h"
 #include "engine/Scene.h"
 #include "engine/Screen2D.h"

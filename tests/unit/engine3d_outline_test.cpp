@@ -7,8 +7,8 @@
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
 #include "engine/core/EngineContext.h"
-#include "engine3d_test_support.h"
 #include "engine/image/AlphaOutline.h"
+#include "engine3d_test_support.h"
 
 namespace {
 

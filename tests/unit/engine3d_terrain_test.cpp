@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "engine/Landscape.h"
-#include "engine3d_test_support.h"
 #include "engine/scene3d/TerrainModel.h"
+#include "engine3d_test_support.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/EngineStats.h"
 #include "engine/BitmapParts.h"
 #include "engine/Color.h"
-#include "engine/Math.h"
+#include "engine/EngineStats.h"
 #include "engine/InputDevice.h"
+#include "engine/Math.h"
 #include "engine/RenderSurface.h"
 #include "engine/Scene.h"
 #include "engine/Screen2D.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Color.h"
-#include "engine/Math.h"
 #include "engine/MaterialFactory.h"
+#include "engine/Math.h"
 #include "engine/TextureFactory.h"
 #include "engine_test_support.h"
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineStats.h"
 #include "engine/Atmosphere.h"
 #include "engine/Camera.h"
-#include "engine/Engine.h"
 #include "engine/Color.h"
-#include "engine/Math.h"
+#include "engine/Engine.h"
+#include "engine/EngineStats.h"
 #include "engine/Landscape.h"
 #include "engine/Lights.h"
 #include "engine/MaterialFactory.h"
+#include "engine/Math.h"
 #include "engine/Mesh.h"
 #include "engine/RenderSurface.h"
 #include "engine/Scene.h"
