@@ -19,6 +19,10 @@ def run(rule, tree):
         return done.returncode, [line.split(": ")[0] for line in done.stdout.splitlines()]
 
 
+def empty(*paths):
+    return {path: "" for path in paths}
+
+
 class Includes(unittest.TestCase):
     def test_allowed_directions_pass(self):
         code, _ = run("includes", {
@@ -35,10 +39,7 @@ class Includes(unittest.TestCase):
 
     def test_each_forbidden_direction_is_reported_by_line(self):
         code, where = run("includes", {
-            "game/G.h": "",
-            "tools/T.h": "",
-            "engine/E.h": "",
-            "platform/P.h": "",
+            **empty("game/G.h", "tools/T.h", "engine/E.h", "platform/P.h"),
             "engine/a/E2.cpp": '#include <vector>\n#include "../../game/G.h"\n',
             "platform/P.cpp": '#include <tools/T.h>\n',
             "gamedata/D.h": '#include "platform/P.h"\n#include "engine/E.h"\n',
@@ -51,8 +52,7 @@ class Includes(unittest.TestCase):
 
     def test_engine_headers_are_named_from_the_root(self):
         code, where = run("includes", {
-            "engine/E.h": "",
-            "engine/core/C.h": "",
+            **empty("engine/E.h", "engine/core/C.h"),
             "engine/E.cpp": '#include "E.h"\n#include "core/C.h"\n',
             "game/G.cpp": '#include "engine/E.h"\n#include "core/C.h"\n',
         })
@@ -62,19 +62,12 @@ class Includes(unittest.TestCase):
 
 class BaseNames(unittest.TestCase):
     def test_a_header_and_its_source_side_by_side_pass(self):
-        code, _ = run("basenames", {"game/Menu.h": "", "game/Menu.cpp": "", "engine/Mesh.h": ""})
+        code, _ = run("basenames", empty("game/Menu.h", "game/Menu.cpp", "engine/Mesh.h"))
         self.assertEqual(code, 0)
 
     def test_clashes_across_folders_are_reported(self):
-        code, where = run("basenames", {
-            "engine/image/Image.h": "",
-            "tools/Image.cpp": "",
-            "tools/Image.h": "",
-            "game/Menu.h": "",
-            "game/ui/Menu.cpp": "",
-            "game/main.cpp": "",
-            "tests/Main.cpp": "",
-        })
+        code, where = run("basenames", empty("engine/image/Image.h", "tools/Image.cpp", "tools/Image.h",
+                                             "game/Menu.h", "game/ui/Menu.cpp", "game/main.cpp", "tests/Main.cpp"))
         self.assertEqual(code, 1)
         self.assertEqual(where, ["base name 'image' is used by", "base name 'main' is used by",
                                  "base name 'menu' is used by"])
