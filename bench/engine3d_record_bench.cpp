@@ -3,10 +3,10 @@
 // recorded frame into vertices and runs for the back end.
 #include <benchmark/benchmark.h>
 
-#include "Engine.h"
-#include "Mesh.h"
-#include "Scene.h"
-#include "scene3d/World3D.h"
+#include "engine/Engine.h"
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
+#include "engine/scene3d/World3D.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // texture changes, and the bitmap-font path.
 #include <benchmark/benchmark.h>
 
-#include "BitmapParts.h"
-#include "Engine.h"
-#include "Screen2D.h"
-#include "TextureFactory.h"
+#include "engine/BitmapParts.h"
+#include "engine/Engine.h"
+#include "engine/Screen2D.h"
+#include "engine/TextureFactory.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Atmosphere.h"
+#include "engine/Atmosphere.h"
 
 #include <algorithm>
 
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 
@@ -17,7 +17,6 @@ void Atmosphere::SetFogRange(float start, float end, float) {
     w.fogStart = start;
     w.fogEnd = end;
 }
-
 
 void Atmosphere::SetFogEnable(bool on) {
     World3D().fogOn = on;

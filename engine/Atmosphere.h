@@ -5,7 +5,7 @@
 namespace engine {
 
 class Atmosphere {
-public:
+  public:
     Atmosphere();
     ~Atmosphere();
     Atmosphere(const Atmosphere&) = delete;
@@ -15,6 +15,7 @@ public:
     // Applies to everything recorded after the call until it changes again (the sky is drawn without).
     void SetFogEnable(bool on);
     void SetFogColor(float r, float g, float b, float a);
+    // Nothing to do: fog is applied to each draw as it is recorded.
     void RenderPass();
     void Unload();
 };

@@ -1,8 +1,8 @@
-#include "BitmapParts.h"
+#include "engine/BitmapParts.h"
 
 #include <pugixml.hpp>
 
-#include "core/EngineContext.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "Camera.h"
+#include "engine/Camera.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

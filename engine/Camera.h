@@ -7,7 +7,7 @@ namespace engine {
 class RenderSurface;
 
 class Camera {
-public:
+  public:
     Camera();
     ~Camera();
     Camera(const Camera&) = delete;
@@ -22,7 +22,7 @@ public:
     // Position or rotation was set since the camera was made.
     bool WasPlaced() const { return placed_; }
 
-private:
+  private:
     friend class RenderSurface;
     struct SurfaceTag {};
     explicit Camera(SurfaceTag); // a surface's camera: not the scene's

@@ -1,16 +1,15 @@
-#include "Engine.h"
+#include "engine/Engine.h"
 
 #include <stb_image_write.h>
 
-#include "EngineStats.h"
-#include "backend/BackendFactory.h"
-#include "backend/null/NullBackend.h"
-#include "core/EngineContext.h"
-#include "render2d/FpsOverlay.h"
-#include "scene3d/World3D.h"
+#include "engine/EngineStats.h"
+#include "engine/backend/BackendFactory.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/EngineContext.h"
+#include "engine/render2d/FpsOverlay.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
-
 
 namespace {
 
@@ -59,8 +58,8 @@ void Engine::SetSearchDirectory(const std::string& dir) {
     Ctx().searchDirectory = dir;
 }
 
-void Engine::SetLogging(bool enabled, bool detailed, bool append) {
-    Ctx().log.Configure(enabled, detailed, append);
+void Engine::SetLogging(bool enabled, bool, bool append) {
+    Ctx().log.Configure(enabled, append);
 }
 void Engine::SetDebugFile(const std::string& path) {
     Ctx().log.SetFile(ResolvePath(path));
@@ -81,7 +80,7 @@ bool Engine::InitWindowed(const std::string& title, int width, int height) {
 }
 
 bool Engine::InitFullscreen(int width, int height, int, bool, bool, int, float gamma,
-                               const std::string& title) {
+                            const std::string& title) {
     DisplayRequest r;
     r.title = title;
     r.width = width;
@@ -118,7 +117,7 @@ void Engine::RenderToScreen() {
     if (c.displayFps) DrawFpsOverlay(c.fps);
     c.batch.Flush();
 
-    const bool capture = !c.screenshotPath.empty() || c.keepLastFrame;
+    const bool capture = !c.screenshotPath.empty();
     int w = 0, h = 0;
     c.captureValid = c.backend->Present(capture ? &c.lastCapture : nullptr, w, h) && capture;
     if (c.captureValid) {
@@ -150,18 +149,12 @@ bool Engine::SaveScreenshot(const std::string& pngPath) {
 void Engine::RequestScreenshot(const std::string& pngPath) {
     Ctx().screenshotPath = pngPath;
 }
-void Engine::KeepLastFrame(bool on) {
-    Ctx().keepLastFrame = on;
-}
 
 double Engine::GetTick() const {
     return Ctx().clock.Tick();
 }
 float Engine::GetTimeElapsed() const {
     return Ctx().clock.Elapsed();
-}
-float Engine::GetFPS() const {
-    return Ctx().fps;
 }
 
 void Engine::DoEvents() {

@@ -23,7 +23,8 @@ class Engine {
     // Relative paths given to the engine are taken from this folder.
     void SetSearchDirectory(const std::string& dir);
 
-    // Log: enabled, with detail, append to an existing file instead of starting anew.
+    // Log: enabled, with detail (accepted; every line is written alike), append to an existing file
+    // instead of starting anew.
     void SetLogging(bool enabled, bool detailed, bool append);
     void SetDebugFile(const std::string& path);
     void AddToLog(const std::string& line);
@@ -39,20 +40,16 @@ class Engine {
 
     void Clear();
     void RenderToScreen();
-    // Saves the last presented frame as a PNG; false when there is nothing to save (only frames presented
-    // after RequestScreenshot or KeepLastFrame(true) are kept; the null back end keeps none).
+    // Saves the last presented frame as a PNG; false when there is nothing to save (only a frame presented
+    // after RequestScreenshot is kept; the null back end keeps none).
     bool SaveScreenshot(const std::string& pngPath);
     // The next RenderToScreen reads its frame back and writes it to pngPath (a failure is logged).
     void RequestScreenshot(const std::string& pngPath);
-    // Keep every presented frame for SaveScreenshot (costs a read-back per frame).
-    void KeepLastFrame(bool on);
 
     // Milliseconds since the engine started (engine time).
     double GetTick() const;
     // Duration of the last frame in milliseconds.
     float GetTimeElapsed() const;
-    // Frames presented per second of engine time, over the last second.
-    float GetFPS() const;
 
     // Processes pending window events: keyboard and mouse go to the input engine; a close request
     // is reported once through CloseRequested() and otherwise ignored.

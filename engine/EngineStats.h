@@ -9,9 +9,9 @@ struct EngineStats {
     int renderTargets = 0;      // off-screen targets alive in the back end
     long long drawCalls2D = 0;  // 2-D draw calls since the display opened
     long long vertices2D = 0;
-    long long frames = 0; // frames presented
-    int liveMeshes = 0;       // meshes and billboards the scene made and has not destroyed
-    int backendBuffers = 0;   // 3-D vertex/index buffers alive in the back end
+    long long frames = 0;      // frames presented
+    int liveMeshes = 0;        // meshes and billboards the scene made and has not destroyed
+    int backendBuffers = 0;    // 3-D vertex/index buffers alive in the back end
     long long drawCalls3D = 0; // 3-D draw calls since the display opened
 };
 

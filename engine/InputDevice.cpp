@@ -1,9 +1,8 @@
-#include "InputDevice.h"
+#include "engine/InputDevice.h"
 
-#include "core/EngineContext.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
-
 
 InputDevice::InputDevice() = default;
 InputDevice::~InputDevice() = default;
@@ -36,8 +35,7 @@ void InputDevice::GetMouseState(int& x, int& y, bool& button1, bool& button2, bo
     button3 = in.ButtonDown(3);
 }
 
-void InputDevice::GetMouseStateEx(int& dx, int& dy, bool& button1, bool& button2, bool& button3,
-                                     int& wheel) {
+void InputDevice::GetMouseStateEx(int& dx, int& dy, bool& button1, bool& button2, bool& button3, int& wheel) {
     InputState& in = Ctx().input;
     in.TakeMotion(dx, dy, wheel);
     button1 = in.ButtonDown(1);

@@ -1,13 +1,13 @@
-#include "Landscape.h"
+#include "engine/Landscape.h"
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <vector>
 
-#include "core/EngineContext.h"
-#include "scene3d/TerrainModel.h"
-#include "scene3d/World3D.h"
+#include "engine/core/EngineContext.h"
+#include "engine/scene3d/TerrainModel.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 
@@ -36,7 +36,6 @@ Landscape::Landscape() : model_(std::make_unique<TerrainModel>()) {}
 Landscape::~Landscape() {
     Destroy();
 }
-
 
 bool Landscape::LoadHeightMap(const std::string& path, int) {
     const std::string resolved = ResolvePath(path);

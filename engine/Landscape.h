@@ -18,7 +18,7 @@ struct ShadowDecal {
 };
 
 class Landscape {
-public:
+  public:
     Landscape();
     ~Landscape();
     Landscape(const Landscape&) = delete;
@@ -31,7 +31,8 @@ public:
     void SetDetailMode(bool on, float strength, float a, float b);
     void SetDetailTex(int texture);
     void SetMaterial(int material, bool a, bool b);
-    // The size of a terrain without a height map (length along x, extent along z); a loaded map keeps its own.
+    // The size of a terrain without a height map (length along x, extent along z); a loaded map keeps its
+    // own.
     void SetFlatSize(float lengthX, float extentZ);
     // Darkens the ground over a rectangle in world units.
     void AddShadowDecal(const ShadowDecal& decal);
@@ -50,7 +51,7 @@ public:
     float GetSlope(float x1, float z1, float x2, float z2) const;
 
     void RenderPass(bool a, bool b); // water
-    void Render(bool on);           // terrain
+    void Render(bool on);            // terrain
     // Frees the back-end objects; the heights stay readable until the object goes.
     void Destroy();
 
@@ -58,7 +59,7 @@ public:
     int ShadowCount() const;
     const TerrainModel& Model() const { return *model_; }
 
-private:
+  private:
     void Record(bool water);
 
     std::unique_ptr<TerrainModel> model_;

@@ -1,9 +1,9 @@
-#include "Lights.h"
+#include "engine/Lights.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 
@@ -13,8 +13,8 @@ Lights::~Lights() {
     DeleteAll();
 }
 
-int Lights::CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b,
-                                           float, const std::string&) {
+int Lights::CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b, float,
+                                   const std::string&) {
     World3DState& w = World3D();
     if (w.lightCount >= World3DState::kMaxLights) return -1;
     float len = std::sqrt(dirX * dirX + dirY * dirY + dirZ * dirZ);

@@ -5,7 +5,7 @@
 namespace engine {
 
 class Lights {
-public:
+  public:
     Lights();
     ~Lights();
     Lights(const Lights&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
-// Materials by case-insensitive key (FindMaterial finds them). Lit materials come with the 3-D scene.
+// Materials by case-insensitive key (FindMaterial finds them) and their colour terms, which light the
+// 3-D scene's billboards.
 #include <string>
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "Math.h"
+#include "engine/Math.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,19 +1,19 @@
-#include "Mesh.h"
+#include "engine/Mesh.h"
 
 #include <algorithm>
 
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 
-Mesh::Mesh(const std::string& name, int texture, float width, float height) : name_(name) {
+Mesh::Mesh(int texture, float width, float height) {
     state_.texture = texture;
     state_.size[0] = width;
     state_.size[1] = height;
     ++World3D().liveMeshes;
 }
 
-Mesh::Mesh(const std::string& name) : name_(name) {
+Mesh::Mesh() {
     state_.kind = DrawKind::Sky;
     state_.blend = Blend3D::Opaque;
     ++World3D().liveMeshes;
@@ -23,10 +23,6 @@ Mesh::~Mesh() {
     World3DState& w = World3D();
     w.recorder.Forget(&sky_);
     --w.liveMeshes;
-}
-
-const std::string& Mesh::GetName() const {
-    return name_;
 }
 
 void Mesh::SetPosition(float x, float y, float z) {
@@ -52,7 +48,6 @@ void Mesh::SetScale(float x, float y, float z) {
     state_.scale[1] = y;
     state_.scale[2] = z;
 }
-
 
 void Mesh::SetMeshSize(float pivotX, float pivotY, float) {
     state_.pivot[0] = pivotX;
@@ -95,7 +90,6 @@ void Mesh::SetAlphaTest(bool enable, int ref, bool writeDepth, bool) {
     state_.depthWrite = enable && writeDepth;
 }
 
-
 void Mesh::SetMaterial(int material) {
     state_.material = material;
 }
@@ -103,7 +97,6 @@ void Mesh::SetMaterial(int material) {
 void Mesh::SetLightingMode(bool on) {
     state_.lit = on;
 }
-
 
 void Mesh::AddBox(const SkyBox& box) {
     sky_.built = true;

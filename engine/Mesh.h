@@ -5,10 +5,9 @@
 // affect draws already recorded.
 #include <cstdint>
 #include <memory>
-#include <string>
 
-#include "scene3d/DrawRecord.h"
-#include "scene3d/SkyShape.h"
+#include "engine/scene3d/DrawRecord.h"
+#include "engine/scene3d/SkyShape.h"
 
 namespace engine {
 
@@ -25,8 +24,6 @@ struct SkyBox {
 // Made and destroyed by Scene only; the implementation keeps its state in private members.
 class Mesh {
   public:
-    const std::string& GetName() const;
-
     void SetPosition(float x, float y, float z);
     void GetPosition(float& x, float& y, float& z) const;
     // Degrees. For billboards z turns the quad in the camera plane about its pivot, y = 180 mirrors it
@@ -67,13 +64,12 @@ class Mesh {
   private:
     friend class Scene;
     friend struct std::default_delete<Mesh>;
-    Mesh(const std::string& name, int texture, float width, float height);
-    explicit Mesh(const std::string& name); // a built mesh (sky box)
+    Mesh(int texture, float width, float height);
+    Mesh(); // a built mesh (sky box)
     ~Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    std::string name_;
     DrawRecord state_;
     SkyShape sky_;
     Blend3D baseBlend_ = Blend3D::Alpha; // SetBlendingMode's choice, restored by a disabled pair

@@ -1,10 +1,9 @@
-#include "RenderSurface.h"
+#include "engine/RenderSurface.h"
 
-#include "core/EngineContext.h"
-#include "scene3d/World3D.h"
+#include "engine/core/EngineContext.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
-
 
 namespace {
 int g_surfaceSerial = 0;
@@ -67,6 +66,20 @@ void RenderSurface::EndRender() {
 
 int RenderSurface::GetTexture() const {
     return generation_ == Ctx().generation ? texture_ : 0;
+}
+
+void RenderSurface::SetViewFrustum(float fovDegrees, float farDistance, float aspectScale) {
+    fov_ = fovDegrees;
+    far_ = farDistance;
+    aspectScale_ = aspectScale;
+    frustumSet_ = true;
+}
+
+bool RenderSurface::GetViewFrustum(float& fovDegrees, float& farDistance, float& aspectScale) const {
+    fovDegrees = fov_;
+    farDistance = far_;
+    aspectScale = aspectScale_;
+    return frustumSet_;
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // An off-screen picture the frame can be drawn into (post-processing): colour plus depth. Its colour is a
 // registered texture, so the 2-D calls can draw it (GetTexture) like any loaded image.
-#include "Camera.h"
+#include "engine/Camera.h"
 
 namespace engine {
 

@@ -1,10 +1,11 @@
-#include "Scene.h"
+#include "engine/Scene.h"
 
 #include <algorithm>
 
-#include "Mesh.h"
-#include "RenderSurface.h"
-#include "core/EngineContext.h"
+#include "engine/Mesh.h"
+#include "engine/RenderSurface.h"
+#include "engine/core/EngineContext.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 
@@ -27,6 +28,35 @@ RenderSurface* Scene::CreateRenderSurface(int width, int height, bool) {
 void Scene::DestroyRenderSurface(RenderSurface* surface) {
     std::erase_if(surfaces_,
                   [surface](const std::unique_ptr<RenderSurface>& s) { return s.get() == surface; });
+}
+
+Mesh* Scene::CreateBillboard(int texture, const std::string&, float width, float height) {
+    meshes_.push_back(std::unique_ptr<Mesh>(new Mesh(texture, width, height)));
+    return meshes_.back().get();
+}
+
+Mesh* Scene::CreateMeshBuilder(const std::string&) {
+    meshes_.push_back(std::unique_ptr<Mesh>(new Mesh()));
+    return meshes_.back().get();
+}
+
+void Scene::DestroyMesh(Mesh* mesh) {
+    if (!mesh) return;
+    std::erase_if(meshes_, [mesh](const std::unique_ptr<Mesh>& m) { return m.get() == mesh; });
+}
+
+void Scene::DestroyAllMeshes() {
+    meshes_.clear();
+}
+
+int Scene::MeshCount() const {
+    return static_cast<int>(meshes_.size());
+}
+
+void Scene::SetViewFrustum(float fovDegrees, float farDistance) {
+    World3DState& w = World3D();
+    w.fovDegrees = fovDegrees;
+    w.farDistance = farDistance;
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The scene: the objects it creates (render surfaces now; meshes, billboards, sky box,
-// landscape, lights and camera join it with the 3-D frame).
+// The scene: the render surfaces and meshes (billboards, the sky box) it creates and owns, and the
+// projection of the 3-D frame.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +23,8 @@ class Scene {
     RenderSurface* CreateRenderSurface(int width, int height, bool withDepth = true);
     void DestroyRenderSurface(RenderSurface* surface);
 
-    // A camera-facing quad of width x height centred on its position (texture 0: none yet).
+    // A camera-facing quad of width x height centred on its position (texture 0: none yet). Mesh names are
+    // accepted and not kept.
     Mesh* CreateBillboard(int texture, const std::string& name, float width, float height);
     // An empty mesh to build on (the sky box).
     Mesh* CreateMeshBuilder(const std::string& name);

@@ -1,17 +1,16 @@
-#include "Screen2D.h"
+#include "engine/Screen2D.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "BitmapParts.h"
-#include "core/EngineContext.h"
-#include "render2d/BatchShape.h"
-#include "render2d/BlendModes.h"
-#include "scene3d/World3D.h"
+#include "engine/BitmapParts.h"
+#include "engine/core/EngineContext.h"
+#include "engine/render2d/BatchShape.h"
+#include "engine/render2d/BlendModes.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
-
 
 namespace {
 
@@ -51,19 +50,17 @@ void Screen2D::SetBlendMode(int source, int destination, int enable) {
     c.blendState = BlendPairState(c.alphaState, source, destination, enable);
 }
 
-void Screen2D::DrawTexture(int texture, float x1, float y1, float x2, float y2, uint32_t c1,
-                                       uint32_t c2, uint32_t c3, uint32_t c4, float u1, float v1, float u2,
-                                       float v2) {
+void Screen2D::DrawTexture(int texture, float x1, float y1, float x2, float y2, uint32_t c1, uint32_t c2,
+                           uint32_t c3, uint32_t c4, float u1, float v1, float u2, float v2) {
     const float xy[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
     const float uv[8] = {u1, v1, u2, v1, u2, v2, u1, v2};
     const uint32_t colours[4] = {c1, c2, c3, c4};
     Quad(texture, xy, uv, colours);
 }
 
-void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, float y2,
-                                              uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, float u1,
-                                              float v1, float u2, float v2, const float* shifts,
-                                              const float* weights, int count) {
+void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, float y2, uint32_t c1,
+                                  uint32_t c2, uint32_t c3, uint32_t c4, float u1, float v1, float u2,
+                                  float v2, const float* shifts, const float* weights, int count) {
     count = std::clamp(count, 0, BatchState::kMaxTaps);
     BatchState state = StateFor(texture);
     const bool adding = state.dst == BlendFactor::One &&
@@ -102,7 +99,7 @@ void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, flo
 }
 
 void Screen2D::DrawTextureRotated(int texture, float x, float y, float w, float h, float angle,
-                                              uint32_t color) {
+                                  uint32_t color) {
     const float s = std::sin(angle * kPi / 180.0f), c = std::cos(angle * kPi / 180.0f);
     const float hw = w * 0.5f, hh = h * 0.5f;
     const float corners[8] = {-hw, -hh, hw, -hh, hw, hh, -hw, hh};
@@ -117,8 +114,8 @@ void Screen2D::DrawTextureRotated(int texture, float x, float y, float w, float 
     Quad(texture, xy, uv, colours);
 }
 
-void Screen2D::DrawFilledBoxGradient(float x1, float y1, float x2, float y2, uint32_t c1,
-                                                 uint32_t c2, uint32_t c3, uint32_t c4) {
+void Screen2D::DrawFilledBoxGradient(float x1, float y1, float x2, float y2, uint32_t c1, uint32_t c2,
+                                     uint32_t c3, uint32_t c4) {
     const float xy[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
     const float uv[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     const uint32_t colours[4] = {c1, c2, c4, c3}; // quads run clockwise; the callers list TL, TR, BL, BR
@@ -156,7 +153,7 @@ void Screen2D::DrawFilledCircle(float x, float y, float radius, int segments, ui
 }
 
 int Screen2D::DrawButton(int textureHover, int textureNormal, int x1, int y1, int x2, int y2,
-                                     uint32_t color) {
+                         uint32_t color) {
     const InputState& in = Ctx().input;
     const bool over = in.MouseX() >= x1 && in.MouseX() < x2 && in.MouseY() >= y1 && in.MouseY() < y2;
     DrawTexture(over ? textureHover : textureNormal, static_cast<float>(x1), static_cast<float>(y1),
@@ -170,9 +167,8 @@ bool Screen2D::Project3DPointTo2D(float x, float y, float z, float& sx, float& s
     return ProjectPoint(SceneView(w, h), x, y, z, w, h, sx, sy);
 }
 
-void Screen2D::DrawBitmapPart(const BitmapParts& parts, int part, float x, float y,
-                                          float scaleX, float scaleY, uint32_t c1, uint32_t c2, uint32_t c3,
-                                          uint32_t c4) {
+void Screen2D::DrawBitmapPart(const BitmapParts& parts, int part, float x, float y, float scaleX,
+                              float scaleY, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4) {
     const BitmapPart* p = parts.GetPart(part);
     const TextureEntry* tex = Ctx().textures.Get(parts.GetTexture());
     if (!p || !tex || tex->imageWidth <= 0 || tex->imageHeight <= 0) return;
@@ -184,9 +180,8 @@ void Screen2D::DrawBitmapPart(const BitmapParts& parts, int part, float x, float
     DrawTexture(parts.GetTexture(), x, y, x2, y2, c1, c2, c3, c4, u1, v1, u2, v2);
 }
 
-void Screen2D::DrawBitmapText(const BitmapParts& parts, const char* text, float x, float y,
-                                          float scaleX, float scaleY, float spacing, float shift, int a,
-                                          int b) {
+void Screen2D::DrawBitmapText(const BitmapParts& parts, const char* text, float x, float y, float scaleX,
+                              float scaleY, float spacing, float shift, int a, int b) {
     if (!text) return;
     const float opacity = std::clamp(static_cast<float>(b), 0.0f, 1.0f);
     const uint32_t colour = (static_cast<uint32_t>(std::lround(opacity * 255.0f)) << 24) | 0xFFFFFFu;

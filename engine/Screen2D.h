@@ -20,7 +20,7 @@ class Screen2D {
     // usual blending). Also ends any SetBlendMode.
     void SetAlphaMode(int mode);
     // Blend factors as small integers: (6, 5) additive glow, (7, 5) tint (a screen blend); other pairs
-    // follow the D3D numbering (see render2d/BlendModes.h). enable 0 returns to the alpha preset.
+    // follow the D3D numbering (see engine/render2d/BlendModes.h). enable 0 returns to the alpha preset.
     void SetBlendMode(int source, int destination, int enable);
 
     // Texture over (x1, y1)-(x2, y2) with texture coordinates (u1, v1)-(u2, v2) and corner colours

@@ -1,15 +1,14 @@
-#include "Text2D.h"
+#include "engine/Text2D.h"
 
-#include "core/EngineContext.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
-
 
 Text2D::Text2D() = default;
 Text2D::~Text2D() = default;
 
-int Text2D::CreateFont(const std::string& key, const std::string&, int size, bool bold, bool,
-                                bool italic, bool) {
+int Text2D::CreateFont(const std::string& key, const std::string&, int size, bool bold, bool, bool italic,
+                       bool) {
     return Ctx().fonts.Create(key, size, bold, italic);
 }
 
@@ -18,8 +17,7 @@ void Text2D::EndText() {
     Ctx().batch.Flush();
 }
 
-void Text2D::DrawText(const std::string& text, float x, float y, uint32_t color,
-                               const std::string& fontKey) {
+void Text2D::DrawText(const std::string& text, float x, float y, uint32_t color, const std::string& fontKey) {
     EngineContext& c = Ctx();
     const Font* font = c.fonts.Find(fontKey);
     if (!font) return;

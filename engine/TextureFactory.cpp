@@ -1,12 +1,11 @@
-#include "TextureFactory.h"
+#include "engine/TextureFactory.h"
 
-#include "core/EngineContext.h"
-#include "image/AlphaOutline.h"
-#include "image/ImageFile.h"
-#include "image/ImageOps.h"
+#include "engine/core/EngineContext.h"
+#include "engine/image/AlphaOutline.h"
+#include "engine/image/ImageFile.h"
+#include "engine/image/ImageOps.h"
 
 namespace engine {
-
 
 TextureFactory::TextureFactory() : owner_(Ctx().nextOwner++) {}
 
@@ -19,7 +18,7 @@ void TextureFactory::SetTextureMode(int mode) {
 }
 
 int TextureFactory::LoadTexture(const std::string& path, const std::string& key, int width, int height,
-                                   uint32_t colorKey, int, int) {
+                                uint32_t colorKey, int, int) {
     EngineContext& c = Ctx();
     const std::string resolved = ResolvePath(path);
     Image image;

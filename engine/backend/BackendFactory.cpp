@@ -1,7 +1,7 @@
-#include "backend/BackendFactory.h"
+#include "engine/backend/BackendFactory.h"
 
-#include "backend/gl/GlBackend.h"
-#include "backend/null/NullBackend.h"
+#include "engine/backend/gl/GlBackend.h"
+#include "engine/backend/null/NullBackend.h"
 
 namespace engine {
 

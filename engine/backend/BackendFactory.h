@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "Engine.h"
-#include "backend/Backend.h"
+#include "engine/Engine.h"
+#include "engine/backend/Backend.h"
 
 namespace engine {
 

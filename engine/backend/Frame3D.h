@@ -5,7 +5,7 @@
 // water (blended), then the billboard runs in the game's call order.
 #include <cstdint>
 
-#include "backend/Backend.h"
+#include "engine/backend/Backend.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "core/EngineContext.h"
+#include "engine/core/EngineContext.h"
 
 #include <cctype>
 
-#include "backend/null/NullBackend.h"
-#include "scene3d/World3D.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 
@@ -50,7 +50,6 @@ void ResetContext() {
     c.lastCapture.clear();
     c.captureWidth = c.captureHeight = 0;
     c.captureValid = false;
-    c.keepLastFrame = false;
     ResetWorld3D();
 }
 

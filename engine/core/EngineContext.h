@@ -6,14 +6,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine.h"
-#include "backend/Backend.h"
-#include "core/FrameClock.h"
-#include "core/InputState.h"
-#include "core/Log.h"
-#include "core/TextureRegistry.h"
-#include "render2d/Batch2D.h"
-#include "render2d/FontSet.h"
+#include "engine/Engine.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/InputState.h"
+#include "engine/core/Log.h"
+#include "engine/core/TextureRegistry.h"
+#include "engine/render2d/Batch2D.h"
+#include "engine/render2d/FontSet.h"
 
 namespace engine {
 
@@ -49,7 +49,6 @@ struct EngineContext {
     std::vector<uint8_t> lastCapture; // RGBA, top row first
     int captureWidth = 0, captureHeight = 0;
     bool captureValid = false;
-    bool keepLastFrame = false;
 };
 
 EngineContext& Ctx();

@@ -1,4 +1,4 @@
-#include "core/FrameClock.h"
+#include "engine/core/FrameClock.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "core/InputState.h"
+#include "engine/core/InputState.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 // key events, held keys by scan code, the absolute cursor, accumulated movement, buttons and wheel.
 #include <array>
 
-#include "InputDevice.h"
+#include "engine/InputDevice.h"
 
 namespace engine {
 
@@ -19,7 +19,6 @@ class InputState {
     int TakeKeys(KeyEvent* out, int max);
     bool KeyDown(int scanCode) const;
     void ClearQueue();
-    int Queued() const { return count_; }
 
     // One pointer motion as a window reports it: the new position and the movement that led there.
     void Motion(int x, int y, int dx, int dy);

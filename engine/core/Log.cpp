@@ -1,12 +1,11 @@
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 #include <cstdio>
 
 namespace engine {
 
-void Log::Configure(bool enabled, bool detailed, bool append) {
+void Log::Configure(bool enabled, bool append) {
     enabled_ = enabled;
-    detailed_ = detailed;
     append_ = append;
 }
 

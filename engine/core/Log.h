@@ -7,19 +7,16 @@ namespace engine {
 
 class Log {
   public:
-    void Configure(bool enabled, bool detailed, bool append);
+    void Configure(bool enabled, bool append);
     void SetFile(const std::string& path);
     // Appends "line\n" when logging is on; an unwritable file is skipped silently (the log is best effort).
     void Add(std::string_view line);
-    bool Enabled() const { return enabled_; }
-    bool Detailed() const { return detailed_; }
     const std::string& File() const { return path_; }
     void Reset();
 
   private:
     std::string path_;
     bool enabled_ = false;
-    bool detailed_ = false;
     bool append_ = false;
     bool started_ = false;
 };

@@ -1,4 +1,4 @@
-#include "core/ScanCodes.h"
+#include "engine/core/ScanCodes.h"
 
 #include <SDL_scancode.h>
 

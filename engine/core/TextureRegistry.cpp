@@ -1,4 +1,4 @@
-#include "core/TextureRegistry.h"
+#include "engine/core/TextureRegistry.h"
 
 #include <cctype>
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "image/AlphaOutline.h"
+#include "engine/image/AlphaOutline.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "image/AlphaOutline.h"
+#include "engine/image/AlphaOutline.h"
 
 #include <algorithm>
 #include <cmath>

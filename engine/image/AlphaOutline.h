@@ -1,7 +1,7 @@
 #pragma once
 // The convex outline of a picture's visible texels, so a blended billboard rasterises little more than
 // what shows: a software rasteriser pays for every covered pixel, transparent or not.
-#include "image/Image.h"
+#include "engine/image/Image.h"
 
 namespace engine {
 

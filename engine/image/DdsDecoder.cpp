@@ -1,4 +1,4 @@
-#include "image/DdsDecoder.h"
+#include "engine/image/DdsDecoder.h"
 
 #include <bit>
 #include <cstring>

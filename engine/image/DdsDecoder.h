@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "image/Image.h"
+#include "engine/image/Image.h"
 
 namespace engine {
 

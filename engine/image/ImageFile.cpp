@@ -1,10 +1,10 @@
-#include "image/ImageFile.h"
+#include "engine/image/ImageFile.h"
 
 #include <cstdio>
 #include <stb_image.h>
 
-#include "image/DdsDecoder.h"
-#include "image/ImageOps.h"
+#include "engine/image/DdsDecoder.h"
+#include "engine/image/ImageOps.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "image/Image.h"
+#include "engine/image/Image.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "image/ImageOps.h"
+#include "engine/image/ImageOps.h"
 
 #include <algorithm>
 #include <cmath>

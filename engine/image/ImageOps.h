@@ -2,7 +2,7 @@
 // Pixel work done once at load time: colour keys, the reduced texture mode, resizing, the placeholder.
 #include <cstdint>
 
-#include "image/Image.h"
+#include "engine/image/Image.h"
 
 namespace engine {
 

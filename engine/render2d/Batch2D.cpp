@@ -1,6 +1,6 @@
-#include "render2d/Batch2D.h"
+#include "engine/render2d/Batch2D.h"
 
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 

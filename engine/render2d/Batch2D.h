@@ -3,7 +3,7 @@
 // per run of identical state (texture and blending), at End, on a state change or when the array is full.
 #include <array>
 
-#include "backend/Backend.h"
+#include "engine/backend/Backend.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "render2d/BatchShape.h"
+#include "engine/render2d/BatchShape.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a 2-D batch looks like, so the back end can draw it the cheapest way that gives the same pixels.
-#include "backend/Backend.h"
+#include "engine/backend/Backend.h"
 
 namespace engine {
 

@@ -1,9 +1,8 @@
-#include "render2d/BlendModes.h"
+#include "engine/render2d/BlendModes.h"
 
 namespace engine {
-namespace {
 
-bool FactorFromD3D(int n, BlendFactor& out) {
+bool NumberedBlendFactor(int n, BlendFactor& out) {
     static constexpr BlendFactor kTable[] = {
         BlendFactor::Zero,     BlendFactor::One,         BlendFactor::SrcColor, BlendFactor::InvSrcColor,
         BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha, BlendFactor::DstAlpha, BlendFactor::InvDstAlpha,
@@ -13,8 +12,6 @@ bool FactorFromD3D(int n, BlendFactor& out) {
     out = kTable[n - 1];
     return true;
 }
-
-} // namespace
 
 BatchState AlphaPresetState(int mode) {
     BatchState s;
@@ -45,7 +42,7 @@ BatchState BlendPairState(const BatchState& base, int source, int destination, i
         return s;
     }
     BlendFactor src, dst;
-    if (FactorFromD3D(source, src) && FactorFromD3D(destination, dst)) {
+    if (NumberedBlendFactor(source, src) && NumberedBlendFactor(destination, dst)) {
         s.src = src;
         s.dst = dst;
     }

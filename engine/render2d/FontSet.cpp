@@ -1,10 +1,10 @@
-#include "render2d/FontSet.h"
+#include "engine/render2d/FontSet.h"
 
 #include <cmath>
 #include <cstdio>
 #include <stb_truetype.h>
 
-#include "core/EngineContext.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/Backend.h"
+#include "engine/backend/Backend.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "render2d/FpsOverlay.h"
+#include "engine/render2d/FpsOverlay.h"
 
 #include <cstdio>
 
-#include "core/EngineContext.h"
+#include "engine/core/EngineContext.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"

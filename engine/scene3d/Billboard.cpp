@@ -1,4 +1,4 @@
-#include "scene3d/Billboard.h"
+#include "engine/scene3d/Billboard.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,7 +4,7 @@
 // rotation in the camera's frame: roll (z) first, in the picture's plane, counter-clockwise as seen by
 // the camera; then pitch (x), which tips the top away from the camera (90: lying flat); then yaw (y),
 // where 180 mirrors it left to right.
-#include "scene3d/DrawRecord.h"
+#include "engine/scene3d/DrawRecord.h"
 
 namespace engine {
 

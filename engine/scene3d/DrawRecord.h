@@ -24,7 +24,7 @@ struct DrawRecord {
     const void* source = nullptr;  // sky shape or terrain model the draw shows
     DrawKind kind = DrawKind::Billboard;
     Blend3D blend = Blend3D::Alpha;
-    uint8_t pairSrc = 5, pairDst = 6; // D3D-numbered factors for Blend3D::Pair
+    uint8_t pairSrc = 5, pairDst = 6; // numbered factors (engine/render2d/BlendModes.h) for Blend3D::Pair
     uint8_t alphaRef = 0;             // alpha test: texels at or below ref/255 are dropped
     bool alphaTest = false;
     bool depthWrite = false;

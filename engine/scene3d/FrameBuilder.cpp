@@ -1,15 +1,16 @@
-#include "scene3d/FrameBuilder.h"
+#include "engine/scene3d/FrameBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "core/TextureRegistry.h"
-#include "render2d/Batch2D.h"
-#include "scene3d/Billboard.h"
-#include "scene3d/SkyShape.h"
-#include "scene3d/TerrainModel.h"
-#include "scene3d/World3D.h"
+#include "engine/core/TextureRegistry.h"
+#include "engine/render2d/Batch2D.h"
+#include "engine/render2d/BlendModes.h"
+#include "engine/scene3d/Billboard.h"
+#include "engine/scene3d/SkyShape.h"
+#include "engine/scene3d/TerrainModel.h"
+#include "engine/scene3d/World3D.h"
 
 namespace engine {
 namespace {
@@ -18,17 +19,6 @@ uint32_t Handle(const TextureRegistry* textures, int index) {
     if (!textures) return 0;
     const TextureEntry* e = textures->Get(index);
     return e ? e->handle : 0;
-}
-
-bool D3DFactor(int n, BlendFactor& out) {
-    static constexpr BlendFactor kTable[] = {
-        BlendFactor::Zero,     BlendFactor::One,         BlendFactor::SrcColor, BlendFactor::InvSrcColor,
-        BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha, BlendFactor::DstAlpha, BlendFactor::InvDstAlpha,
-        BlendFactor::DstColor, BlendFactor::InvDstColor,
-    };
-    if (n < 1 || n > 10) return false;
-    out = kTable[n - 1];
-    return true;
 }
 
 // GL state of a draw; fogBlack: an adding blend must fade out in fog rather than towards its colour.
@@ -49,7 +39,7 @@ Run3D RunState(const DrawRecord& r, uint32_t texture, bool& fogBlack) {
         break;
     case Blend3D::Pair: {
         BlendFactor src, dst;
-        if (D3DFactor(r.pairSrc, src) && D3DFactor(r.pairDst, dst)) {
+        if (NumberedBlendFactor(r.pairSrc, src) && NumberedBlendFactor(r.pairDst, dst)) {
             run.src = src;
             run.dst = dst;
             fogBlack = dst == BlendFactor::One;

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "backend/Frame3D.h"
-#include "scene3d/DrawRecord.h"
-#include "scene3d/ViewMath.h"
+#include "engine/backend/Frame3D.h"
+#include "engine/scene3d/DrawRecord.h"
+#include "engine/scene3d/ViewMath.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "scene3d/ShadowBake.h"
+#include "engine/scene3d/ShadowBake.h"
 
 #include <algorithm>
 #include <cmath>

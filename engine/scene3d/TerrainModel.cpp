@@ -1,12 +1,12 @@
-#include "scene3d/TerrainModel.h"
+#include "engine/scene3d/TerrainModel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "backend/Backend.h"
-#include "image/ImageOps.h"
-#include "scene3d/ShadowBake.h"
+#include "engine/backend/Backend.h"
+#include "engine/image/ImageOps.h"
+#include "engine/scene3d/ShadowBake.h"
 
 namespace engine {
 namespace {

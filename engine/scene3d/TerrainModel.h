@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/Frame3D.h"
-#include "formats/LandscapeFormat.h"
+#include "engine/backend/Frame3D.h"
+#include "engine/formats/LandscapeFormat.h"
 
 namespace engine {
 
@@ -24,7 +24,6 @@ class TerrainModel {
     // A flat terrain at height 0 over lengthX x extentZ.
     void MakeFlat(float lengthX, float extentZ);
     void SetHeights(formats::Landscape land);
-    const formats::Landscape& Heights() const { return land_; }
     float ExtentX() const { return extentX_; }
     float ExtentZ() const { return extentZ_; }
 
@@ -41,7 +40,6 @@ class TerrainModel {
     // Premultiplied RGBA overlay, top row z = 0; empty until the first shadow.
     const std::vector<uint8_t>& ShadowPixels() const { return shadows_; }
     int ShadowWidth() const { return shadowW_; }
-    int ShadowHeight() const { return shadowH_; }
 
     // Mesh data (built on demand) and the chunks in view of a camera at x looking along +z.
     const std::vector<TerrainVertex>& Vertices();

@@ -1,4 +1,4 @@
-#include "scene3d/ViewMath.h"
+#include "engine/scene3d/ViewMath.h"
 
 #include <algorithm>
 #include <cmath>

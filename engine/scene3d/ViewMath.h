@@ -2,7 +2,7 @@
 // Camera and projection: the game's axes (x right, y up, z away from the camera) to GL clip space.
 #include <glm/mat4x4.hpp>
 
-#include "scene3d/Billboard.h"
+#include "engine/scene3d/Billboard.h"
 
 namespace engine {
 

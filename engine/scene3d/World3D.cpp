@@ -1,9 +1,9 @@
-#include "scene3d/World3D.h"
+#include "engine/scene3d/World3D.h"
 
-#include "Camera.h"
-#include "RenderSurface.h"
-#include "core/EngineContext.h"
-#include "scene3d/FrameBuilder.h"
+#include "engine/Camera.h"
+#include "engine/RenderSurface.h"
+#include "engine/core/EngineContext.h"
+#include "engine/scene3d/FrameBuilder.h"
 
 namespace engine {
 namespace {

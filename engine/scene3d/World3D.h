@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "backend/Frame3D.h"
-#include "scene3d/DrawRecord.h"
-#include "scene3d/ViewMath.h"
+#include "engine/backend/Frame3D.h"
+#include "engine/scene3d/DrawRecord.h"
+#include "engine/scene3d/ViewMath.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct World3DState {
 
     Camera* sceneCamera = nullptr;               // the level's camera (the last one made)
     const RenderSurface* boundSurface = nullptr; // drawing goes into this surface
-    float fovDegrees = 45, farDistance = 1000;      // the scene's projection
+    float fovDegrees = 45, farDistance = 1000;   // the scene's projection
 
     bool fogOn = false;
     float fogStart = 60, fogEnd = 100;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "image/DdsDecoder.h"
-#include "image/ImageOps.h"
+#include "engine/image/DdsDecoder.h"
+#include "engine/image/ImageOps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Image image;

@@ -9,16 +9,16 @@
 #include <thread>
 #include <vector>
 
-#include "EngineStats.h"
-#include "Engine.h"
-#include "Color.h"
-#include "Math.h"
-#include "InputDevice.h"
-#include "RenderSurface.h"
-#include "Scene.h"
-#include "Screen2D.h"
-#include "Text2D.h"
-#include "TextureFactory.h"
+#include "engine/Color.h"
+#include "engine/Engine.h"
+#include "engine/EngineStats.h"
+#include "engine/InputDevice.h"
+#include "engine/Math.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
+#include "engine/Screen2D.h"
+#include "engine/Text2D.h"
+#include "engine/TextureFactory.h"
 
 namespace {
 

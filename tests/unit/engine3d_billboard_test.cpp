@@ -3,7 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "scene3d/Billboard.h"
+#include "engine/scene3d/Billboard.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "Mesh.h"
-#include "Scene.h"
-#include "core/EngineContext.h"
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
+#include "engine/core/EngineContext.h"
+#include "engine/image/AlphaOutline.h"
 #include "engine3d_test_support.h"
-#include "image/AlphaOutline.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "EngineStats.h"
-#include "Atmosphere.h"
-#include "Camera.h"
-#include "Color.h"
-#include "Math.h"
-#include "Landscape.h"
-#include "Lights.h"
-#include "MaterialFactory.h"
-#include "Mesh.h"
-#include "RenderSurface.h"
-#include "Scene.h"
-#include "Screen2D.h"
+#include "engine/Atmosphere.h"
+#include "engine/Camera.h"
+#include "engine/Color.h"
+#include "engine/EngineStats.h"
+#include "engine/Landscape.h"
+#include "engine/Lights.h"
+#include "engine/MaterialFactory.h"
+#include "engine/Math.h"
+#include "engine/Mesh.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
+#include "engine/Screen2D.h"
+#include "engine/scene3d/World3D.h"
 #include "engine3d_test_support.h"
-#include "scene3d/World3D.h"
 
 namespace {
 
@@ -213,7 +213,8 @@ TEST_F(SceneTest, LoadingAndUnloadingTwentyTimesLeavesNothingBehind) {
         auto* land = new engine::Landscape();
         land->SetFlatSize(1024, 256);
         for (int k = 0; k < 50; ++k)
-            land->AddShadowDecal({.color = 0x4C000000u, .x1 = 1.0f * k, .z1 = 20, .x2 = 1.0f * k + 2, .z2 = 24});
+            land->AddShadowDecal(
+                {.color = 0x4C000000u, .x1 = 1.0f * k, .z1 = 20, .x2 = 1.0f * k + 2, .z2 = 24});
         lights.CreateDirectionalLight(0, -2, -3, 1, 1, 1, 0, "LightD");
         materials.CreateMaterial("landmat");
         engine::Mesh* sky = scene.CreateMeshBuilder("skyboxmesh");

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "scene3d/ShadowBake.h"
+#include "engine/scene3d/ShadowBake.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <limits>
 #include <unistd.h>
 
-#include "Landscape.h"
+#include "engine/Landscape.h"
+#include "engine/scene3d/TerrainModel.h"
 #include "engine3d_test_support.h"
-#include "scene3d/TerrainModel.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
-#include "backend/Frame3D.h"
-#include "backend/null/NullBackend.h"
-#include "core/EngineContext.h"
-#include "formats/LandscapeFormat.h"
+#include "engine/Engine.h"
+#include "engine/backend/Frame3D.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/EngineContext.h"
+#include "engine/formats/LandscapeFormat.h"
 
 namespace engine3dtest {
 

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "EngineStats.h"
-#include "BitmapParts.h"
-#include "Color.h"
-#include "Math.h"
-#include "InputDevice.h"
-#include "RenderSurface.h"
-#include "Scene.h"
-#include "Screen2D.h"
-#include "Text2D.h"
-#include "TextureFactory.h"
+#include "engine/BitmapParts.h"
+#include "engine/Color.h"
+#include "engine/EngineStats.h"
+#include "engine/InputDevice.h"
+#include "engine/Math.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
+#include "engine/Screen2D.h"
+#include "engine/Text2D.h"
+#include "engine/TextureFactory.h"
+#include "engine/render2d/BlendModes.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -74,6 +75,39 @@ TEST(Engine2D, BlendChangeFlushesAndPairsMapToGlowAndTint) {
     EXPECT_EQ(tint.dst, engine::BlendFactor::InvSrcColor);
     EXPECT_TRUE(f.batches()[3].state.ignoreTextureAlpha);
     EXPECT_FALSE(f.batches()[3].state.premultiply);
+}
+
+// One numbering for 2-D pairs and the meshes' SetBlendingModeEx; 0 and 11 are outside it.
+TEST(Engine2D, NumberedBlendFactorsAndOtherPairs) {
+    using engine::BlendFactor;
+    const BlendFactor want[] = {BlendFactor::Zero,        BlendFactor::One,         BlendFactor::SrcColor,
+                                BlendFactor::InvSrcColor, BlendFactor::SrcAlpha,    BlendFactor::InvSrcAlpha,
+                                BlendFactor::DstAlpha,    BlendFactor::InvDstAlpha, BlendFactor::DstColor,
+                                BlendFactor::InvDstColor};
+    for (int n = 1; n <= 10; ++n) {
+        BlendFactor got = BlendFactor::One;
+        ASSERT_TRUE(engine::NumberedBlendFactor(n, got)) << n;
+        EXPECT_EQ(got, want[n - 1]) << n;
+    }
+    BlendFactor unchanged = BlendFactor::DstAlpha;
+    EXPECT_FALSE(engine::NumberedBlendFactor(0, unchanged));
+    EXPECT_FALSE(engine::NumberedBlendFactor(11, unchanged));
+    EXPECT_EQ(unchanged, BlendFactor::DstAlpha);
+
+    Fixture f;
+    f.screen.Begin();
+    f.screen.SetAlphaMode(2);
+    f.screen.SetBlendMode(9, 1, 1);
+    Box(f.screen, f.a);
+    f.screen.SetBlendMode(9, 11, 1); // a number outside the table keeps the preset's factors
+    Box(f.screen, f.b);
+    f.screen.End();
+    ASSERT_EQ(f.batches().size(), 2u);
+    EXPECT_EQ(f.batches()[0].state.src, BlendFactor::DstColor);
+    EXPECT_EQ(f.batches()[0].state.dst, BlendFactor::Zero);
+    EXPECT_FALSE(f.batches()[0].state.premultiply);
+    EXPECT_EQ(f.batches()[1].state.src, BlendFactor::SrcAlpha);
+    EXPECT_EQ(f.batches()[1].state.dst, BlendFactor::InvSrcAlpha);
 }
 
 TEST(Engine2D, DrawTextureCornersUvsAndColours) {

@@ -2,21 +2,21 @@
 
 #include <vector>
 
-#include "Color.h"
-#include "Math.h"
-#include "Screen2D.h"
-#include "TextureFactory.h"
-#include "core/EngineContext.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/Screen2D.h"
+#include "engine/TextureFactory.h"
+#include "engine/core/EngineContext.h"
+#include "engine/render2d/BatchShape.h"
 #include "engine_test_support.h"
-#include "render2d/BatchShape.h"
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 // Six vertices of an axis-aligned quad (x1, y1)-(x2, y2) with texture coordinates (u1, v1)-(u2, v2).
-std::vector<engine::Vertex2D> Quad(float x1, float y1, float x2, float y2, float u1, float v1, float u2, float v2,
-                               uint32_t rgba = kWhite) {
+std::vector<engine::Vertex2D> Quad(float x1, float y1, float x2, float y2, float u1, float v1, float u2,
+                                   float v2, uint32_t rgba = kWhite) {
     const engine::Vertex2D tl{x1, y1, u1, v1, rgba}, tr{x2, y1, u2, v1, rgba}, br{x2, y2, u2, v2, rgba},
         bl{x1, y2, u1, v2, rgba};
     return {tl, tr, br, tl, br, bl};

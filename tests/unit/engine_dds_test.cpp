@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/image/DdsDecoder.h"
 #include "engine_test_support.h"
-#include "image/DdsDecoder.h"
 
 using enginetest::Argb32;
 using enginetest::DdsLayout;
@@ -168,8 +168,8 @@ std::vector<Malformed> MalformedFiles() {
     DdsLayout ok;
     const auto good = MakeDds(ok, Argb32(std::vector<uint32_t>(16, 0xFFFFFFFF)));
     out.push_back({"empty", {}, engine::DdsError::TooSmall});
-    out.push_back(
-        {"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 100), engine::DdsError::TooSmall});
+    out.push_back({"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 100),
+                   engine::DdsError::TooSmall});
     DdsLayout wrongMagic = ok;
     std::vector<uint8_t> magic = MakeDds(wrongMagic, std::vector<uint8_t>(64, 0));
     magic.at(0) = 'X';
@@ -194,8 +194,8 @@ std::vector<Malformed> MalformedFiles() {
     lying.width = lying.height = 1024;
     out.push_back(
         {"size lying", MakeDds(lying, Argb32(std::vector<uint32_t>(16, 0))), engine::DdsError::Truncated});
-    out.push_back(
-        {"pixels cut short", std::vector<uint8_t>(good.begin(), good.end() - 1), engine::DdsError::Truncated});
+    out.push_back({"pixels cut short", std::vector<uint8_t>(good.begin(), good.end() - 1),
+                   engine::DdsError::Truncated});
     DdsLayout dxt = ok;
     dxt.pfFlags = 0x4;
     dxt.fourcc = FourCC("DXT5");
@@ -205,7 +205,8 @@ std::vector<Malformed> MalformedFiles() {
     out.push_back({"dx10", MakeDds(dx10, std::vector<uint8_t>(64, 0)), engine::DdsError::Unsupported});
     DdsLayout odd = ok;
     odd.bitCount = 12;
-    out.push_back({"odd bit count", MakeDds(odd, std::vector<uint8_t>(64, 0)), engine::DdsError::Unsupported});
+    out.push_back(
+        {"odd bit count", MakeDds(odd, std::vector<uint8_t>(64, 0)), engine::DdsError::Unsupported});
     DdsLayout nomask = ok;
     for (uint32_t& m : nomask.masks)
         m = 0;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "EngineStats.h"
-#include "Engine.h"
+#include "engine/Engine.h"
+#include "engine/EngineStats.h"
 #include "engine_test_support.h"
 
 namespace {

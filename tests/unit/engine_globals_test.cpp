@@ -1,10 +1,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "Color.h"
-#include "Math.h"
-#include "MaterialFactory.h"
-#include "TextureFactory.h"
+#include "engine/Color.h"
+#include "engine/MaterialFactory.h"
+#include "engine/Math.h"
+#include "engine/TextureFactory.h"
 #include "engine_test_support.h"
 
 namespace {

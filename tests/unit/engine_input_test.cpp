@@ -1,8 +1,8 @@
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
-#include "InputDevice.h"
-#include "core/ScanCodes.h"
+#include "engine/InputDevice.h"
+#include "engine/core/ScanCodes.h"
 #include "engine_test_support.h"
 
 namespace {

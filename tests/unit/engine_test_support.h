@@ -11,9 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Engine.h"
-#include "backend/null/NullBackend.h"
-#include "core/EngineContext.h"
+#include "engine/Engine.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/EngineContext.h"
 
 namespace enginetest {
 

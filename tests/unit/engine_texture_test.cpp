@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
-#include "EngineStats.h"
-#include "Color.h"
-#include "Math.h"
-#include "TextureFactory.h"
+#include "engine/Color.h"
+#include "engine/EngineStats.h"
+#include "engine/Math.h"
+#include "engine/TextureFactory.h"
+#include "engine/image/ImageFile.h"
+#include "engine/image/ImageOps.h"
 #include "engine_test_support.h"
-#include "image/ImageFile.h"
-#include "image/ImageOps.h"
 
 using enginetest::Argb32;
 using enginetest::DdsLayout;

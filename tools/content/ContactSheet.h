@@ -1,6 +1,6 @@
 #pragma once
 // One labelled picture of everything the tool drew, with the soldier assembled in every pose.
-#include "Image.h"
+#include "Canvas.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Writes images in the format their file name asks for: .dds (DXT1, DXT5 or 32-bit BGRA),
 // .jpg, .png, .bmp (24-bit).
-#include "Image.h"
+#include "Canvas.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The GL back end's 3-D entry points, handed to its 3-D renderer.
-#include "backend/gl/Gl3DRenderer.h"
-#include "backend/gl/GlBackend.h"
+#include "engine/backend/gl/Gl3DRenderer.h"
+#include "engine/backend/gl/GlBackend.h"
 
 #include <epoxy/gl.h>
 

@@ -1,13 +1,13 @@
-#include "backend/gl/Gl3DRenderer.h"
+#include "engine/backend/gl/Gl3DRenderer.h"
 
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <string>
 #include <utility>
 
-#include "backend/gl/Gl3DShaders.h"
-#include "backend/gl/GlPrograms.h"
-#include "core/Log.h"
+#include "engine/backend/gl/Gl3DShaders.h"
+#include "engine/backend/gl/GlPrograms.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

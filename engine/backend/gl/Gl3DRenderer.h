@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "backend/Frame3D.h"
+#include "engine/backend/Frame3D.h"
 
 namespace engine {
 

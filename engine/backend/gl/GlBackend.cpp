@@ -1,4 +1,4 @@
-#include "backend/gl/GlBackend.h"
+#include "engine/backend/gl/GlBackend.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -7,13 +7,13 @@
 #include <cstring>
 #include <epoxy/gl.h>
 
-#include "backend/gl/Gl2DShaders.h"
-#include "backend/gl/Gl3DRenderer.h"
-#include "backend/gl/GlPrograms.h"
-#include "core/InputState.h"
-#include "core/Log.h"
-#include "core/ScanCodes.h"
-#include "render2d/BatchShape.h"
+#include "engine/backend/gl/Gl2DShaders.h"
+#include "engine/backend/gl/Gl3DRenderer.h"
+#include "engine/backend/gl/GlPrograms.h"
+#include "engine/core/InputState.h"
+#include "engine/core/Log.h"
+#include "engine/core/ScanCodes.h"
+#include "engine/render2d/BatchShape.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "backend/Backend.h"
+#include "engine/backend/Backend.h"
 
 struct SDL_Window;
 

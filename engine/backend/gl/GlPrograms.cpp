@@ -1,8 +1,8 @@
-#include "backend/gl/GlPrograms.h"
+#include "engine/backend/gl/GlPrograms.h"
 
 #include <string>
 
-#include "core/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Shader programs and blend factors, shared by the 2-D and 3-D renderers.
 #include <epoxy/gl.h>
 
-#include "backend/Backend.h"
+#include "engine/backend/Backend.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "backend/null/NullBackend.h"
+#include "engine/backend/null/NullBackend.h"
 
-#include "backend/Frame3D.h"
+#include "engine/backend/Frame3D.h"
 
 namespace engine {
 
@@ -69,8 +69,8 @@ BackendCounters NullBackend::Counters() const {
     return c;
 }
 
-uint32_t NullBackend::CreateTerrainMesh(const TerrainVertex* vertices, int vertexCount, const uint32_t* indices,
-                                        int indexCount) {
+uint32_t NullBackend::CreateTerrainMesh(const TerrainVertex* vertices, int vertexCount,
+                                        const uint32_t* indices, int indexCount) {
     if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return 0;
     const uint32_t id = next_++;
     meshes3d_[id] = true;

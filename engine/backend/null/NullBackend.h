@@ -2,7 +2,7 @@
 // No window and no GPU: hands out handles and counts work so the logic above runs headless.
 #include <unordered_map>
 
-#include "backend/Backend.h"
+#include "engine/backend/Backend.h"
 
 namespace engine {
 

@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "EngineStats.h"
-#include "Atmosphere.h"
-#include "Camera.h"
-#include "Engine.h"
-#include "Color.h"
-#include "Math.h"
-#include "Landscape.h"
-#include "Lights.h"
-#include "MaterialFactory.h"
-#include "Mesh.h"
-#include "RenderSurface.h"
-#include "Scene.h"
-#include "Screen2D.h"
-#include "TextureFactory.h"
-#include "formats/LandscapeFormat.h"
+#include "engine/Atmosphere.h"
+#include "engine/Camera.h"
+#include "engine/Color.h"
+#include "engine/Engine.h"
+#include "engine/EngineStats.h"
+#include "engine/Landscape.h"
+#include "engine/Lights.h"
+#include "engine/MaterialFactory.h"
+#include "engine/Math.h"
+#include "engine/Mesh.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
+#include "engine/Screen2D.h"
+#include "engine/TextureFactory.h"
+#include "engine/formats/LandscapeFormat.h"
 
 namespace {
 

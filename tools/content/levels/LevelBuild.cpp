@@ -123,7 +123,8 @@ class ObjectMaker {
         o.x = p.x;
         o.z = p.z;
         // Standing billboards sink a little so that they meet a sloping ground everywhere.
-        const float bottom = p.onGround ? level_.land.HeightAt(p.x, p.z) + p.y - 0.04f * height * p.scale : p.y;
+        const float bottom =
+            p.onGround ? level_.land.HeightAt(p.x, p.z) + p.y - 0.04f * height * p.scale : p.y;
         // The sources give the bottom edge; the engine places a billboard by its centre.
         o.y = bottom + 0.5f * height * p.scale;
         o.rotY = p.flip ? 180.0f : 0.0f;

@@ -1,4 +1,4 @@
-#include "Image.h"
+#include "Canvas.h"
 
 #include <algorithm>
 #include <cstring>

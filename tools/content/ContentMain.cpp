@@ -1,7 +1,7 @@
 // blotvale-content: draws the game's images, writes its data files (and, when built with it, its
 // sounds) into a game folder, deterministically.
+#include "Canvas.h"
 #include "ContactSheet.h"
-#include "Image.h"
 #include "ImageFiles.h"
 #include "Jobs.h"
 #include "Texts.h"
