@@ -2,16 +2,16 @@
 #include "engine/Engine.h"
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
-#include "game/shell/EngineObjects.h"
-#include "game/world/LevelTables.h"
-#include "game/world/LevelLoading.h"
+#include "engine/scene3d/World3D.h"
+#include "game/GameState.h"
 #include "game/profiles/PaintColors.h"
 #include "game/profiles/Profiles.h"
+#include "game/shell/EngineObjects.h"
 #include "game/sound/SoundSystem.h"
-#include "game/GameState.h"
+#include "game/world/LevelLoading.h"
+#include "game/world/LevelTables.h"
 #include "game/world/WorldDrawing.h"
 #include "platform/MessageBox.h"
-#include "scene3d/World3D.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,8 @@ struct NullEngine {
         ResetGameState();
         CreateEngineObjects(engine::VideoBackend::Null, 0);
         game.engine->InitWindowed("bench", 1280, 1024);
-        game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight, game.display.screenDepth);
+        game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight,
+                                  game.display.screenDepth);
         game.display.hudScaleX = game.display.hudScaleY = 1;
         game.display.objectDetail = 4;
     }
@@ -45,7 +46,8 @@ void BM_DrawLevelObjects20000(benchmark::State& state) {
         LevelObject& o = game.levelTables.Object(k);
         std::memset(&o, 0, sizeof o);
         o.x = static_cast<float>((k * 7919) % 1024);
-        o.z = 7 + 100.0f * static_cast<float>(k) / static_cast<float>(game.levelTables.objectCount); // nearest first
+        o.z = 7 + 100.0f * static_cast<float>(k) /
+                      static_cast<float>(game.levelTables.objectCount); // nearest first
         o.scale = 2;
         o.kind = static_cast<uint8_t>(1 + k % 4);
         std::strcpy(o.name, k % 3 == 0 ? "grass" : (k % 3 == 1 ? "krzak" : "drzewo"));
@@ -84,7 +86,8 @@ void BM_LoadLevel(benchmark::State& state) {
     game.gameDir = std::string(BLOTVALE_DIST_DIR) + "/";
     for (auto& prof : game.profiles)
         prof = Profile{};
-    game.sound = new SoundSystem({.gameDir = game.gameDir, .libraryName = "libopenal-not-loaded-in-benchmarks.so", .log = LogLine});
+    game.sound = new SoundSystem(
+        {.gameDir = game.gameDir, .libraryName = "libopenal-not-loaded-in-benchmarks.so", .log = LogLine});
     for (auto _ : state) {
         LoadLevelTextures(level);
         LoadLevel(level);

@@ -69,7 +69,7 @@ struct Player : SoldierBody {
     float slowMotion = 1; // 1 normal speed; up to 8 in bullet time and while dying
     bool hit = false;     // a ball or a bot touched him this frame
     bool bulletTime = false;
-    bool godMode = false; // invulnerable
+    bool godMode = false;     // invulnerable
     bool blinkDimmed = false; // the invulnerability blink is in its dimmed phase
     bool dead = false;
     bool inBuilding = false; // a house around him has faded out; he cannot jump
@@ -127,8 +127,8 @@ struct CollisionFlags {
 };
 
 struct LoadingPicture {
-    bool secondDisc = false;       // the two disc images alternate per picture
-    double lastTick = -1000;       // engine time of the last picture drawn
+    bool secondDisc = false;           // the two disc images alternate per picture
+    double lastTick = -1000;           // engine time of the last picture drawn
     int background = 0, discs[2] = {}; // texture indexes, resolved once the base set is loaded
 };
 
@@ -173,8 +173,8 @@ struct GameState : RunObjects {
     bool ctfFlagTaken = false;
     std::string levelMusic; // the running level's music; empty outside a level
 
-    LevelInfo level;        // the running level's info.zqi
-    float endGroundY = 0;   // terrain height under the end marker
+    LevelInfo level;      // the running level's info.zqi
+    float endGroundY = 0; // terrain height under the end marker
     LevelTables levelTables;
     std::unique_ptr<LevelSession> session; // the running level's objects; null outside a level
     int32_t renderedObjects = 0;           // level objects drawn this frame

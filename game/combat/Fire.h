@@ -4,8 +4,8 @@
 
 // One paintball leaving a gun.
 struct Shot {
-    float x = 0, y = 0;  // the gun point
-    float angle = 0;     // degrees
+    float x = 0, y = 0; // the gun point
+    float angle = 0;    // degrees
     float speed = 0;
     float muzzle = 0;    // distance from the gun point to where the ball appears
     uint32_t colour = 0; // packed paint colour

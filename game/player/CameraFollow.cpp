@@ -3,8 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/RenderSurface.h"
 #include "engine/Scene.h"
-#include "game/player/Player.h"
 #include "game/GameState.h"
+#include "game/player/Player.h"
 #include "game/world/LevelSession.h"
 
 #include <cstdlib>

@@ -12,7 +12,8 @@ void CollectPickups() {
     Pickups& pickups = *game.session->pickups;
     for (int i = 1; i <= Pickups::kSlots; ++i) {
         const Pickup& g = pickups.Slot(i);
-        if (g.active && engine::Distance2D(g.x, g.y, game.player.x, game.player.y) < 2.5f) pickups.CollectGoodie(i);
+        if (g.active && engine::Distance2D(g.x, g.y, game.player.x, game.player.y) < 2.5f)
+            pickups.CollectGoodie(i);
     }
 }
 

@@ -1,16 +1,16 @@
 #include "game/player/Pickups.h"
 
-#include "engine/Engine.h"
 #include "engine/Color.h"
+#include "engine/Engine.h"
 #include "engine/Math.h"
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
-#include "game/world/LevelTables.h"
-#include "game/player/Player.h"
-#include "game/sound/SoundSystem.h"
-#include "game/player/Timers.h"
 #include "game/GameState.h"
+#include "game/player/Player.h"
+#include "game/player/Timers.h"
+#include "game/sound/SoundSystem.h"
+#include "game/world/LevelTables.h"
 #include "platform/IniFile.h"
 
 #include <cstdlib>
@@ -41,9 +41,9 @@ Pickups::Pickups() {
     if (!game.textures || !game.scene) return;
     game.textures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
     for (int i = 0; i < kTextures; ++i)
-        textures_[i] =
-            game.textures->LoadTexture(GamePath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"),
-                                    kTextureKeys[i], -1, -1, 0xFFFAFFAC);
+        textures_[i] = game.textures->LoadTexture(
+            GamePath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"), kTextureKeys[i], -1,
+            -1, 0xFFFAFFAC);
     mesh_ = game.scene->CreateBillboard(engine::FindTexture("-"), "goodie", 1, 1);
     mesh_->SetBlendingMode(2);
     mesh_->SetAlphaTest(true, 1, true, true);

@@ -42,4 +42,3 @@ class Pickups {
     int textures_[kTextures] = {};
     int kindTextures_[kLevelKinds] = {};
 };
-

@@ -1,11 +1,11 @@
 #include "game/player/PlayerInput.h"
 
 #include "engine/InputDevice.h"
+#include "game/GameState.h"
 #include "game/combat/Fire.h"
+#include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
 #include "game/sound/SoundSystem.h"
-#include "game/player/Timers.h"
-#include "game/GameState.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ engine::KeyEvent keyEvents[engine::InputDevice::kMaxKeyEvents];
 
 // Aim angle as a shot leaves the gun: mirrored when facing left.
 float ShotAngle(float offset) {
-    return game.player.dir == 0 ? WrapAngle(game.player.angle + offset) : WrapAngle(180 - game.player.angle + offset);
+    return game.player.dir == 0 ? WrapAngle(game.player.angle + offset)
+                                : WrapAngle(180 - game.player.angle + offset);
 }
 
 Shot PlayerShot(uint32_t colour, float angleOffset, bool playSound) {
@@ -119,7 +120,8 @@ void BulletTimeStep() {
 }
 
 void ReadPlayerInput() {
-    game.input->GetMouseStateEx(game.mouse.x, game.mouse.y, game.mouse.button1, game.mouse.button2, game.mouse.button3, game.mouse.wheel);
+    game.input->GetMouseStateEx(game.mouse.x, game.mouse.y, game.mouse.button1, game.mouse.button2,
+                                game.mouse.button3, game.mouse.wheel);
     const int n = game.input->GetKeyPressedArray(keyEvents, engine::InputDevice::kMaxKeyEvents);
     for (int i = 0; i < n; ++i)
         ApplyKeyEvent(keyEvents[i].key, keyEvents[i].down, !keyEvents[i].down);

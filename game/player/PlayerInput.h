@@ -3,7 +3,6 @@
 // ducking, walking acceleration, bullet time and the pause request.
 #include <cstdint>
 
-
 // DirectInput scan codes of the player's keys.
 enum : int {
     kKeyEscape = 1,

@@ -74,7 +74,8 @@ int StyleOf(int part) {
 void ResolveBodyTextures() {
     for (int part = 0; part < kAnimChannels; ++part)
         for (int frame = 0; frame < kBodyFrameNumbers; ++frame)
-            game.session->bodyTextures[part][frame] = engine::FindTexture(BodyTextureKey(part, StyleOf(part), frame));
+            game.session->bodyTextures[part][frame] =
+                engine::FindTexture(BodyTextureKey(part, StyleOf(part), frame));
 }
 
 void TintBody(float alpha) {
@@ -107,7 +108,8 @@ void PlacePlayer() {
         body[kArms]->SetPosition(ax, ay, player.z - 0.002f);
         body[kArms]->SetRotation(0, facing, 0);
         body[kHead]->SetScale(0.95f, 0.85f, 1);
-        body[kHead]->SetPosition(player.x + (player.dir == 0 ? 0.6f : -0.6f), player.y - 1.3f, player.z - 0.0015f);
+        body[kHead]->SetPosition(player.x + (player.dir == 0 ? 0.6f : -0.6f), player.y - 1.3f,
+                                 player.z - 0.0015f);
         body[kHead]->SetRotation(0, facing, -10);
         body[kLegs]->SetPosition(player.x, player.y, player.z);
         body[kLegs]->SetRotation(0, facing, 0);

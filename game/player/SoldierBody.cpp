@@ -46,7 +46,8 @@ void ApplyFriction(SoldierBody& body, float stepMs) {
     if (body.speed < -3) body.speed = -3;
 }
 
-void MoveVertically(SoldierBody& body, float terrainY, bool snow, float stepMs, void (*onLanding)(SoldierBody&)) {
+void MoveVertically(SoldierBody& body, float terrainY, bool snow, float stepMs,
+                    void (*onLanding)(SoldierBody&)) {
     body.landY = terrainY + body.feet;
     if (body.boxTop == 0) {
         body.material = snow ? 4 : 0;

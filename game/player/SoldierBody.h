@@ -15,11 +15,11 @@ struct SoldierBody {
     float feet = 0;           // from the body's position down to its soles
     float top = 1.35f;        // from the position up to the head (lower while ducking)
     bool duck = false;
-    int32_t dir = 0; // 0 facing right, 1 left
-    float boxTop = 0;   // top of the box he stands on this frame; 0 on the terrain
+    int32_t dir = 0;      // 0 facing right, 1 left
+    float boxTop = 0;     // top of the box he stands on this frame; 0 on the terrain
     int32_t material = 0; // surface under the feet (footstep sounds)
-    float groundY = 0;  // height his position rests at: terrain or box top plus feet
-    float landY = 0;    // the same over the terrain alone
+    float groundY = 0;    // height his position rests at: terrain or box top plus feet
+    float landY = 0;      // the same over the terrain alone
     float jumpTopY = 100;
     float aboveGround = 0;
 };
@@ -29,7 +29,8 @@ void ApplyFriction(SoldierBody& body, float stepMs);
 
 // Moves the body up or down over the ground (terrain height terrainY; snow makes it material 4) and lands
 // it. onLanding runs once as the body touches down, before it is set on the ground.
-void MoveVertically(SoldierBody& body, float terrainY, bool snow, float stepMs, void (*onLanding)(SoldierBody&));
+void MoveVertically(SoldierBody& body, float terrainY, bool snow, float stepMs,
+                    void (*onLanding)(SoldierBody&));
 
 // Walk (forwards or backwards by the facing), stand, jump or duck for animation character who.
 void ChooseAnimation(const SoldierBody& body, int who);

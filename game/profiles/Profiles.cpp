@@ -1,7 +1,7 @@
 #include "game/profiles/Profiles.h"
 
-#include "game/profiles/PaintColors.h"
 #include "game/GameState.h"
+#include "game/profiles/PaintColors.h"
 #include "platform/AtomicFile.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBox.h"
@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-
 
 namespace {
 

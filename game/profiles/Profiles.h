@@ -24,7 +24,6 @@ constexpr int kProfileRecordSize = 44;
 constexpr int kProfileFileSize = kProfileCount * kProfileRecordSize; // 176
 constexpr int32_t kCampaignFinished = 666;
 
-
 // Fills the table from the file, or makes four default profiles and writes them. A damaged file
 // (shorter than a whole table) is kept aside as data.zqf.bad, the user is told, and defaults are used.
 void LoadProfiles();

@@ -1,12 +1,12 @@
 #include "game/shell/EngineObjects.h"
 
-#include "engine/MaterialFactory.h"
-#include "engine/TextureFactory.h"
 #include "engine/InputDevice.h"
+#include "engine/MaterialFactory.h"
 #include "engine/RenderSurface.h"
 #include "engine/Scene.h"
 #include "engine/Screen2D.h"
 #include "engine/Text2D.h"
+#include "engine/TextureFactory.h"
 #include "game/GameState.h"
 
 namespace {

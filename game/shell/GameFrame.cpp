@@ -1,7 +1,7 @@
 // The frame loop: one frame per call, and the table of what each game state does.
 #include "engine/Engine.h"
 #include "game/GameState.h"
-#include "game/profiles/Campaign.h"
+#include "game/profiles/CampaignProgress.h"
 #include "game/profiles/Profiles.h"
 #include "game/shell/Game.h"
 #include "game/sound/SoundSystem.h"
@@ -9,27 +9,26 @@
 #include "game/world/LevelLoading.h"
 
 Game::Game(const HarnessOptions& options)
-    : options_(options),
-      states_{
-          {StateIntro, "intro", &intro_, nullptr},
-          {StateMainMenu, "main menu", &mainMenu_, nullptr},
-          {StateStartMission, "start mission", nullptr, &Game::StartMission},
-          {StatePlaying, "playing", nullptr, nullptr},
-          {StateProfiles, "profiles", &profiles_, nullptr},
-          {StateLeaveLevel, "leave level", nullptr, &Game::EndLevelForMenu},
-          {StatePauseMenu, "pause menu", &pauseMenu_, nullptr},
-          {StateMissionComplete, "mission complete", nullptr, &Game::CompleteMission},
-          {StateCredits, "credits", &credits_, nullptr},
-          {StateCharacter, "character", &character_, nullptr},
-          {StateMissionBriefing, "mission briefing", &briefing_, nullptr},
-          {StateLevelSelect, "level select", &levelSelect_, nullptr},
-          {StateStartFreeLevel, "start free level", nullptr, &Game::StartFreeLevel},
-          {StateRestartFreeLevel, "restart free level", nullptr, &Game::RestartFreeLevel},
-          {StateMissionFailed, "mission failed", nullptr, &Game::FailMission},
-          {StateGameOver, "game over", &gameOver_, nullptr},
-          {StateGameEnd, "game end", &gameEnd_, nullptr},
-          {StateQuit, "quit", nullptr, &Game::Quit},
-      } {}
+    : options_(options), states_{
+                             {StateIntro, "intro", &intro_, nullptr},
+                             {StateMainMenu, "main menu", &mainMenu_, nullptr},
+                             {StateStartMission, "start mission", nullptr, &Game::StartMission},
+                             {StatePlaying, "playing", nullptr, nullptr},
+                             {StateProfiles, "profiles", &profiles_, nullptr},
+                             {StateLeaveLevel, "leave level", nullptr, &Game::EndLevelForMenu},
+                             {StatePauseMenu, "pause menu", &pauseMenu_, nullptr},
+                             {StateMissionComplete, "mission complete", nullptr, &Game::CompleteMission},
+                             {StateCredits, "credits", &credits_, nullptr},
+                             {StateCharacter, "character", &character_, nullptr},
+                             {StateMissionBriefing, "mission briefing", &briefing_, nullptr},
+                             {StateLevelSelect, "level select", &levelSelect_, nullptr},
+                             {StateStartFreeLevel, "start free level", nullptr, &Game::StartFreeLevel},
+                             {StateRestartFreeLevel, "restart free level", nullptr, &Game::RestartFreeLevel},
+                             {StateMissionFailed, "mission failed", nullptr, &Game::FailMission},
+                             {StateGameOver, "game over", &gameOver_, nullptr},
+                             {StateGameEnd, "game end", &gameEnd_, nullptr},
+                             {StateQuit, "quit", nullptr, &Game::Quit},
+                         } {}
 
 Game::~Game() = default;
 

@@ -26,7 +26,8 @@ void Game::Start() {
     ResetGameState();
     if (options_.seed) SetFixedSeed(*options_.seed);
     Randomize();
-    game.gameDir = options_.gameDir.empty() ? platform::ExecutableDir() : platform::AbsolutePath(options_.gameDir);
+    game.gameDir =
+        options_.gameDir.empty() ? platform::ExecutableDir() : platform::AbsolutePath(options_.gameDir);
     if (game.gameDir.back() != '/') game.gameDir += '/';
     ReadSettings();
     CreateEngine();
@@ -52,14 +53,15 @@ void Game::ClearToBlack() {
     game.screen2D->SetAlphaMode(5);
     const uint32_t black = engine::RGBA(0, 0, 0, 1);
     const DisplayMetrics& d = game.display;
-    game.screen2D->DrawFilledBoxGradient(0, 0, static_cast<float>(d.screenWidth), static_cast<float>(d.screenHeight),
-                                         black, black, black, black);
+    game.screen2D->DrawFilledBoxGradient(0, 0, static_cast<float>(d.screenWidth),
+                                         static_cast<float>(d.screenHeight), black, black, black, black);
     game.screen2D->End();
     game.engine->RenderToScreen();
 }
 
 void Game::CreateEngine() {
-    CreateEngineObjects(options_.nullVideo ? engine::VideoBackend::Null : engine::VideoBackend::OpenGL, options_.frameMs);
+    CreateEngineObjects(options_.nullVideo ? engine::VideoBackend::Null : engine::VideoBackend::OpenGL,
+                        options_.frameMs);
     if (options_.nullVideo) platform::SetMessagesHeadless(true);
     game.levelTables.textureList.clear();
 }
@@ -72,10 +74,12 @@ void Game::StartEngine() {
     else
         game.engine->SetLogging(false, false, false);
     // The log lies beside the executable; a run on another data folder keeps its log there.
-    game.engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : game.gameDir) + "debug.log");
+    game.engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : game.gameDir) +
+                              "debug.log");
     game.engine->DisplayFPS(game.settings.showFps == 1);
     if (game.settings.fullScreen) {
-        game.engine->InitFullscreen(game.settings.resX, game.settings.resY, 32, true, true, 0, game.settings.gamma, "Blotvale");
+        game.engine->InitFullscreen(game.settings.resX, game.settings.resY, 32, true, true, 0,
+                                    game.settings.gamma, "Blotvale");
     } else {
         game.engine->InitWindowed("Blotvale", game.settings.resX, game.settings.resY);
         game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
@@ -87,9 +91,12 @@ void Game::StartEngine() {
     if (ratio.logLine) game.engine->AddToLog(ratio.logLine);
     game.engine->AddToLog("_xs :" + std::to_string(game.display.screenWidth));
     game.engine->AddToLog("_ys :" + std::to_string(game.display.screenHeight));
-    game.display.hudScaleX = 1280.0f / static_cast<float>(game.display.screenWidth > 0 ? game.display.screenWidth : 1);
-    game.display.hudScaleY = 1024.0f / static_cast<float>(game.display.screenHeight > 0 ? game.display.screenHeight : 1);
-    game.renderSurface = game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight, true);
+    game.display.hudScaleX =
+        1280.0f / static_cast<float>(game.display.screenWidth > 0 ? game.display.screenWidth : 1);
+    game.display.hudScaleY =
+        1024.0f / static_cast<float>(game.display.screenHeight > 0 ? game.display.screenHeight : 1);
+    game.renderSurface =
+        game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight, true);
     game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
     game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
     game.text2D->CreateFont("f_console", "dupa", 10, false, false, false, true);
@@ -104,7 +111,9 @@ void Game::StartEngine() {
         game.display.objectDetail = preset.objectDetail;
         game.display.reducedDetail = preset.reducedDetail;
     }
-    if (game.renderSurface->GetWidth() == game.display.screenWidth && game.renderSurface->GetHeight() == game.display.screenHeight) return;
+    if (game.renderSurface->GetWidth() == game.display.screenWidth &&
+        game.renderSurface->GetHeight() == game.display.screenHeight)
+        return;
     game.engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
     game.settings.postProcessing = 0;
 }

@@ -47,7 +47,8 @@ void Game::PlayLevelFrame() {
     const double t = game.engine->GetTick();
     if (game.level.snowing == 0) {
         session.landscape->SetWaterMotion(-1, -1, static_cast<float>(0.15 * std::sin(0.001 * t)));
-        session.landscape->SetWaterHeight(game.level.waterHeight + static_cast<float>(0.02 * std::sin(0.002 * t)));
+        session.landscape->SetWaterHeight(game.level.waterHeight +
+                                          static_cast<float>(0.02 * std::sin(0.002 * t)));
     }
     PlayerControls();
     if (game.settings.postProcessing == 1)
@@ -55,7 +56,8 @@ void Game::PlayLevelFrame() {
     else
         game.engine->Clear();
     session.atmosphere->SetFogEnable(false);
-    if (game.level.moveSky == 1) session.sky->SetTextureOffset(static_cast<float>(0.00001 * t), 0, 1, 1, true);
+    if (game.level.moveSky == 1)
+        session.sky->SetTextureOffset(static_cast<float>(0.00001 * t), 0, 1, 1, true);
     session.sky->Render();
     session.atmosphere->SetFogEnable(true);
     session.landscape->RenderPass(false, false);

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/InputDevice.h"
-#include "game/shell/Game.h"
 #include "game/GameState.h"
+#include "game/shell/Game.h"
 
 #include <chrono>
 #include <cstdio>

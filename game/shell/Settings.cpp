@@ -44,8 +44,8 @@ void ReadSettings() {
     s.debug = Read(config, keys::kDebug);
     s.postProcessing = Read(config, keys::kPostProcessing);
     // Held as a float but read as a whole number: the launcher's 1.3 gives the default.
-    s.gamma = static_cast<float>(
-        config.ReadInteger(keys::kGamma.section, keys::kGamma.name, static_cast<int32_t>(keys::kGamma.fallback)));
+    s.gamma = static_cast<float>(config.ReadInteger(keys::kGamma.section, keys::kGamma.name,
+                                                    static_cast<int32_t>(keys::kGamma.fallback)));
     s.playerTexSize = Read(config, keys::kPlayerTexSize);
     s.playerSize = Read(config, keys::kPlayerSize);
     s.mouseSens = Read(config, keys::kMouseSens);

@@ -1,14 +1,14 @@
+#include "game/GameState.h"
 #include "game/player/Animation.h"
 #include "game/player/Collision.h"
 #include "game/player/Pickups.h"
-#include "game/shell/Harness.h"
-#include "game/world/ParticleSystem.h"
-#include "game/profiles/Profiles.h"
-#include "game/sound/SoundSystem.h"
 #include "game/player/Timers.h"
-#include "game/GameState.h"
-#include "game/world/LevelSession.h"
+#include "game/profiles/Profiles.h"
+#include "game/shell/Harness.h"
 #include "game/sound/AudioObjects.h"
+#include "game/sound/SoundSystem.h"
+#include "game/world/LevelSession.h"
+#include "game/world/ParticleSystem.h"
 
 #include <cstdio>
 
@@ -27,7 +27,8 @@ float ShootPitch() {
 
 std::string TraceLine(long frame) {
     const Profile& prof =
-        game.profiles[game.currentProfile >= 0 && game.currentProfile < kProfileCount ? game.currentProfile : 0];
+        game.profiles[game.currentProfile >= 0 && game.currentProfile < kProfileCount ? game.currentProfile
+                                                                                      : 0];
     const Pickups* pickups = game.session ? game.session->pickups.get() : nullptr;
     const ParticleSystem* particles = game.session ? game.session->particles.get() : nullptr;
     char buf[2048];
@@ -44,12 +45,15 @@ std::string TraceLine(long frame) {
         "\"camera\":{\"x\":%.4f,\"y\":%.4f,\"z\":%.4f},"
         "\"profile\":%d,\"score\":%d,\"levelReached\":%d,\"bestLevel\":%d,"
         "\"bots\":%d,\"balls\":%d,\"particles\":%d}",
-        frame, game.state, game.currentLevel, game.freeLevel, Bool(game.freeMode), Bool(game.missionOver), Bool(game.ctfFlagTaken),
-        game.frameTime, game.player.x, game.player.y, game.player.speed, game.player.vSpeed, game.player.life, game.player.lives, game.player.ammo, game.player.clips, game.player.bulletTimeEnergy, game.player.slowMotion,
-        Bool(game.player.dead), game.player.dir, game.player.angle, Bool(game.player.duck), game.player.boxTop, game.player.material, game.player.top, Bool(game.player.bulletTime),
-        Bool(game.player.godMode), GetAnimName(0).c_str(), AnimFrame(0, kLegs), Bool(game.collision.sideways), Bool(game.collision.head), game.aim.offsetX,
-        game.aim.offsetY, game.stepMs, GetTimer(0, "shoot").time, ShootPitch(), pickups ? pickups->ActiveCount() : 0, game.camera.x, game.camera.y,
-        game.camera.z, game.currentProfile, prof.score, prof.levelReached, prof.bestLevel, 0, 0,
-        particles ? particles->LiveCount() : 0);
+        frame, game.state, game.currentLevel, game.freeLevel, Bool(game.freeMode), Bool(game.missionOver),
+        Bool(game.ctfFlagTaken), game.frameTime, game.player.x, game.player.y, game.player.speed,
+        game.player.vSpeed, game.player.life, game.player.lives, game.player.ammo, game.player.clips,
+        game.player.bulletTimeEnergy, game.player.slowMotion, Bool(game.player.dead), game.player.dir,
+        game.player.angle, Bool(game.player.duck), game.player.boxTop, game.player.material, game.player.top,
+        Bool(game.player.bulletTime), Bool(game.player.godMode), GetAnimName(0).c_str(), AnimFrame(0, kLegs),
+        Bool(game.collision.sideways), Bool(game.collision.head), game.aim.offsetX, game.aim.offsetY,
+        game.stepMs, GetTimer(0, "shoot").time, ShootPitch(), pickups ? pickups->ActiveCount() : 0,
+        game.camera.x, game.camera.y, game.camera.z, game.currentProfile, prof.score, prof.levelReached,
+        prof.bestLevel, 0, 0, particles ? particles->LiveCount() : 0);
     return buf;
 }

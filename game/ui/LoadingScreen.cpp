@@ -28,8 +28,9 @@ void DrawLoadingFrame() {
     game.engine->Clear();
     game.screen2D->Begin();
     game.screen2D->SetAlphaMode(5);
-    DrawImage(loading.background, white, static_cast<float>(d.screenWidth / 2), static_cast<float>(d.screenHeight / 2),
-              static_cast<float>(d.screenWidth), static_cast<float>(d.screenHeight));
+    DrawImage(loading.background, white, static_cast<float>(d.screenWidth / 2),
+              static_cast<float>(d.screenHeight / 2), static_cast<float>(d.screenWidth),
+              static_cast<float>(d.screenHeight));
     DrawImage(loading.discs[loading.secondDisc ? 1 : 0], white, d.screenWidth / 2.0f, d.screenHeight / 2.0f,
               256 / d.hudScaleX, 256 / d.hudScaleX);
     loading.secondDisc = !loading.secondDisc;

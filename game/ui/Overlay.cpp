@@ -17,7 +17,8 @@ void ComposeSurface(float W, float H) {
     const uint32_t white = Rgba(1, 1, 1, 1);
     game.screen2D->Begin();
     game.screen2D->SetAlphaMode(0);
-    game.screen2D->DrawTexture(game.renderSurface->GetTexture(), 0, 0, W, H, white, white, white, white, 0, 0, 1, 1);
+    game.screen2D->DrawTexture(game.renderSurface->GetTexture(), 0, 0, W, H, white, white, white, white, 0, 0,
+                               1, 1);
     game.screen2D->End();
 }
 
@@ -31,8 +32,8 @@ void GlowPass(float W, float H) {
     const float shifts[] = {-(2 * d + 2), 2 * d + 2, -(4 * d + 4), 4 * d + 4};
     const float weights[] = {0.7f, 0.7f, 0.5f, 0.5f};
     const uint32_t clear = Rgba(1, 1, 1, 0), bottom = Rgba(1, 1, 1, 1);
-    game.screen2D->DrawTextureShifted(game.renderSurface->GetTexture(), 0, top, W, H, clear, clear, bottom, bottom, 0,
-                                 0.65f, 1, 1, shifts, weights, 4);
+    game.screen2D->DrawTextureShifted(game.renderSurface->GetTexture(), 0, top, W, H, clear, clear, bottom,
+                                      bottom, 0, 0.65f, 1, 1, shifts, weights, 4);
     game.screen2D->End();
 }
 
@@ -53,7 +54,8 @@ void DarkenEdges(int W, int H) {
 } // namespace
 
 void DrawOverlay() {
-    const float W = static_cast<float>(game.display.screenWidth), H = static_cast<float>(game.display.screenHeight);
+    const float W = static_cast<float>(game.display.screenWidth),
+                H = static_cast<float>(game.display.screenHeight);
     if (game.settings.postProcessing == 1) {
         ComposeSurface(W, H);
         if (game.display.glowPass == 1) GlowPass(W, H);

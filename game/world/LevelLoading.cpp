@@ -3,24 +3,24 @@
 #include "engine/Atmosphere.h"
 #include "engine/Camera.h"
 #include "engine/Color.h"
-#include "engine/TextureFactory.h"
 #include "engine/InputDevice.h"
 #include "engine/Landscape.h"
 #include "engine/Lights.h"
 #include "engine/MaterialFactory.h"
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
+#include "engine/TextureFactory.h"
+#include "game/GameState.h"
 #include "game/player/Animation.h"
 #include "game/player/Pickups.h"
 #include "game/player/PlayerPose.h"
-#include "game/world/LevelTables.h"
-#include "game/ui/LoadingScreen.h"
-#include "game/world/ParticleSystem.h"
 #include "game/profiles/Profiles.h"
 #include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/LoadingScreen.h"
 #include "game/world/LevelSession.h"
-#include "game/GameState.h"
+#include "game/world/LevelTables.h"
+#include "game/world/ParticleSystem.h"
 #include "platform/MessageBox.h"
 
 #include <cstring>
@@ -140,7 +140,8 @@ void CreateKindMeshes() {
         if (game.levelTables.textureList[i - 1] == "+") continue;
         DrawLoadingFrame();
         const int kind = static_cast<int>(i);
-        CreateKind(kind, "obj", game.levelTables.kinds[kind].width, game.levelTables.kinds[kind].height, "objmat", 0.0025f);
+        CreateKind(kind, "obj", game.levelTables.kinds[kind].width, game.levelTables.kinds[kind].height,
+                   "objmat", 0.0025f);
     }
     for (int kind : lf::kTreeKinds)
         CreateKind(kind, "drzewa", 1, 1, "treemat", 0);
@@ -165,7 +166,8 @@ void CreateLandscape(int n) {
         const LevelObject& o = game.levelTables.Object(k);
         if (std::string_view(o.name, strnlen(o.name, lf::kNameLength)) == "grass") continue;
         const float r = o.scale / 4;
-        landscape.AddShadowDecal({.texture = shadow, .color = shade, .x1 = o.x - r, .z1 = o.z - r, .x2 = o.x + r, .z2 = o.z + r});
+        landscape.AddShadowDecal(
+            {.texture = shadow, .color = shade, .x1 = o.x - r, .z1 = o.z - r, .x2 = o.x + r, .z2 = o.z + r});
     }
     if (game.level.waterEnabled != 0) {
         landscape.SetWaterTexture(engine::FindTexture("watertex"));
@@ -180,12 +182,14 @@ void CreateLandscape(int n) {
 }
 
 void CreateBody() {
-    const float k = (game.settings.playerSize / 2) * 93 / (static_cast<float>(game.settings.playerTexSize) / 2);
+    const float k =
+        (game.settings.playerSize / 2) * 93 / (static_cast<float>(game.settings.playerTexSize) / 2);
     game.player.feet = 0.49f * game.settings.playerSize;
     game.player.top = 1.35f;
     const char* names[kAnimChannels] = {"head", "arms", "torso", "legs"};
     for (int part = 0; part < kAnimChannels; ++part) {
-        engine::Mesh* m = game.scene->CreateBillboard(0, names[part], game.settings.playerSize, game.settings.playerSize);
+        engine::Mesh* m =
+            game.scene->CreateBillboard(0, names[part], game.settings.playerSize, game.settings.playerSize);
         m->SetBlendingMode(2);
         m->SetAlphaTest(true, 1, true, true);
         m->SetMaterial(engine::FindMaterial("soldiermat"));
@@ -197,7 +201,14 @@ void CreateBody() {
 
 void CreateSky() {
     game.session->sky = game.scene->CreateMeshBuilder("skyboxmesh");
-    game.session->sky->AddBox({.texture = engine::FindTexture("skybox"), .left = -100, .right = 1124, .z = 100, .bottom = 0, .top = 65, .repeatX = 19, .repeatY = 1});
+    game.session->sky->AddBox({.texture = engine::FindTexture("skybox"),
+                               .left = -100,
+                               .right = 1124,
+                               .z = 100,
+                               .bottom = 0,
+                               .top = 65,
+                               .repeatX = 19,
+                               .repeatY = 1});
     game.session->sky->SetColor(engine::RGBA(1, 1, 1, 1), true);
     game.session->sky->SetPosition(0, 0, 0);
     if (game.level.moveSky == 1) game.session->sky->SetLightingMode(true);
@@ -209,9 +220,10 @@ void SetUpFogAndLights(const LevelInfo& info) {
     game.session->atmosphere->SetFogColor(info.fog[0], info.fog[1], info.fog[2], 1);
     DrawLoadingFrame();
     game.session->lights->CreateDirectionalLight(info.light1Dir[0], info.light1Dir[1], info.light1Dir[2],
-                                        info.light1[0], info.light1[1], info.light1[2], 0, "LightD");
+                                                 info.light1[0], info.light1[1], info.light1[2], 0, "LightD");
     game.session->lights->CreateDirectionalLight(info.light2Dir[0], info.light2Dir[1], info.light2Dir[2],
-                                        info.light2[0], info.light2[1], info.light2[2], 0, "LightD2");
+                                                 info.light2[0], info.light2[1], info.light2[2], 0,
+                                                 "LightD2");
 }
 
 } // namespace
@@ -224,7 +236,8 @@ bool LoadLevel(int n) {
         return Fail(n, "collision.obj", error);
     if (const int bad = FirstObjectWithUnknownKind(game.levelTables.textureList))
         return Fail(n, "merged.obj",
-                    "obiekt " + std::to_string(bad) + " ma rodzaj " + std::to_string(game.levelTables.Object(bad).kind) +
+                    "obiekt " + std::to_string(bad) + " ma rodzaj " +
+                        std::to_string(game.levelTables.Object(bad).kind) +
                         ", ktorego nie tworzy lista tekstur");
     game.input->SetMouseSwitch(true, true);
     game.input->ClearKeyBuffer();

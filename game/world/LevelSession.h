@@ -41,8 +41,8 @@ class LevelSession {
     int bodyTextures[kAnimChannels][kBodyFrameNumbers] = {};
 
     // The steps of freeing, each idempotent; UnloadLevel shows the loading picture between them.
-    void FreeEffects();   // pickups and particles
-    void FreeMeshes();    // every mesh of the level, the object kinds' too
+    void FreeEffects(); // pickups and particles
+    void FreeMeshes();  // every mesh of the level, the object kinds' too
     void FreeLandscape();
     void FreeLightsAndView(); // lights, camera, atmosphere
 };

@@ -41,8 +41,8 @@ struct LevelTables {
     // Object k lives at 124 k + 2 of the file; the block is read as it stands and used in place.
     alignas(8) uint8_t objectBlock[gamedata::level::ObjectOffset(gamedata::level::kMaxObjects) +
                                    gamedata::level::kObjectSize] = {};
-    alignas(8) uint8_t boxBlock[gamedata::level::BoxOffset(gamedata::level::kMaxBoxes) +
-                                gamedata::level::kBoxSize] = {};
+    alignas(8) uint8_t
+        boxBlock[gamedata::level::BoxOffset(gamedata::level::kMaxBoxes) + gamedata::level::kBoxSize] = {};
 };
 
 // Every key of a level's info.zqi with its default.

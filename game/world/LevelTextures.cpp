@@ -1,9 +1,9 @@
 #include "game/world/LevelTextures.h"
 
 #include "engine/TextureFactory.h"
-#include "game/world/LevelTables.h"
-#include "game/ui/LoadingScreen.h"
 #include "game/GameState.h"
+#include "game/ui/LoadingScreen.h"
+#include "game/world/LevelTables.h"
 #include "platform/GamePaths.h"
 #include "platform/IniFile.h"
 
@@ -82,8 +82,10 @@ bool LoadLevelTextures(int n) {
     Load(LevelFile(n, "detail_land.jpg"), "DetailLandTex", 0);
     for (int j = 0; j < 3; ++j) {
         Load("gfx\\drzewo_" + std::to_string(game.level.treeTexNo + j) + ".dds", kFixedKinds[j], kKeyAlpha);
-        Load("gfx\\trawa_" + std::to_string(game.level.grassTexNo + j) + ".dds", kFixedKinds[3 + j], kKeyAlpha);
-        Load("gfx\\other_" + std::to_string(game.level.otherTexNo + j) + ".dds", kFixedKinds[6 + j], kKeyAlpha);
+        Load("gfx\\trawa_" + std::to_string(game.level.grassTexNo + j) + ".dds", kFixedKinds[3 + j],
+             kKeyAlpha);
+        Load("gfx\\other_" + std::to_string(game.level.otherTexNo + j) + ".dds", kFixedKinds[6 + j],
+             kKeyAlpha);
     }
     Load(LevelFile(n, "sky.jpg"), "Skybox", 0);
     return true;

@@ -1,13 +1,13 @@
 #include "game/world/ParticleSystem.h"
 
-#include "engine/Engine.h"
 #include "engine/Color.h"
+#include "engine/Engine.h"
 #include "engine/Math.h"
-#include "engine/TextureFactory.h"
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
-#include "game/shell/Random.h"
+#include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/shell/Random.h"
 #include "game/world/LevelSession.h"
 #include "gamedata/BaseTextures.h"
 
@@ -42,8 +42,8 @@ ParticleSystem::ParticleSystem() {
     for (const gamedata::TextureFile& t : gamedata::kParticleTextures)
         game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey, -1, -1);
     for (int n = 1; n <= kMeshes; ++n) {
-        engine::Mesh* m =
-            game.scene->CreateBillboard(engine::FindTexture("Particle" + std::to_string(n)), "particle", 1, 1);
+        engine::Mesh* m = game.scene->CreateBillboard(engine::FindTexture("Particle" + std::to_string(n)),
+                                                      "particle", 1, 1);
         m->SetBlendingMode(2);
         m->SetAlphaTest(true, 1, true, true);
         m->SetColor(engine::RGBA(1, 1, 1, 1), true);
@@ -105,48 +105,135 @@ void ParticleSystem::Emit(const Emission& e) {
     const int32_t count = e.effect == "smokeflat" ? e.count + 2 : e.count;
     for (int32_t i = 0; i < count; ++i) {
         if (e.effect == "p10") {
-            AddParticle({.mesh = 10, .r = p.r, .g = p.g, .b = p.b, .a = p.a, .x = e.x, .y = e.y, .life = L, .size = S,
-                         .sizeChange = -0.5f, .alpha = A, .vy = 1, .blend = true});
+            AddParticle({.mesh = 10,
+                         .r = p.r,
+                         .g = p.g,
+                         .b = p.b,
+                         .a = p.a,
+                         .x = e.x,
+                         .y = e.y,
+                         .life = L,
+                         .size = S,
+                         .sizeChange = -0.5f,
+                         .alpha = A,
+                         .vy = 1,
+                         .blend = true});
         } else if (e.effect == "endsmoke") {
             const float ox = 3 * R() - 1.5f, oy = R() / 10 - 0.05f;
             const float vx = -R() / 4, vy = 2 * R();
             const float life = 4 * R();
             const float alpha = A + R() / 4 - 0.125f;
-            AddParticle({.r = p.r, .g = p.g, .b = p.b, .a = p.a, .x = e.x + ox, .y = e.y + oy, .life = life,
-                         .size = 0.6f * S, .sizeChange = 0.5f, .alpha = alpha, .vx = vx, .vy = vy, .blend = true});
+            AddParticle({.r = p.r,
+                         .g = p.g,
+                         .b = p.b,
+                         .a = p.a,
+                         .x = e.x + ox,
+                         .y = e.y + oy,
+                         .life = life,
+                         .size = 0.6f * S,
+                         .sizeChange = 0.5f,
+                         .alpha = alpha,
+                         .vx = vx,
+                         .vy = vy,
+                         .blend = true});
         } else if (e.effect == "bulletsmoke") {
             const float ox = R() / 10 - 0.05f, oy = R() / 10 - 0.05f;
             const float life = R() / 2;
             const float alpha = A + R() / 4 - 0.125f;
             const bool blend = RandomInt(2) == 0;
-            AddParticle({.r = p.r, .g = p.g, .b = p.b, .a = p.a, .x = e.x + ox, .y = e.y + oy, .life = life,
-                         .size = 0.4f * S, .sizeChange = -0.5f, .alpha = alpha, .blend = blend});
+            AddParticle({.r = p.r,
+                         .g = p.g,
+                         .b = p.b,
+                         .a = p.a,
+                         .x = e.x + ox,
+                         .y = e.y + oy,
+                         .life = life,
+                         .size = 0.4f * S,
+                         .sizeChange = -0.5f,
+                         .alpha = alpha,
+                         .blend = blend});
         } else if (e.effect == "killsmoke") {
             const float theta = static_cast<float>(RandomInt(360) - 180);
             const float ox = R() * engine::Cos(theta);
             const float oy = R() * engine::Sin(theta);
-            AddParticle({.r = p.r, .g = p.g, .b = p.b, .a = p.a, .x = e.x + ox, .y = e.y + oy, .life = L, .size = 0,
-                         .sizeChange = 2, .alpha = A, .vx = 3 * ox, .vy = 3 * oy, .blend = true});
+            AddParticle({.r = p.r,
+                         .g = p.g,
+                         .b = p.b,
+                         .a = p.a,
+                         .x = e.x + ox,
+                         .y = e.y + oy,
+                         .life = L,
+                         .size = 0,
+                         .sizeChange = 2,
+                         .alpha = A,
+                         .vx = 3 * ox,
+                         .vy = 3 * oy,
+                         .blend = true});
         } else if (e.effect == "smoke") {
             const float ox = (R() / 4 - 0.125f) * S, oy = (R() / 4 - 0.125f) * S;
-            AddParticle({.r = p.r, .g = p.g, .b = p.b, .a = p.a, .x = e.x + ox, .y = e.y + oy, .life = L,
-                         .size = 0.1f, .sizeChange = 1, .alpha = A, .vx = -0.1f, .vy = R()});
+            AddParticle({.r = p.r,
+                         .g = p.g,
+                         .b = p.b,
+                         .a = p.a,
+                         .x = e.x + ox,
+                         .y = e.y + oy,
+                         .life = L,
+                         .size = 0.1f,
+                         .sizeChange = 1,
+                         .alpha = A,
+                         .vx = -0.1f,
+                         .vy = R()});
         } else if (e.effect == "smokeflat") {
             const float ox = (R() / 2 - 0.25f) * S;
-            AddParticle({.r = p.r, .g = p.g, .b = p.b, .a = p.a, .x = e.x + ox, .y = e.y, .life = L, .size = 0.1f,
-                         .sizeChange = 1, .alpha = A, .vx = -0.2f, .vy = R() / 2, .blend = true});
+            AddParticle({.r = p.r,
+                         .g = p.g,
+                         .b = p.b,
+                         .a = p.a,
+                         .x = e.x + ox,
+                         .y = e.y,
+                         .life = L,
+                         .size = 0.1f,
+                         .sizeChange = 1,
+                         .alpha = A,
+                         .vx = -0.2f,
+                         .vy = R() / 2,
+                         .blend = true});
         } else if (e.effect == "smokeheavy") {
             const float ox = (R() / 4 - 0.125f) * S, oy = (R() / 4 - 0.125f) * S;
-            AddParticle({.r = p.r, .g = p.g, .b = p.b, .a = p.a, .x = e.x + ox, .y = e.y + oy, .life = 2,
-                         .size = 0.4f * S, .sizeChange = -1, .alpha = A, .vy = -2 * R()});
+            AddParticle({.r = p.r,
+                         .g = p.g,
+                         .b = p.b,
+                         .a = p.a,
+                         .x = e.x + ox,
+                         .y = e.y + oy,
+                         .life = 2,
+                         .size = 0.4f * S,
+                         .sizeChange = -1,
+                         .alpha = A,
+                         .vy = -2 * R()});
         } else if (e.effect == "snow") {
             const float ox = static_cast<float>(RandomInt(40) - 20) + R();
             const float vx = -R() / 4, vy = -3 * R() - 4;
             const float spin = 2 * R() - 1;
             const float z = static_cast<float>(RandomInt(50) + 5);
-            AddParticle({.mesh = 2, .r = p.r, .g = p.g, .b = p.b, .a = p.a, .x = e.x + ox, .y = e.y, .z = z,
-                         .life = 4, .size = 0.7f, .sizeChange = 0, .alpha = A, .vx = vx, .vy = vy, .blend = true,
-                         .spin = spin, .keep = true, .noFade = true});
+            AddParticle({.mesh = 2,
+                         .r = p.r,
+                         .g = p.g,
+                         .b = p.b,
+                         .a = p.a,
+                         .x = e.x + ox,
+                         .y = e.y,
+                         .z = z,
+                         .life = 4,
+                         .size = 0.7f,
+                         .sizeChange = 0,
+                         .alpha = A,
+                         .vx = vx,
+                         .vy = vy,
+                         .blend = true,
+                         .spin = spin,
+                         .keep = true,
+                         .noFade = true});
         } else {
             return; // unknown effects add nothing
         }
@@ -208,7 +295,29 @@ int ParticleSystem::ActiveCount() const {
 void EmitLevelSmoke() {
     if (!game.session || !game.session->particles) return;
     ParticleSystem& particles = *game.session->particles;
-    if (game.level.snowing == 1) particles.Emit({.effect = "snow", .count = 1, .x = game.player.x, .y = 25, .size = 1, .life = 1, .colour = engine::RGBA(1, 1, 1, 1), .alpha = 0.8f});
-    particles.Emit({.effect = "endsmoke", .count = 1, .x = game.level.startX, .y = game.level.startY - game.player.feet, .size = 1, .life = 1, .colour = engine::RGBA(0, 1, 0, 1), .alpha = 0.5f});
-    particles.Emit({.effect = "endsmoke", .count = 1, .x = game.level.endX, .y = game.endGroundY, .size = 1, .life = 1, .colour = engine::RGBA(0, 0, 1, 1), .alpha = 0.5f});
+    if (game.level.snowing == 1)
+        particles.Emit({.effect = "snow",
+                        .count = 1,
+                        .x = game.player.x,
+                        .y = 25,
+                        .size = 1,
+                        .life = 1,
+                        .colour = engine::RGBA(1, 1, 1, 1),
+                        .alpha = 0.8f});
+    particles.Emit({.effect = "endsmoke",
+                    .count = 1,
+                    .x = game.level.startX,
+                    .y = game.level.startY - game.player.feet,
+                    .size = 1,
+                    .life = 1,
+                    .colour = engine::RGBA(0, 1, 0, 1),
+                    .alpha = 0.5f});
+    particles.Emit({.effect = "endsmoke",
+                    .count = 1,
+                    .x = game.level.endX,
+                    .y = game.endGroundY,
+                    .size = 1,
+                    .life = 1,
+                    .colour = engine::RGBA(0, 0, 1, 1),
+                    .alpha = 0.5f});
 }

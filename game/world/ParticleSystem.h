@@ -28,8 +28,8 @@ struct Emission {
     int32_t count = 1;
     float x = 0, y = 0;
     float size = 1;
-    float life = 1;       // seconds, where the effect uses it
-    uint32_t colour = 0;  // packed; its own alpha is not used
+    float life = 1;      // seconds, where the effect uses it
+    uint32_t colour = 0; // packed; its own alpha is not used
     float alpha = 1;
 };
 
@@ -37,8 +37,8 @@ struct Emission {
 struct ParticleSpec {
     int32_t mesh = 1; // 1..kMeshes: the picture
     float r = 0, g = 0, b = 0, a = 0;
-    float x = 0, y = 0, z = 0; // z 0: just in front of the player's plane
-    float life = 0;            // seconds
+    float x = 0, y = 0, z = 0;      // z 0: just in front of the player's plane
+    float life = 0;                 // seconds
     float size = 0, sizeChange = 0; // sizeChange over the whole life
     float alpha = 0;
     float vx = 0, vy = 0, vz = 0; // units per second
@@ -77,7 +77,6 @@ class ParticleSystem {
     int32_t renderedCount_ = 0;
     Particle particles_[kSlots + 1];
 };
-
 
 // Splits a packed colour into components; the given alpha replaces the colour's own.
 void ColorToRGBA(uint32_t colour, float alpha, float& r, float& g, float& b, float& a);

@@ -2,12 +2,12 @@
 
 #include "engine/Color.h"
 #include "engine/Mesh.h"
+#include "game/GameState.h"
 #include "game/player/Pickups.h"
+#include "game/shell/Random.h"
+#include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
 #include "game/world/ParticleSystem.h"
-#include "game/shell/Random.h"
-#include "game/GameState.h"
-#include "game/world/LevelSession.h"
 
 #include <cmath>
 #include <cstring>
@@ -49,7 +49,8 @@ void DrawLevelObjects() {
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     for (int k = game.levelTables.objectCount; k >= 1; --k) {
         LevelObject& o = game.levelTables.Object(k);
-        if (!dynamicDrawn && game.player.z - 0.1f < o.z && game.player.z + 0.1f > game.levelTables.Object(k - 1).z) {
+        if (!dynamicDrawn && game.player.z - 0.1f < o.z &&
+            game.player.z + 0.1f > game.levelTables.Object(k - 1).z) {
             DrawDynamicLayer();
             dynamicDrawn = true;
         }

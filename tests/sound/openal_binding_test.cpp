@@ -1,8 +1,8 @@
 // The binding: loading the library by name, resolving its entries, and the device start-up.
 #include "SoundTestEnv.h"
 
-#include "game/sound/OpenAlLibrary.h"
 #include "game/sound/AudioObjects.h"
+#include "game/sound/OpenAlLibrary.h"
 
 #include <dlfcn.h>
 

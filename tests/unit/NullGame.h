@@ -3,15 +3,16 @@
 #include "TestGameDir.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "game/shell/EngineObjects.h"
 #include "game/GameState.h"
+#include "game/shell/EngineObjects.h"
 
 class NullGame {
   public:
     NullGame() {
         CreateEngineObjects(engine::VideoBackend::Null, 16);
         game.engine->InitWindowed("test", 800, 600);
-        game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight, game.display.screenDepth);
+        game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight,
+                                  game.display.screenDepth);
         game.display.hudScaleX = 1280.0f / static_cast<float>(game.display.screenWidth);
         game.display.hudScaleY = 1024.0f / static_cast<float>(game.display.screenHeight);
     }

@@ -1,15 +1,15 @@
 #pragma once
 // A flat, silent level around the player at x = 100: no terrain (height 0), no meshes, boxes added by the
 // test, the timer and animation tables fresh.
+#include "game/GameState.h"
 #include "game/player/Animation.h"
 #include "game/player/Pickups.h"
-#include "game/player/PlayerInput.h"
-#include "game/world/LevelTables.h"
 #include "game/player/Player.h"
-#include "game/sound/SoundSystem.h"
+#include "game/player/PlayerInput.h"
 #include "game/player/Timers.h"
-#include "game/GameState.h"
+#include "game/sound/SoundSystem.h"
 #include "game/world/LevelSession.h"
+#include "game/world/LevelTables.h"
 
 #include <gtest/gtest.h>
 

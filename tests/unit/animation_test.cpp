@@ -1,5 +1,5 @@
-#include "game/player/Animation.h"
 #include "game/GameState.h"
+#include "game/player/Animation.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "gamedata/SoldierLayout.h"
 #include "gamedata/TextParts.h"
 
-#include "image/ImageFile.h"
+#include "engine/image/ImageFile.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

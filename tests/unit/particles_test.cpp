@@ -19,7 +19,8 @@ class ParticlesTest : public ::testing::Test {
     void TearDown() override { particles.reset(); }
     // A plain white particle at (50, 10) of the given life.
     static ParticleSpec Plain(float life) {
-        return {.mesh = 1, .r = 1, .g = 1, .b = 1, .a = 1, .x = 50, .y = 10, .life = life, .size = 1, .alpha = 1};
+        return {
+            .mesh = 1, .r = 1, .g = 1, .b = 1, .a = 1, .x = 50, .y = 10, .life = life, .size = 1, .alpha = 1};
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -41,13 +42,27 @@ TEST_F(ParticlesTest, EffectCountsAndUnknownNames) {
     for (const Case& k : cases) {
         TearDown();
         SetUp();
-        particles->Emit({.effect = k.effect, .count = k.count, .x = 50, .y = 10, .size = 1, .life = 1, .colour = white, .alpha = 1});
+        particles->Emit({.effect = k.effect,
+                         .count = k.count,
+                         .x = 50,
+                         .y = 10,
+                         .size = 1,
+                         .life = 1,
+                         .colour = white,
+                         .alpha = 1});
         EXPECT_EQ(particles->ActiveCount(), k.added) << k.effect << " x" << k.count;
     }
 }
 
 TEST_F(ParticlesTest, FieldsOfTheScoreMarker) {
-    particles->Emit({.effect = "p10", .count = 1, .x = 50, .y = 10, .size = 2, .life = 1.5f, .colour = engine::RGBA(1, 0, 0, 1), .alpha = 0.9f});
+    particles->Emit({.effect = "p10",
+                     .count = 1,
+                     .x = 50,
+                     .y = 10,
+                     .size = 2,
+                     .life = 1.5f,
+                     .colour = engine::RGBA(1, 0, 0, 1),
+                     .alpha = 0.9f});
     const Particle& q = particles->Slot(1);
     EXPECT_EQ(q.mesh, 10);
     EXPECT_FLOAT_EQ(q.vy, 1);
@@ -63,22 +78,27 @@ TEST_F(ParticlesTest, FieldsOfTheScoreMarker) {
 
 TEST_F(ParticlesTest, PoolOfAThousandDropsTheRest) {
     for (int i = 0; i < 1000; ++i)
-        ASSERT_TRUE(
-            particles->AddParticle(Plain(5)));
-    EXPECT_FALSE(
-        particles->AddParticle(Plain(5)));
-    particles->Emit({.effect = "smoke", .count = 5, .x = 50, .y = 10, .size = 1, .life = 1, .colour = white, .alpha = 1});
+        ASSERT_TRUE(particles->AddParticle(Plain(5)));
+    EXPECT_FALSE(particles->AddParticle(Plain(5)));
+    particles->Emit(
+        {.effect = "smoke", .count = 5, .x = 50, .y = 10, .size = 1, .life = 1, .colour = white, .alpha = 1});
     EXPECT_EQ(particles->ActiveCount(), 1000);
     particles->KillParticle(7);
-    EXPECT_TRUE(
-        particles->AddParticle(Plain(5)));
+    EXPECT_TRUE(particles->AddParticle(Plain(5)));
     EXPECT_TRUE(particles->Slot(7).active); // the lowest free slot is taken
 }
 
 TEST_F(ParticlesTest, SnowOutlivesTheWindowNeverFadesAndEndsAfterFourSeconds) {
-    particles->Emit({.effect = "snow", .count = 1, .x = 50, .y = 25, .size = 1, .life = 1, .colour = white, .alpha = 0.8f});
-    game.camera.x = 500;   // the camera has moved far away
-    Frames(240); // 3.84 s
+    particles->Emit({.effect = "snow",
+                     .count = 1,
+                     .x = 50,
+                     .y = 25,
+                     .size = 1,
+                     .life = 1,
+                     .colour = white,
+                     .alpha = 0.8f});
+    game.camera.x = 500; // the camera has moved far away
+    Frames(240);         // 3.84 s
     ASSERT_EQ(particles->ActiveCount(), 1);
     EXPECT_FLOAT_EQ(particles->Slot(1).alpha, 0.8f);
     EXPECT_FALSE(particles->Slot(1).visible);
@@ -87,7 +107,8 @@ TEST_F(ParticlesTest, SnowOutlivesTheWindowNeverFadesAndEndsAfterFourSeconds) {
 }
 
 TEST_F(ParticlesTest, SmokeLeavingTheWindowIsDropped) {
-    particles->Emit({.effect = "smoke", .count = 1, .x = 50, .y = 10, .size = 1, .life = 5, .colour = white, .alpha = 1});
+    particles->Emit(
+        {.effect = "smoke", .count = 1, .x = 50, .y = 10, .size = 1, .life = 5, .colour = white, .alpha = 1});
     game.camera.x = 70;
     Frames(1);
     EXPECT_EQ(particles->ActiveCount(), 0);
@@ -106,7 +127,8 @@ TEST_F(ParticlesTest, OverTheDetailLimitOldParticlesEndSevenTimesFaster) {
 
 TEST_F(ParticlesTest, ParticlesKeepRealTimeInBulletTime) {
     game.player.slowMotion = 8;
-    particles->Emit({.effect = "smoke", .count = 1, .x = 50, .y = 10, .size = 1, .life = 1, .colour = white, .alpha = 1});
+    particles->Emit(
+        {.effect = "smoke", .count = 1, .x = 50, .y = 10, .size = 1, .life = 1, .colour = white, .alpha = 1});
     const float y0 = particles->Slot(1).y;
     const float vy = particles->Slot(1).vy;
     Frames(10);

@@ -57,8 +57,8 @@ TEST_F(SoldierBodyTest, SnowIsTheSurfaceUnlessABoxCarriesHim) {
 }
 
 TEST_F(SoldierBodyTest, BoxesStopHimAndCarryHim) {
-    AddBox(102, 104, 0, 3);            // a wall ahead
-    AddBox(90, 96, 0, 1, true, 2);     // a platform of material 2 behind him
+    AddBox(102, 104, 0, 3);        // a wall ahead
+    AddBox(90, 96, 0, 1, true, 2); // a platform of material 2 behind him
     SoldierBody b = Standing(101.8f, 1.5f);
     b.oldX = 101;
     b.speed = 3;
@@ -91,8 +91,9 @@ TEST_F(SoldierBodyTest, AnimationFollowsSpeedFacingAndPose) {
         bool backward;
     };
     const Case cases[] = {
-        {1.5f, 0, 0, false, "walk", false}, {1.5f, 1, 0, false, "walk", true}, {-1.5f, 1, 0, false, "walk", false},
-        {0, 0, 0, false, "stand", false},   {1, 0, 2, false, "jump", false},   {0, 0, 0, true, "duck", false},
+        {1.5f, 0, 0, false, "walk", false},  {1.5f, 1, 0, false, "walk", true},
+        {-1.5f, 1, 0, false, "walk", false}, {0, 0, 0, false, "stand", false},
+        {1, 0, 2, false, "jump", false},     {0, 0, 0, true, "duck", false},
     };
     for (const Case& k : cases) {
         SoldierBody b = Standing(100, 1.5f);
@@ -113,7 +114,8 @@ TEST_F(SoldierBodyTest, FrictionSlowsTwiceAsMuchDuckingAndCapsTheSpeed) {
         bool duck;
         float after;
     };
-    const Case cases[] = {{2, false, 1.92f}, {2, true, 1.84f}, {-2, false, -1.92f}, {0.05f, false, 0}, {5, false, 3}};
+    const Case cases[] = {
+        {2, false, 1.92f}, {2, true, 1.84f}, {-2, false, -1.92f}, {0.05f, false, 0}, {5, false, 3}};
     for (const Case& k : cases) {
         SoldierBody b;
         b.speed = k.speed;

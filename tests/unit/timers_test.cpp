@@ -1,5 +1,5 @@
-#include "game/player/Timers.h"
 #include "game/GameState.h"
+#include "game/player/Timers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,7 @@ namespace {
 
 class StatusTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetGameState();
-    }
+    void SetUp() override { ResetGameState(); }
     // Runs frames of `realMs` each under the given slow-motion factor.
     void RunFrames(int frames, float realMs, float slowmo) {
         for (int i = 0; i < frames; ++i) {

@@ -1,9 +1,9 @@
 #include "NullGame.h"
 #include "engine/Mesh.h"
-#include "game/world/LevelTables.h"
+#include "engine/scene3d/World3D.h"
 #include "game/world/LevelSession.h"
+#include "game/world/LevelTables.h"
 #include "game/world/WorldDrawing.h"
-#include "scene3d/World3D.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +141,7 @@ TEST_F(WorldDrawingTest, ObjectsNearTheCameraAreTranslucentButGrassIsNot) {
 
 TEST_F(WorldDrawingTest, SoldiersAreDrawnBetweenTheObjectsAroundTheirDepth) {
     game.session = std::make_unique<LevelSession>();
-    engine::Mesh* (&body)[kAnimChannels] = game.session->body;
+    engine::Mesh*(&body)[kAnimChannels] = game.session->body;
     body[kLegs] = game.scene->CreateBillboard(0, "legs", 3, 3);
     body[kHead] = game.scene->CreateBillboard(0, "head", 3, 3);
     body[kTorso] = game.scene->CreateBillboard(0, "torso", 3, 3);

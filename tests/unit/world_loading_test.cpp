@@ -1,13 +1,13 @@
 #include "NullGame.h"
-#include "engine/TextureFactory.h"
 #include "engine/Landscape.h"
 #include "engine/Scene.h"
-#include "game/world/LevelTables.h"
-#include "game/world/LevelLoading.h"
-#include "game/world/LevelSession.h"
+#include "engine/TextureFactory.h"
 #include "game/profiles/PaintColors.h"
 #include "game/profiles/Profiles.h"
 #include "game/sound/SoundSystem.h"
+#include "game/world/LevelLoading.h"
+#include "game/world/LevelSession.h"
+#include "game/world/LevelTables.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "TestGameDir.h"
-#include "game/profiles/Campaign.h"
+#include "game/profiles/CampaignProgress.h"
 #include "game/profiles/PaintColors.h"
 #include "game/profiles/Profiles.h"
 
@@ -9,9 +9,7 @@ namespace {
 
 class GameStatesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        LoadProfiles();
-    }
+    void SetUp() override { LoadProfiles(); }
     TestGameDir dir;
 };
 

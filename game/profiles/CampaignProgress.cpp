@@ -1,7 +1,7 @@
-#include "game/profiles/Campaign.h"
+#include "game/profiles/CampaignProgress.h"
 
-#include "game/profiles/Profiles.h"
 #include "game/GameState.h"
+#include "game/profiles/Profiles.h"
 
 int32_t AdvanceCampaign(Profile& profile) {
     int32_t next = StateMissionBriefing;

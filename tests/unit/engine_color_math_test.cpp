@@ -14,7 +14,7 @@ struct PackCase {
     uint32_t packed;
 };
 
-TEST(EngineGlobals, RgbaPacksAarrggbbClampedAndRounded) {
+TEST(EngineColorMath, RgbaPacksAarrggbbClampedAndRounded) {
     const PackCase cases[] = {
         {0, 0, 0, 1, 0xFF000000u},           {1, 1, 1, 1, 0xFFFFFFFFu},
         {1, 0, 0, 1, 0xFFFF0000u},           {0, 1, 0, 0.5f, 0x8000FF00u},
@@ -25,16 +25,16 @@ TEST(EngineGlobals, RgbaPacksAarrggbbClampedAndRounded) {
         EXPECT_EQ(engine::RGBA(c.r, c.g, c.b, c.a), c.packed) << c.r << "," << c.g;
 }
 
-TEST(EngineGlobals, RgbaNanCountsAsZero) {
+TEST(EngineColorMath, RgbaNanCountsAsZero) {
     EXPECT_EQ(engine::RGBA(NAN, 1, 1, 1), 0xFF00FFFFu);
 }
 
-TEST(EngineGlobals, Rgba255PacksAndClamps) {
+TEST(EngineColorMath, Rgba255PacksAndClamps) {
     EXPECT_EQ(engine::RGBA255(250, 255, 172, 255), 0xFFFAFFACu);
     EXPECT_EQ(engine::RGBA255(300, -5, 16, 128), 0x80FF0010u);
 }
 
-TEST(EngineGlobals, ColorToRgbaRoundTripsEveryByte) {
+TEST(EngineColorMath, ColorToRgbaRoundTripsEveryByte) {
     for (uint32_t v = 0; v < 256; v += 5) {
         const uint32_t packed = (v << 24) | ((255 - v) << 16) | (((v * 7) & 255) << 8) | ((v * 13) & 255);
         float r, g, b, a;
@@ -43,7 +43,7 @@ TEST(EngineGlobals, ColorToRgbaRoundTripsEveryByte) {
     }
 }
 
-TEST(EngineGlobals, TrigonometryInDegrees) {
+TEST(EngineColorMath, TrigonometryInDegrees) {
     struct Case {
         float deg, sin, cos;
     };
@@ -64,7 +64,7 @@ TEST(EngineGlobals, TrigonometryInDegrees) {
     EXPECT_FLOAT_EQ(engine::Distance2D(1, 2, 4, 6), 5.0f);
 }
 
-TEST(EngineGlobals, GetTexIgnoresCaseAndGivesZeroForUnknown) {
+TEST(EngineLookups, FindTextureIgnoresCaseAndGivesZeroForUnknown) {
     enginetest::HeadlessEngine h;
     engine::TextureFactory factory;
     const int skybox = factory.LoadTexture("/nonexistent/sky.jpg", "Skybox", -1, -1, 0);
@@ -86,7 +86,7 @@ TEST(EngineGlobals, GetTexIgnoresCaseAndGivesZeroForUnknown) {
         EXPECT_EQ(engine::FindTexture(c.key), c.expected) << c.key;
 }
 
-TEST(EngineGlobals, GetMatFindsMaterialsWithoutCaseUntilDeleted) {
+TEST(EngineLookups, FindMaterialIgnoresCaseUntilDeleted) {
     enginetest::HeadlessEngine h;
     engine::MaterialFactory materials;
     const int tree = materials.CreateMaterial("TreeMat");
