@@ -9,6 +9,7 @@
 #include "game/shell/EngineObjects.h"
 #include "game/sound/SoundSystem.h"
 #include "game/world/LevelLoading.h"
+#include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
 #include "game/world/WorldDrawing.h"
 #include "platform/MessageBox.h"
@@ -39,8 +40,9 @@ struct NullEngine {
 // camera position per iteration as the player walks.
 void BM_DrawLevelObjects20000(benchmark::State& state) {
     NullEngine engine;
+    game.session = std::make_unique<LevelSession>();
     for (int kind = 1; kind <= 4; ++kind)
-        game.levelTables.kinds[kind].mesh = game.scene->CreateBillboard(0, "obj", 1, 1);
+        game.session->kindMeshes[kind] = game.scene->CreateBillboard(0, "obj", 1, 1);
     game.levelTables.objectCount = 20000;
     for (int k = 1; k <= game.levelTables.objectCount; ++k) {
         LevelObject& o = game.levelTables.Object(k);
@@ -69,8 +71,7 @@ void BM_DrawLevelObjects20000(benchmark::State& state) {
     }
     state.counters["objects_drawn"] =
         benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
-    for (int kind = 1; kind <= 4; ++kind)
-        game.scene->DestroyMesh(game.levelTables.kinds[kind].mesh);
+    game.session.reset();
     game.levelTables.objectCount = 0;
 }
 BENCHMARK(BM_DrawLevelObjects20000)->Unit(benchmark::kMicrosecond);

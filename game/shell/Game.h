@@ -29,7 +29,6 @@ class Game {
     // What a game state does outside a played level: show its screen, or take one step of its own.
     struct StateEntry {
         int32_t state;
-        const char* name;
         Screen* screen;
         void (Game::*action)();
     };

@@ -132,7 +132,7 @@ void CreateKind(int kind, const char* name, float w, float h, const char* materi
         m->SetLightingMode(true);
         m->SetTextureOffset(0, textureV, 0, 0, true);
     }
-    game.levelTables.kinds[kind].mesh = m;
+    game.session->kindMeshes[kind] = m;
 }
 
 void CreateKindMeshes() {

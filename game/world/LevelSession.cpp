@@ -22,9 +22,9 @@ void LevelSession::FreeMeshes() {
         game.scene->DestroyMesh(*mesh);
         *mesh = nullptr;
     }
-    for (ObjectKind& kind : game.levelTables.kinds) {
-        if (kind.mesh) game.scene->DestroyMesh(kind.mesh);
-        kind.mesh = nullptr;
+    for (engine::Mesh*& mesh : kindMeshes) {
+        if (mesh) game.scene->DestroyMesh(mesh);
+        mesh = nullptr;
     }
     game.scene->DestroyAllMeshes();
 }

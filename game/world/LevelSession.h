@@ -7,6 +7,7 @@
 #include "engine/Lights.h"
 #include "game/player/Animation.h"
 #include "game/player/Pickups.h"
+#include "game/world/LevelTables.h"
 #include "game/world/ParticleSystem.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ class LevelSession {
     engine::Mesh* cursor = nullptr;
     engine::Mesh* body[kAnimChannels] = {}; // by BodyPart
     engine::Mesh* sky = nullptr;
+    engine::Mesh* kindMeshes[kObjectKinds] = {}; // one billboard per object kind, by kind number
     // The body parts' pictures by part and animation frame number, in the profile's styles.
     int bodyTextures[kAnimChannels][kBodyFrameNumbers] = {};
 

@@ -14,9 +14,8 @@ class Mesh;
 using LevelObject = gamedata::level::Object;
 using CollisionBox = gamedata::level::Box;
 
-// One kind of level object: its billboard size (from gfx\ratio.zqi) and the mesh the level session made.
+// One kind of level object: its billboard size (from gfx\ratio.zqi).
 struct ObjectKind {
-    engine::Mesh* mesh = nullptr;
     float width = 1;
     float height = 1;
 };

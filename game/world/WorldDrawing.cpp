@@ -19,9 +19,7 @@ std::string_view NameOf(const char* name) {
     return std::string_view(name, strnlen(name, gamedata::level::kNameLength));
 }
 
-void DrawDynamicLayer() {
-    if (!game.session) return;
-    LevelSession& session = *game.session;
+void DrawDynamicLayer(LevelSession& session) {
     engine::Mesh* const(&body)[kAnimChannels] = session.body;
     if (body[kLegs]) body[kLegs]->Render();
     if (body[kHead]) body[kHead]->Render();
@@ -44,6 +42,8 @@ bool ObjectNameStarts(const char* name, const char* prefix) {
 void DrawLevelObjects() {
     game.renderedObjects = 0;
     game.player.inBuilding = false;
+    if (!game.session) return;
+    LevelSession& session = *game.session;
     const float cx = game.camera.x;
     bool dynamicDrawn = false;
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
@@ -51,7 +51,7 @@ void DrawLevelObjects() {
         LevelObject& o = game.levelTables.Object(k);
         if (!dynamicDrawn && game.player.z - 0.1f < o.z &&
             game.player.z + 0.1f > game.levelTables.Object(k - 1).z) {
-            DrawDynamicLayer();
+            DrawDynamicLayer(session);
             dynamicDrawn = true;
         }
         float v = 0.87f * o.z;
@@ -61,7 +61,7 @@ void DrawLevelObjects() {
         const bool grass = ObjectNameIs(o.name, "grass");
         if (game.ctfFlagTaken && ObjectNameIs(o.name, "flagakoncowa.dds")) continue;
         ++game.renderedObjects;
-        engine::Mesh* m = game.levelTables.kinds[o.kind].mesh;
+        engine::Mesh* m = session.kindMeshes[o.kind];
         if (!m) continue;
         m->SetColor(static_cast<uint32_t>(o.colour), true);
         if (o.fadeNear == 1) {
@@ -106,5 +106,5 @@ void DrawLevelObjects() {
     }
     // With no object on one side of the player's depth the layer would never be drawn; the soldiers,
     // pickups, balls and particles must not vanish, so they come after the nearest object then.
-    if (!dynamicDrawn) DrawDynamicLayer();
+    if (!dynamicDrawn) DrawDynamicLayer(session);
 }

@@ -15,7 +15,8 @@ namespace {
 class WorldDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.levelTables.kinds[1].mesh = game.scene->CreateBillboard(0, "obj", 1, 1);
+        game.session = std::make_unique<LevelSession>();
+        game.session->kindMeshes[1] = game.scene->CreateBillboard(0, "obj", 1, 1);
         game.display.objectDetail = 4;
         game.levelTables.objectCount = 0;
         std::memset(&game.levelTables.Object(0), 0, sizeof(LevelObject));
@@ -25,8 +26,7 @@ class WorldDrawingTest : public ::testing::Test {
         game.stepMs = 16;
     }
     void TearDown() override {
-        game.scene->DestroyMesh(game.levelTables.kinds[1].mesh);
-        game.levelTables.kinds[1].mesh = nullptr;
+        game.session.reset();
         game.levelTables.objectCount = 0;
     }
     LevelObject& Add(float x, float z, const char* name = "box", float scale = 1) {
@@ -140,7 +140,6 @@ TEST_F(WorldDrawingTest, ObjectsNearTheCameraAreTranslucentButGrassIsNot) {
 }
 
 TEST_F(WorldDrawingTest, SoldiersAreDrawnBetweenTheObjectsAroundTheirDepth) {
-    game.session = std::make_unique<LevelSession>();
     engine::Mesh*(&body)[kAnimChannels] = game.session->body;
     body[kLegs] = game.scene->CreateBillboard(0, "legs", 3, 3);
     body[kHead] = game.scene->CreateBillboard(0, "head", 3, 3);
@@ -167,7 +166,6 @@ TEST_F(WorldDrawingTest, SoldiersAreDrawnBetweenTheObjectsAroundTheirDepth) {
     engine::World3D().recorder.Clear();
     DrawLevelObjects();
     EXPECT_EQ(engine::World3D().recorder.Count(), 3); // legs, head and arms: no torso while ducking
-    game.session.reset();
 }
 
 TEST(WorldNamesTest, NamesAreExactOrPrefixWithinTwentySixCharacters) {
