@@ -72,10 +72,10 @@ bool ParticleSystem::AddParticle(const ParticleSpec& spec) {
         q.mesh = spec.mesh;
         q.size = spec.size;
         q.sizeChange = spec.sizeChange;
-        q.r = spec.r;
-        q.g = spec.g;
-        q.b = spec.b;
-        q.a = spec.a;
+        q.r = spec.tint.r;
+        q.g = spec.tint.g;
+        q.b = spec.tint.b;
+        q.a = spec.tint.a;
         q.alpha = spec.alpha;
         q.vx = spec.vx;
         q.vy = spec.vy;
@@ -99,17 +99,13 @@ void ParticleSystem::KillParticle(int index) {
 
 void ParticleSystem::Emit(const Emission& e) {
     const float S = e.size, L = e.life, A = e.alpha;
-    ParticleSpec p;
-    ColorToRGBA(e.colour, A, p.r, p.g, p.b, p.a);
-    p.alpha = A;
+    ParticleTint tint;
+    ColorToRGBA(e.colour, A, tint.r, tint.g, tint.b, tint.a);
     const int32_t count = e.effect == "smokeflat" ? e.count + 2 : e.count;
     for (int32_t i = 0; i < count; ++i) {
         if (e.effect == "p10") {
             AddParticle({.mesh = 10,
-                         .r = p.r,
-                         .g = p.g,
-                         .b = p.b,
-                         .a = p.a,
+                         .tint = tint,
                          .x = e.x,
                          .y = e.y,
                          .life = L,
@@ -123,10 +119,7 @@ void ParticleSystem::Emit(const Emission& e) {
             const float vx = -R() / 4, vy = 2 * R();
             const float life = 4 * R();
             const float alpha = A + R() / 4 - 0.125f;
-            AddParticle({.r = p.r,
-                         .g = p.g,
-                         .b = p.b,
-                         .a = p.a,
+            AddParticle({.tint = tint,
                          .x = e.x + ox,
                          .y = e.y + oy,
                          .life = life,
@@ -141,10 +134,7 @@ void ParticleSystem::Emit(const Emission& e) {
             const float life = R() / 2;
             const float alpha = A + R() / 4 - 0.125f;
             const bool blend = RandomInt(2) == 0;
-            AddParticle({.r = p.r,
-                         .g = p.g,
-                         .b = p.b,
-                         .a = p.a,
+            AddParticle({.tint = tint,
                          .x = e.x + ox,
                          .y = e.y + oy,
                          .life = life,
@@ -156,10 +146,7 @@ void ParticleSystem::Emit(const Emission& e) {
             const float theta = static_cast<float>(RandomInt(360) - 180);
             const float ox = R() * engine::Cos(theta);
             const float oy = R() * engine::Sin(theta);
-            AddParticle({.r = p.r,
-                         .g = p.g,
-                         .b = p.b,
-                         .a = p.a,
+            AddParticle({.tint = tint,
                          .x = e.x + ox,
                          .y = e.y + oy,
                          .life = L,
@@ -171,10 +158,7 @@ void ParticleSystem::Emit(const Emission& e) {
                          .blend = true});
         } else if (e.effect == "smoke") {
             const float ox = (R() / 4 - 0.125f) * S, oy = (R() / 4 - 0.125f) * S;
-            AddParticle({.r = p.r,
-                         .g = p.g,
-                         .b = p.b,
-                         .a = p.a,
+            AddParticle({.tint = tint,
                          .x = e.x + ox,
                          .y = e.y + oy,
                          .life = L,
@@ -185,10 +169,7 @@ void ParticleSystem::Emit(const Emission& e) {
                          .vy = R()});
         } else if (e.effect == "smokeflat") {
             const float ox = (R() / 2 - 0.25f) * S;
-            AddParticle({.r = p.r,
-                         .g = p.g,
-                         .b = p.b,
-                         .a = p.a,
+            AddParticle({.tint = tint,
                          .x = e.x + ox,
                          .y = e.y,
                          .life = L,
@@ -200,10 +181,7 @@ void ParticleSystem::Emit(const Emission& e) {
                          .blend = true});
         } else if (e.effect == "smokeheavy") {
             const float ox = (R() / 4 - 0.125f) * S, oy = (R() / 4 - 0.125f) * S;
-            AddParticle({.r = p.r,
-                         .g = p.g,
-                         .b = p.b,
-                         .a = p.a,
+            AddParticle({.tint = tint,
                          .x = e.x + ox,
                          .y = e.y + oy,
                          .life = 2,
@@ -217,10 +195,7 @@ void ParticleSystem::Emit(const Emission& e) {
             const float spin = 2 * R() - 1;
             const float z = static_cast<float>(RandomInt(50) + 5);
             AddParticle({.mesh = 2,
-                         .r = p.r,
-                         .g = p.g,
-                         .b = p.b,
-                         .a = p.a,
+                         .tint = tint,
                          .x = e.x + ox,
                          .y = e.y,
                          .z = z,

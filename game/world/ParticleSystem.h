@@ -33,10 +33,15 @@ struct Emission {
     float alpha = 1;
 };
 
+// Colour components 0..1.
+struct ParticleTint {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
 // One particle as it starts.
 struct ParticleSpec {
     int32_t mesh = 1; // 1..kMeshes: the picture
-    float r = 0, g = 0, b = 0, a = 0;
+    ParticleTint tint;
     float x = 0, y = 0, z = 0;      // z 0: just in front of the player's plane
     float life = 0;                 // seconds
     float size = 0, sizeChange = 0; // sizeChange over the whole life
