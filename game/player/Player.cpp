@@ -108,10 +108,15 @@ void Aim() {
         aim.x = player.x + aim.offsetX;
         aim.y = game.camera.y + aim.offsetY;
     }
+    // Behind him lies beyond 90 degrees either way; the angle comes from ATan2 in -180..180, so the half
+    // circle behind him is first made one unbroken range (90..270 facing right, -270..-90 facing left).
     player.rawAngle = RawAimAngle();
-    if (player.dir == 0 && player.rawAngle > 90 && player.rawAngle < 270)
+    const float turn = player.dir == 0 && player.rawAngle < -90  ? player.rawAngle + 360
+                       : player.dir == 1 && player.rawAngle > 90 ? player.rawAngle - 360
+                                                                 : player.rawAngle;
+    if (player.dir == 0 && turn > 90 && turn < 270)
         player.dir = 1;
-    else if (player.dir == 1 && player.rawAngle <= -90 && player.rawAngle < 90)
+    else if (player.dir == 1 && turn <= -90)
         player.dir = 0;
     if (player.dir != player.oldDir) game.sound->Play("woosh");
     player.rawAngle = RawAimAngle();

@@ -57,4 +57,25 @@ TEST_F(CameraTest, FrozenWhileDyingOrAfterAWonMission) {
     }
 }
 
+TEST_F(CameraTest, AimingBehindHimTurnsHimWhereverTheCursorIs) {
+    struct Case {
+        int dir;
+        float ahead, up; // the cursor's offset along his facing and above the camera height
+        int dirAfter;
+    };
+    const Case cases[] = {
+        {0, 5, 3, 0}, {0, 5, -3, 0}, {0, -5, 3, 1}, {0, -5, -3, 1}, {0, -18, 0, 1},
+        {1, 5, 3, 1}, {1, 5, -3, 1}, {1, -5, 3, 0}, {1, -5, -3, 0}, {1, -18, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        game.player.dir = game.player.oldDir = k.dir;
+        game.aim.offsetX = k.dir == 0 ? k.ahead : -k.ahead;
+        game.aim.offsetY = k.up;
+        UpdatePlayer();
+        EXPECT_EQ(game.player.dir, k.dirAfter)
+            << "facing " << k.dir << ", cursor " << k.ahead << ", " << k.up;
+    }
+}
+
 } // namespace
