@@ -42,8 +42,14 @@ ParticleSystem::ParticleSystem() {
     for (const gamedata::TextureFile& t : gamedata::kParticleTextures)
         game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey, -1, -1);
     for (int n = 1; n <= kMeshes; ++n) {
-        engine::Mesh* m = game.scene->CreateBillboard(engine::FindTexture("Particle" + std::to_string(n)),
-                                                      "particle", 1, 1);
+        const std::string key = "Particle" + std::to_string(n);
+        const int texture = engine::FindTexture(key);
+        // A picture whose file is missing would show the placeholder on every puff: draw none of them.
+        if (texture != 0 && !engine::TextureLoaded(texture)) {
+            LogLine("Brak tekstury " + key + " - te czastki nie sa rysowane");
+            continue;
+        }
+        engine::Mesh* m = game.scene->CreateBillboard(texture, "particle", 1, 1);
         m->SetBlendingMode(2);
         m->SetAlphaTest(true, 1, true, true);
         m->SetColor(engine::RGBA(1, 1, 1, 1), true);

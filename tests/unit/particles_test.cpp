@@ -1,10 +1,15 @@
 #include "NullGame.h"
 #include "engine/Color.h"
+#include "engine/Engine.h"
+#include "engine/scene3d/World3D.h"
 #include "game/world/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -132,6 +137,49 @@ TEST_F(ParticlesTest, ParticlesKeepRealTimeInBulletTime) {
     const float vy = particles->Slot(1).vy;
     Frames(10);
     EXPECT_NEAR(particles->Slot(1).y, y0 + 10 * 0.016f * vy, 1e-4);
+}
+
+TEST_F(ParticlesTest, AMissingSmokePictureDrawsNothingAndIsLoggedOnce) {
+    struct Case {
+        bool pictures; // the built data tree, or the empty test folder
+        int drawn;
+        int logged;
+    };
+    const Case cases[] = {{false, 0, 1}, {true, 1, 0}};
+    const std::string empty = game.gameDir;
+    for (const Case& k : cases) {
+        if (k.pictures && !std::filesystem::exists(std::string(BLOTVALE_DIST_DIR) + "/gfx/particles")) {
+            GTEST_SKIP() << "no built data tree";
+        }
+        game.gameDir = k.pictures ? std::string(BLOTVALE_DIST_DIR) + "/" : empty;
+        const std::string log = engine_.dir.File(k.pictures ? "with.log" : "without.log").string();
+        game.engine->SetLogging(true, false, false);
+        game.engine->SetDebugFile(log);
+        particles.reset();
+        particles = std::make_unique<ParticleSystem>();
+        particles->Emit({.effect = "smoke",
+                         .count = 1,
+                         .x = 50,
+                         .y = 10,
+                         .size = 1,
+                         .life = 1,
+                         .colour = white,
+                         .alpha = 1});
+        Frames(1);
+        engine::World3D().recorder.Clear();
+        particles->Render();
+        particles->Render();
+        EXPECT_EQ(engine::World3D().recorder.Count(), 2 * k.drawn) << k.pictures;
+        EXPECT_EQ(particles->LiveCount(), 1) << k.pictures;
+        std::stringstream text;
+        text << std::ifstream(log).rdbuf();
+        const std::string all = text.str();
+        int lines = 0;
+        for (size_t at = all.find("Brak tekstury Particle1 "); at != std::string::npos;
+             at = all.find("Brak tekstury Particle1 ", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, k.logged) << k.pictures;
+    }
 }
 
 } // namespace
