@@ -92,6 +92,26 @@ TEST_F(ParticlesTest, PoolOfAThousandDropsTheRest) {
     EXPECT_TRUE(particles->Slot(7).active); // the lowest free slot is taken
 }
 
+TEST_F(ParticlesTest, FreedSlotsAreRefilledLowestFirst) {
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(particles->AddParticle(Plain(5)));
+    // Freed in any order, by a kill or by leaving the camera's window.
+    particles->KillParticle(900);
+    particles->KillParticle(12);
+    game.camera.x = 500;
+    particles->Update(); // every plain particle at x 50 is now outside the window
+    EXPECT_EQ(particles->ActiveCount(), 0);
+    game.camera.x = 50;
+    for (int k : {1, 2, 3}) {
+        ASSERT_TRUE(particles->AddParticle(Plain(5)));
+        EXPECT_TRUE(particles->Slot(k).active) << k;
+    }
+    particles->KillParticle(2);
+    ASSERT_TRUE(particles->AddParticle(Plain(5)));
+    EXPECT_TRUE(particles->Slot(2).active);
+    EXPECT_FALSE(particles->Slot(4).active);
+}
+
 TEST_F(ParticlesTest, SnowOutlivesTheWindowNeverFadesAndEndsAfterFourSeconds) {
     particles->Emit({.effect = "snow",
                      .count = 1,
