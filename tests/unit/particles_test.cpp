@@ -177,14 +177,7 @@ TEST_F(ParticlesTest, AMissingSmokePictureDrawsNothingAndIsLoggedOnce) {
         game.engine->SetDebugFile(log);
         particles.reset();
         particles = std::make_unique<ParticleSystem>();
-        particles->Emit({.effect = "smoke",
-                         .count = 1,
-                         .x = 50,
-                         .y = 10,
-                         .size = 1,
-                         .life = 1,
-                         .colour = white,
-                         .alpha = 1});
+        particles->Emit({.effect = "smoke", .x = 50, .y = 10, .colour = white}); // size, life, alpha 1
         Frames(1);
         engine::World3D().recorder.Clear();
         particles->Render();
