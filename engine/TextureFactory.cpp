@@ -71,4 +71,9 @@ int FindTexture(const std::string& key) {
     return Ctx().textures.Find(key);
 }
 
+bool TextureLoaded(int index) {
+    const TextureEntry* e = Ctx().textures.Get(index);
+    return e && !e->placeholder;
+}
+
 } // namespace engine

@@ -34,5 +34,8 @@ class TextureFactory {
 
 // Index of a loaded texture by case-insensitive key; 0 when there is none.
 int FindTexture(const std::string& key);
+// True for a texture whose image was read; false for an unknown index and for the placeholder a missing
+// or unreadable file gets, so a caller can choose to draw nothing instead.
+bool TextureLoaded(int index);
 
 } // namespace engine

@@ -171,6 +171,8 @@ struct GameState : RunObjects {
     bool freeMode = false;
     bool missionOver = false;
     bool ctfFlagTaken = false;
+    // The tutorial's countdown was started on this visit to its band; a level load keeps it.
+    bool tutorialCountdownArmed = false;
     std::string levelMusic; // the running level's music; empty outside a level
 
     LevelInfo level;      // the running level's info.zqi

@@ -1,5 +1,5 @@
 #pragma once
-// The shot entry point shared by the player and the bots.
+// The shot entry point shared by the player and the bots: a ball of the running level's paintballs.
 #include <cstdint>
 
 // One paintball leaving a gun.

@@ -8,6 +8,7 @@
 #include "game/player/Player.h"
 #include "game/player/Timers.h"
 #include "game/shell/Game.h"
+#include "game/shell/TutorialScript.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Overlay.h"
 #include "game/world/LevelSession.h"
@@ -50,6 +51,7 @@ void Game::PlayLevelFrame() {
         session.landscape->SetWaterHeight(game.level.waterHeight +
                                           static_cast<float>(0.02 * std::sin(0.002 * t)));
     }
+    if (game.currentLevel == 0) RunTutorialScript();
     PlayerControls();
     if (game.settings.postProcessing == 1)
         game.renderSurface->StartRender(true);
@@ -62,6 +64,7 @@ void Game::PlayLevelFrame() {
     session.atmosphere->SetFogEnable(true);
     session.landscape->RenderPass(false, false);
     if (!game.missionOver) UpdatePlayer();
+    session.paintballs->UpdateBullets();
     session.particles->Update();
     DrawLevelObjects();
     session.landscape->Render(true);

@@ -31,6 +31,8 @@ std::string TraceLine(long frame) {
                                                                                       : 0];
     const Pickups* pickups = game.session ? game.session->pickups.get() : nullptr;
     const ParticleSystem* particles = game.session ? game.session->particles.get() : nullptr;
+    const Paintballs* paintballs = game.session ? game.session->paintballs.get() : nullptr;
+    const PracticeTargets* targets = game.session ? game.session->practiceTargets.get() : nullptr;
     char buf[2048];
     std::snprintf(
         buf, sizeof buf,
@@ -44,7 +46,8 @@ std::string TraceLine(long frame) {
         "\"shootPitch\":%.4f,\"goodies\":%d,"
         "\"camera\":{\"x\":%.4f,\"y\":%.4f,\"z\":%.4f},"
         "\"profile\":%d,\"score\":%d,\"levelReached\":%d,\"bestLevel\":%d,"
-        "\"bots\":%d,\"balls\":%d,\"particles\":%d}",
+        "\"bots\":%d,\"balls\":%d,\"particles\":%d,"
+        "\"splats\":%d,\"targetsUp\":%d,\"targetsRising\":%d,\"targetsDown\":%d}",
         frame, game.state, game.currentLevel, game.freeLevel, Bool(game.freeMode), Bool(game.missionOver),
         Bool(game.ctfFlagTaken), game.frameTime, game.player.x, game.player.y, game.player.speed,
         game.player.vSpeed, game.player.life, game.player.lives, game.player.ammo, game.player.clips,
@@ -54,6 +57,8 @@ std::string TraceLine(long frame) {
         Bool(game.collision.sideways), Bool(game.collision.head), game.aim.offsetX, game.aim.offsetY,
         game.stepMs, GetTimer(0, "shoot").time, ShootPitch(), pickups ? pickups->ActiveCount() : 0,
         game.camera.x, game.camera.y, game.camera.z, game.currentProfile, prof.score, prof.levelReached,
-        prof.bestLevel, 0, 0, particles ? particles->LiveCount() : 0);
+        prof.bestLevel, 0, paintballs ? paintballs->InFlight() : 0, particles ? particles->LiveCount() : 0,
+        paintballs ? paintballs->MarkCount() : 0, targets ? targets->StandingCount() : 0,
+        targets ? targets->RisingCount() : 0, targets ? targets->DownCount() : 0);
     return buf;
 }

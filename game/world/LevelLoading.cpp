@@ -251,6 +251,8 @@ bool LoadLevel(int n) {
     session.camera = std::make_unique<engine::Camera>();
     session.atmosphere = std::make_unique<engine::Atmosphere>();
     PlacePlayerAndCamera();
+    session.paintballs = std::make_unique<Paintballs>();
+    session.practiceTargets = std::make_unique<PracticeTargets>();
     session.particles = std::make_unique<ParticleSystem>();
     game.sound->LoadSound(game.levelMusic, true, 0.7f, 1.0f, true);
     game.sound->FadeIn(game.levelMusic, 1.0f);

@@ -12,7 +12,9 @@ LevelSession::~LevelSession() {
 }
 
 void LevelSession::FreeEffects() {
+    paintballs.reset();
     pickups.reset();
+    practiceTargets.reset();
     particles.reset();
 }
 

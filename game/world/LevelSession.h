@@ -5,6 +5,8 @@
 #include "engine/Camera.h"
 #include "engine/Landscape.h"
 #include "engine/Lights.h"
+#include "game/combat/Paintballs.h"
+#include "game/combat/PracticeTargets.h"
 #include "game/player/Animation.h"
 #include "game/player/Pickups.h"
 #include "game/world/LevelTables.h"
@@ -30,6 +32,8 @@ class LevelSession {
     std::unique_ptr<engine::Lights> lights;
     std::unique_ptr<engine::Camera> camera;
     std::unique_ptr<engine::Atmosphere> atmosphere;
+    std::unique_ptr<Paintballs> paintballs;
+    std::unique_ptr<PracticeTargets> practiceTargets;
     std::unique_ptr<ParticleSystem> particles;
     std::unique_ptr<engine::Landscape> landscape;
     std::unique_ptr<Pickups> pickups;
@@ -43,7 +47,7 @@ class LevelSession {
     int bodyTextures[kAnimChannels][kBodyFrameNumbers] = {};
 
     // The steps of freeing, each idempotent; UnloadLevel shows the loading picture between them.
-    void FreeEffects(); // pickups and particles
+    void FreeEffects(); // paintballs, pickups, practice targets and particles
     void FreeMeshes();  // every mesh of the level, the object kinds' too
     void FreeLandscape();
     void FreeLightsAndView(); // lights, camera, atmosphere

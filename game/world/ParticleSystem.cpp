@@ -42,8 +42,14 @@ ParticleSystem::ParticleSystem() {
     for (const gamedata::TextureFile& t : gamedata::kParticleTextures)
         game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey, -1, -1);
     for (int n = 1; n <= kMeshes; ++n) {
-        engine::Mesh* m = game.scene->CreateBillboard(engine::FindTexture("Particle" + std::to_string(n)),
-                                                      "particle", 1, 1);
+        const std::string key = "Particle" + std::to_string(n);
+        const int texture = engine::FindTexture(key);
+        // A picture whose file is missing would show the placeholder on every puff: draw none of them.
+        if (texture != 0 && !engine::TextureLoaded(texture)) {
+            LogLine("Brak tekstury " + key + " - te czastki nie sa rysowane");
+            continue;
+        }
+        engine::Mesh* m = game.scene->CreateBillboard(texture, "particle", 1, 1);
         m->SetBlendingMode(2);
         m->SetAlphaTest(true, 1, true, true);
         m->SetColor(engine::RGBA(1, 1, 1, 1), true);
@@ -61,9 +67,11 @@ ParticleSystem::~ParticleSystem() {
 }
 
 bool ParticleSystem::AddParticle(const ParticleSpec& spec) {
-    for (int k = 1; k <= kSlots; ++k) {
+    // Every slot below firstFree_ is taken, so the lowest free one is found without walking a full pool.
+    for (int k = firstFree_; k <= kSlots; ++k) {
         Particle& q = particles_[k];
         if (q.active) continue;
+        firstFree_ = k + 1;
         q.x = spec.x;
         q.y = spec.y;
         // Particles without a depth sit just in front of the player's plane, each slot a hair apart.
@@ -90,11 +98,17 @@ bool ParticleSystem::AddParticle(const ParticleSpec& spec) {
         q.visible = false;
         return true;
     }
+    firstFree_ = kSlots + 1;
     return false;
 }
 
+void ParticleSystem::Free(int index) {
+    particles_[index].active = false;
+    if (index < firstFree_) firstFree_ = index;
+}
+
 void ParticleSystem::KillParticle(int index) {
-    if (index >= 1 && index <= kSlots) particles_[index].active = false;
+    if (index >= 1 && index <= kSlots) Free(index);
 }
 
 void ParticleSystem::Emit(const Emission& e) {
@@ -230,7 +244,7 @@ void ParticleSystem::Update() {
         q.y += dt * q.vy;
         if (q.life <= 0) KillParticle(k);
         q.visible = game.camera.x - 14 < q.x && q.x < game.camera.x + 14;
-        if (!q.visible && !q.keep) q.active = false;
+        if (!q.visible && !q.keep) Free(k);
     }
     if (DetailLimit() < liveCount_) {
         for (int k = 1; k <= kSlots; ++k) {

@@ -77,7 +77,10 @@ class ParticleSystem {
     int ActiveCount() const;
 
   private:
+    void Free(int index);
+
     engine::Mesh* meshes_[kMeshes + 1] = {};
+    int firstFree_ = 1; // no slot below it is free
     int32_t liveCount_ = 0;
     int32_t renderedCount_ = 0;
     Particle particles_[kSlots + 1];

@@ -21,11 +21,14 @@ std::string_view NameOf(const char* name) {
 
 void DrawDynamicLayer(LevelSession& session) {
     engine::Mesh* const(&body)[kAnimChannels] = session.body;
+    // Targets only rise and fall in the tutorial.
+    if (game.currentLevel == 0 && session.practiceTargets) session.practiceTargets->UpdateDummies();
     if (body[kLegs]) body[kLegs]->Render();
     if (body[kHead]) body[kHead]->Render();
     if (body[kTorso] && !game.player.duck) body[kTorso]->Render();
     if (body[kArms]) body[kArms]->Render();
     if (session.pickups) session.pickups->DrawGoodies();
+    if (session.paintballs) session.paintballs->DrawBullets();
     if (session.particles) session.particles->Render();
 }
 

@@ -1,10 +1,15 @@
 #include "NullGame.h"
 #include "engine/Color.h"
+#include "engine/Engine.h"
+#include "engine/scene3d/World3D.h"
 #include "game/world/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -87,6 +92,26 @@ TEST_F(ParticlesTest, PoolOfAThousandDropsTheRest) {
     EXPECT_TRUE(particles->Slot(7).active); // the lowest free slot is taken
 }
 
+TEST_F(ParticlesTest, FreedSlotsAreRefilledLowestFirst) {
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(particles->AddParticle(Plain(5)));
+    // Freed in any order, by a kill or by leaving the camera's window.
+    particles->KillParticle(900);
+    particles->KillParticle(12);
+    game.camera.x = 500;
+    particles->Update(); // every plain particle at x 50 is now outside the window
+    EXPECT_EQ(particles->ActiveCount(), 0);
+    game.camera.x = 50;
+    for (int k : {1, 2, 3}) {
+        ASSERT_TRUE(particles->AddParticle(Plain(5)));
+        EXPECT_TRUE(particles->Slot(k).active) << k;
+    }
+    particles->KillParticle(2);
+    ASSERT_TRUE(particles->AddParticle(Plain(5)));
+    EXPECT_TRUE(particles->Slot(2).active);
+    EXPECT_FALSE(particles->Slot(4).active);
+}
+
 TEST_F(ParticlesTest, SnowOutlivesTheWindowNeverFadesAndEndsAfterFourSeconds) {
     particles->Emit({.effect = "snow",
                      .count = 1,
@@ -132,6 +157,42 @@ TEST_F(ParticlesTest, ParticlesKeepRealTimeInBulletTime) {
     const float vy = particles->Slot(1).vy;
     Frames(10);
     EXPECT_NEAR(particles->Slot(1).y, y0 + 10 * 0.016f * vy, 1e-4);
+}
+
+TEST_F(ParticlesTest, AMissingSmokePictureDrawsNothingAndIsLoggedOnce) {
+    struct Case {
+        bool pictures; // the built data tree, or the empty test folder
+        int drawn;
+        int logged;
+    };
+    const Case cases[] = {{false, 0, 1}, {true, 1, 0}};
+    const std::string empty = game.gameDir;
+    for (const Case& k : cases) {
+        if (k.pictures && !std::filesystem::exists(std::string(BLOTVALE_DIST_DIR) + "/gfx/particles")) {
+            GTEST_SKIP() << "no built data tree";
+        }
+        game.gameDir = k.pictures ? std::string(BLOTVALE_DIST_DIR) + "/" : empty;
+        const std::string log = engine_.dir.File(k.pictures ? "with.log" : "without.log").string();
+        game.engine->SetLogging(true, false, false);
+        game.engine->SetDebugFile(log);
+        particles.reset();
+        particles = std::make_unique<ParticleSystem>();
+        particles->Emit({.effect = "smoke", .x = 50, .y = 10, .colour = white}); // size, life, alpha 1
+        Frames(1);
+        engine::World3D().recorder.Clear();
+        particles->Render();
+        particles->Render();
+        EXPECT_EQ(engine::World3D().recorder.Count(), 2 * k.drawn) << k.pictures;
+        EXPECT_EQ(particles->LiveCount(), 1) << k.pictures;
+        std::stringstream text;
+        text << std::ifstream(log).rdbuf();
+        const std::string all = text.str();
+        int lines = 0;
+        for (size_t at = all.find("Brak tekstury Particle1 "); at != std::string::npos;
+             at = all.find("Brak tekstury Particle1 ", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, k.logged) << k.pictures;
+    }
 }
 
 } // namespace

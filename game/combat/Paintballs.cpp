@@ -1,0 +1,254 @@
+#include "game/combat/Paintballs.h"
+
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/Mesh.h"
+#include "engine/Scene.h"
+#include "engine/TextureFactory.h"
+#include "game/GameState.h"
+#include "game/combat/PracticeTargets.h"
+#include "game/player/SoldierBody.h"
+#include "game/shell/Random.h"
+#include "game/sound/SoundSystem.h"
+#include "game/world/LevelSession.h"
+#include "game/world/ParticleSystem.h"
+#include "gamedata/BaseTextures.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr float kBallDepth = 24.7f;
+constexpr float kMarkDepth = 24.9f;
+constexpr float kTargetHalfWidth = 1.5f; // the bots' size over two: targets are as wide as a soldier
+
+void PlaySound(std::string_view name) {
+    if (game.sound) game.sound->Play(std::string(name));
+}
+
+void Emit(std::string_view effect, int count, float alpha, uint32_t colour, float life, float size, float x,
+          float y) {
+    if (!game.session || !game.session->particles) return;
+    game.session->particles->Emit({.effect = effect,
+                                   .count = count,
+                                   .x = x,
+                                   .y = y,
+                                   .size = size,
+                                   .life = life,
+                                   .colour = colour,
+                                   .alpha = alpha});
+}
+
+uint32_t Grey() {
+    return engine::RGBA(0.2f, 0.2f, 0.2f, 1);
+}
+
+// The first of the ball's samples for which inside(x, y) holds, or 0.
+template <class Inside> int FirstSampleInside(const Ball& ball, Inside inside) {
+    for (int j = 1; j <= Ball::kSamples; ++j)
+        if (inside(ball.sampleX[j], ball.sampleY[j])) return j;
+    return 0;
+}
+
+bool InCameraWindow(float x) {
+    return game.camera.x - Paintballs::kWindow < x && x < game.camera.x + Paintballs::kWindow;
+}
+
+} // namespace
+
+uint32_t LowerAlpha(uint32_t colour, uint32_t amount) {
+    const uint32_t alpha = colour >> 24;
+    return (colour & 0x00FFFFFFu) | ((alpha > amount ? alpha - amount : 0) << 24);
+}
+
+Paintballs::Paintballs() {
+    if (!game.textures || !game.scene) return;
+    if (game.levelTextures) game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
+    int i = 0;
+    for (const gamedata::TextureFile& t : gamedata::kBulletTextures) {
+        const int index =
+            game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
+        loadedTextures_[i++] = index;
+        if (!engine::TextureLoaded(index))
+            LogLine("Brak tekstury " + std::string(t.key) + " - kule i plamy bez niej nie sa rysowane");
+    }
+    const auto drawable = [](int index) { return engine::TextureLoaded(index) ? index : 0; };
+    ballTexture_ = drawable(loadedTextures_[0]);
+    markTextures_[0] = drawable(loadedTextures_[1]);
+    markTextures_[1] = drawable(loadedTextures_[2]);
+    mesh_ = game.scene->CreateBillboard(loadedTextures_[0], "kula", 0.15f, 0.15f);
+    mesh_->SetBlendingMode(2);
+    mesh_->SetAlphaTest(true, 1, true, true);
+}
+
+Paintballs::~Paintballs() {
+    if (game.textures)
+        for (int index : loadedTextures_)
+            game.textures->DeleteTexture(index);
+    if (mesh_ && game.scene) game.scene->DestroyMesh(mesh_);
+}
+
+void Paintballs::Fire(const Shot& shot) {
+    if (shot.playSound) PlaySound("shoot");
+    const float x = shot.x + engine::Cos(shot.angle) * shot.muzzle;
+    const float y = shot.y + engine::Sin(shot.angle) * shot.muzzle + 0.1f;
+    Emit("smoke", 5, 0.5f, Grey(), 2.0f, 1.0f, x, y);
+    for (int i = 1; i <= kSlots; ++i) {
+        Ball& b = balls_[i];
+        if (b.used) continue;
+        b = Ball{};
+        b.startX = x;
+        b.startY = y;
+        b.used = true;
+        b.angle = shot.angle;
+        b.speed = shot.speed;
+        b.owner = shot.owner;
+        b.colour = shot.colour;
+        return;
+    }
+}
+
+void Paintballs::UpdateBullets() {
+    for (int i = 1; i <= kSlots; ++i) {
+        Ball& b = balls_[i];
+        if (!b.used) continue;
+        const float d = b.dist - b.prevDist;
+        const float cs = engine::Cos(b.angle), sn = engine::Sin(b.angle);
+        for (int j = 1; j <= Ball::kSamples; ++j) {
+            const float r = b.prevDist + d / Ball::kSamples * static_cast<float>(j);
+            b.sampleX[j] = b.startX + r * cs;
+            b.sampleY[j] = b.startY + r * sn;
+            Emit("bulletsmoke", 1, 0.5f, b.colour, 0.15f, 0.4f + RandomFloat() / 2, b.sampleX[j],
+                 b.sampleY[j]);
+        }
+        b.prevDist = b.dist;
+        b.dist += b.speed * game.stepMs * 0.03f;
+    }
+    for (int i = 1; i <= kSlots; ++i) {
+        Ball& b = balls_[i];
+        if (!b.used) continue;
+        // Bots are tested here, between the ground and the practice targets.
+        if (HitBox(b) || HitGround(b) || HitTarget(b) || HitPlayer(b)) continue;
+        // A NaN sample fails both comparisons, so a ball gone wrong leaves here too.
+        b.onScreen = InCameraWindow(b.sampleX[Ball::kSamples]);
+        if (!b.onScreen) b.used = false;
+    }
+}
+
+bool Paintballs::HitBox(Ball& b) {
+    const LevelTables& tables = game.levelTables;
+    for (int k = 1; k <= tables.boxCount; ++k) {
+        const CollisionBox& box = tables.Box(k);
+        if (!InCameraWindow(box.x) || box.platform != 0) continue;
+        const int j = FirstSampleInside(b, [&box](float x, float y) {
+            return box.x - box.leftReach + 0.1f < x && x < box.x + box.rightReach - 0.1f && box.y < y &&
+                   y < box.y + box.height - box.topInset;
+        });
+        if (j == 0) continue;
+        b.used = false;
+        AddSplat(b.colour, b.angle, b.sampleY[j], b.sampleX[j]);
+        static constexpr const char* kMaterialSounds[] = {nullptr, "woodhit", "metalhit", "rubberhit"};
+        if (box.material >= 1 && box.material <= 3) PlaySound(kMaterialSounds[box.material]);
+        return true;
+    }
+    return false;
+}
+
+bool Paintballs::HitGround(Ball& b) {
+    const int j = FirstSampleInside(b, [](float x, float y) { return TerrainHeight(x, 25.0f) + 0.1f > y; });
+    if (j == 0) return false;
+    b.used = false;
+    PlaySound("fs2_0");
+    AddSplat(b.colour, 90, b.sampleY[j], b.sampleX[j]);
+    return true;
+}
+
+bool Paintballs::HitTarget(Ball& b) {
+    if (game.currentLevel != 0 || !game.session || !game.session->practiceTargets) return false;
+    PracticeTargets& targets = *game.session->practiceTargets;
+    for (int k = 1; k <= PracticeTargets::kSlots; ++k) {
+        const PracticeTarget& t = targets.Slot(k);
+        if (!t.active || t.down || t.raising) continue;
+        const int j = FirstSampleInside(b, [&t](float x, float y) {
+            return t.x - kTargetHalfWidth + 1.25f < x && x < t.x + kTargetHalfWidth - 1.25f &&
+                   y < t.y + t.height;
+        });
+        if (j == 0) continue;
+        b.used = false;
+        targets.HitDummy(k);
+        PlaySound("splat");
+        Emit("smokeheavy", 5, 1.0f, b.colour, 3.0f, 1.5f, b.sampleX[j], b.sampleY[j]);
+        return true;
+    }
+    return false;
+}
+
+bool Paintballs::HitPlayer(Ball& b) {
+    const Player& p = game.player;
+    const int j = FirstSampleInside(b, [&p](float x, float y) {
+        return p.x - 0.5f < x && x < p.x + 0.5f && p.y - p.feet < y && y < p.y + p.top;
+    });
+    if (j == 0) return false;
+    b.used = false;
+    game.player.hit = true;
+    Emit("smokeheavy", 5, 1.0f, b.colour, 3.0f, 1.5f, b.sampleX[j], b.sampleY[j]);
+    return true;
+}
+
+void Paintballs::AddSplat(uint32_t colour, float angle, float y, float x) {
+    PlaySound("splat");
+    Emit("smoke", 3, 0.5f, Grey(), 1.0f, 1.0f, x, y);
+    Emit("smokeheavy", 5, 1.0f, colour, 3.0f, 1.5f, x, y);
+    if (++lastMark_ > kMarks) lastMark_ = 1;
+    SplatMark& m = marks_[lastMark_];
+    m.x = x;
+    m.y = y;
+    m.colour = colour;
+    m.texture = static_cast<uint8_t>(RandomInt(2));
+    m.angle = static_cast<float>(RandomInt(360)) + angle;
+}
+
+void Paintballs::DrawBullets() {
+    if (!mesh_) return;
+    if (ballTexture_ != 0) {
+        mesh_->SetTexture(ballTexture_);
+        mesh_->SetScale(1.7f, 1.2f, 1.0f);
+        for (int i = 1; i <= kSlots; ++i) {
+            const Ball& b = balls_[i];
+            if (!b.used) continue;
+            mesh_->SetColor(b.colour, true);
+            mesh_->SetRotation(0, 0, b.angle);
+            mesh_->SetPosition(b.sampleX[Ball::kSamples], b.sampleY[Ball::kSamples], kBallDepth);
+            mesh_->Render();
+        }
+    }
+    mesh_->SetScale(1.5f, 2.0f, 1.0f);
+    // The alpha the marks lose against the paint of a flying ball.
+    static const uint32_t kMarkFade = engine::RGBA(0, 0, 0, 0.3f) >> 24;
+    for (int i = 1; i <= kMarks; ++i) {
+        const SplatMark& m = marks_[i];
+        if (m.x == 0 || m.y == 0) continue;
+        const int texture = markTextures_[m.texture & 1];
+        if (texture == 0) continue;
+        mesh_->SetTexture(texture);
+        mesh_->SetRotation(0, 0, m.angle);
+        mesh_->SetColor(LowerAlpha(m.colour, kMarkFade), true);
+        mesh_->SetPosition(m.x, m.y, kMarkDepth - static_cast<float>(i) / 2000.0f);
+        mesh_->Render();
+    }
+}
+
+int Paintballs::InFlight() const {
+    int n = 0;
+    for (int i = 1; i <= kSlots; ++i)
+        n += balls_[i].used ? 1 : 0;
+    return n;
+}
+
+int Paintballs::MarkCount() const {
+    int n = 0;
+    for (int i = 1; i <= kMarks; ++i)
+        n += marks_[i].x != 0 && marks_[i].y != 0 ? 1 : 0;
+    return n;
+}
