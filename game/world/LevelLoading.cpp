@@ -276,6 +276,8 @@ bool LoadLevel(int n) {
     SetUpFogAndLights(info);
     session.pickups = std::make_unique<Pickups>();
     session.pickups->LoadGoodies(n);
+    session.bots = std::make_unique<Bots>();
+    session.bots->LoadBots(n, false);
     return true;
 }
 

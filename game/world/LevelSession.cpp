@@ -12,6 +12,7 @@ LevelSession::~LevelSession() {
 }
 
 void LevelSession::FreeEffects() {
+    bots.reset();
     pickups.reset();
     particles.reset();
 }

@@ -21,6 +21,7 @@ std::string_view NameOf(const char* name) {
 
 void DrawDynamicLayer(LevelSession& session) {
     engine::Mesh* const(&body)[kAnimChannels] = session.body;
+    if (session.bots) session.bots->DrawBots();
     if (body[kLegs]) body[kLegs]->Render();
     if (body[kHead]) body[kHead]->Render();
     if (body[kTorso] && !game.player.duck) body[kTorso]->Render();
