@@ -205,10 +205,14 @@ void Bots::ThinkBots() {
 void Bots::Dodge(int i) {
     Bot& b = bots_[i];
     if (!ballProbe_) return;
+    // The table entry itself, so a decision made in this scan ends it.
+    const Timer& duckTimer = GetTimer(i, "bulletduck");
     for (int j = 1; j <= kBallSlots; ++j) {
-        if (GetTimer(i, "bulletduck").time > 0) return;
+        if (duckTimer.time > 0) return;
         float bx = 0, by = 0;
-        if (!ballProbe_(j, bx, by) || !(engine::Distance2D(b.x, b.y, bx, by) < 2.0f)) continue;
+        if (!ballProbe_(j, bx, by)) continue;
+        const float dx = bx - b.x, dy = by - b.y;
+        if (!(dx * dx + dy * dy < 2.0f * 2.0f)) continue;
         // A better soldier dodges more often: type t ducks with chance t/6.
         if (RandomInt(6) + 1 <= b.type) {
             b.duck = true;
