@@ -15,10 +15,6 @@
 
 namespace {
 
-uint32_t FootDust() {
-    return engine::RGBA(0.1f, 0.1f, 0.1f, 1);
-}
-
 void EmitDust(const Emission& e) {
     if (game.session && game.session->particles) game.session->particles->Emit(e);
 }
@@ -29,16 +25,21 @@ void PlayFootstep(const Bot& b, int step) {
     game.sound->Play((step == 1 ? "fs1_" : "fs2_") + std::to_string(b.material));
 }
 
-void Landed(SoldierBody& body) {
-    const Bot& b = static_cast<const Bot&>(body);
+// Dust kicked up at the soles.
+void EmitFootDust(const Bot& b, int count, float size, float life, float alpha) {
     EmitDust({.effect = "smokeflat",
-              .count = 5,
+              .count = count,
               .x = b.x,
               .y = b.y - b.feet,
-              .size = 2.0f,
-              .life = 1.0f,
-              .colour = FootDust(),
-              .alpha = 0.7f});
+              .size = size,
+              .life = life,
+              .colour = engine::RGBA(0.1f, 0.1f, 0.1f, 1),
+              .alpha = alpha});
+}
+
+void Landed(SoldierBody& body) {
+    const Bot& b = static_cast<const Bot&>(body);
+    EmitFootDust(b, 5, 2.0f, 1.0f, 0.7f);
     PlayFootstep(b, 1);
     PlayFootstep(b, 2);
 }
@@ -125,14 +126,7 @@ void Bots::Footsteps(int i) {
     const int step = legs == 4 && b.firstStepDue ? 1 : legs == 7 && b.secondStepDue ? 2 : 0;
     if (step == 0 || b.vSpeed != 0) return;
     PlayFootstep(b, step);
-    EmitDust({.effect = "smokeflat",
-              .count = 1,
-              .x = b.x,
-              .y = b.y - b.feet,
-              .size = 1.0f,
-              .life = 2.0f,
-              .colour = FootDust(),
-              .alpha = 0.3f});
+    EmitFootDust(b, 1, 1.0f, 2.0f, 0.3f);
     (step == 1 ? b.firstStepDue : b.secondStepDue) = false;
 }
 

@@ -1,4 +1,5 @@
 // The computer soldiers: their types, their decisions, their deaths, their bodies and their files.
+#include "NullGame.h"
 #include "PlayerTestWorld.h"
 #include "TestGameDir.h"
 #include "game/combat/ComputerBots.h"
@@ -446,6 +447,38 @@ TEST_F(BotsTest, TheHarnessGodModeKeepsTouchesFromHurting) {
         UpdatePlayer();
         EXPECT_EQ(game.player.life, k.lifeAfter) << k.invulnerable;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BotsTest, StepPuffsRiseForEveryWalkingBotOnOrOffScreen) {
+    struct Case {
+        float x;
+        bool onScreen;
+    };
+    const Case cases[] = {{106, true}, {300, false}};
+    NullGame engine; // the particles and the bots' meshes need the engine objects; they survive SetUp
+    for (const Case& k : cases) {
+        SetUp();
+        game.session->particles = std::make_unique<ParticleSystem>();
+        Bot& b = Place(k.x, 2);
+        TheBots().ThinkBots();
+        EXPECT_EQ(b.onScreen, k.onScreen) << k.x;
+        int puffs = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            b.speed = 2; // keeps walking against friction
+            TheBots().MoveBot(1);
+            TheBots().PoseBot(1);
+            puffs = std::max(puffs, game.session->particles->ActiveCount());
+        }
+        EXPECT_GT(puffs, 0) << k.x;
+        EXPECT_NE(AnimFrame(1, kLegs), 30) << k.x; // walking, not ducking
+        TheBots().DrawBots();                      // with meshes: posed and recorded
+        EXPECT_TRUE(b.active) << k.x;
+    }
+    game.session.reset(); // before the engine objects go
 }
 
 } // namespace
