@@ -138,6 +138,7 @@ bool Bots::AddBot(int dir, int type, int drop, int notice, int standStill, float
         b.x = b.oldX = x;
         b.z = 24.93f - static_cast<float>(i) / 500;
         b.y = y == 0 ? TerrainHeight(x, b.z) + b.feet : y;
+        b.oldY = b.y; // a first push out of a box must not send it to where the slot's last bot stood
         b.active = true;
         b.dying = false;
         b.dir = dir;
@@ -198,7 +199,7 @@ void Bots::ThinkBots() {
         if (std::abs(b.playerDx) < 4.0f) b.walkMode = 1.0f;
         if (std::abs(b.playerDistance) < 2.5f) game.player.hit = true;
         if (b.walkMode > 0) WalkDecision(i);
-        Fire(i);
+        FireAtPlayer(i);
     }
 }
 
@@ -241,21 +242,21 @@ void Bots::WalkDecision(int i) {
     if (GetTimer(i, "walk").time > 0) b.speed = b.targetSpeed;
 }
 
-void Bots::Fire(int i) {
+void Bots::FireAtPlayer(int i) {
     Bot& b = bots_[i];
     const float err = std::abs(b.targetAngle - b.angle);
     if (GetTimer(i, "shoot").time != 0 || !(30.0f - 2.0f * static_cast<float>(b.type) > err) || b.duck)
         return;
     // A quarter of the ready shots are held back, so the rhythm is not mechanical.
     if (RandomInt(4) > 0)
-        ::Fire(Shot{.x = b.x,
-                    .y = b.y - 0.02f,
-                    .angle = WrapAngle(b.dir == 1 ? 180 - b.angle : b.angle),
-                    .speed = b.ballSpeed,
-                    .muzzle = 2.5f,
-                    .colour = engine::RGBA(1, 1, 0, 1),
-                    .owner = 1,
-                    .playSound = true});
+        Fire(Shot{.x = b.x,
+                  .y = b.y - 0.02f,
+                  .angle = WrapAngle(b.dir == 1 ? 180 - b.angle : b.angle),
+                  .speed = b.ballSpeed,
+                  .muzzle = 2.5f,
+                  .colour = engine::RGBA(1, 1, 0, 1),
+                  .owner = 1,
+                  .playSound = true});
     StartTimer(i, "shoot", b.fireIntervalS);
 }
 

@@ -101,7 +101,7 @@ class Bots {
   private:
     void Dodge(int i);
     void Turn(Bot& b);
-    void Fire(int i);
+    void FireAtPlayer(int i);
     void WalkDecision(int i);
     void Footsteps(int i);
     void RenderBody(const Bot& b, float alpha);
