@@ -1,4 +1,5 @@
 // The world's CPU cost outside the GL driver: drawing a dense level's objects, and loading a level.
+#include "bench/NullEngineBench.h"
 #include "engine/Engine.h"
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
@@ -20,21 +21,6 @@
 #include <filesystem>
 
 namespace {
-
-// The run-long engine objects over the null back end.
-struct NullEngine {
-    NullEngine() {
-        platform::SetMessagesHeadless(true);
-        ResetGameState();
-        CreateEngineObjects(engine::VideoBackend::Null, 0);
-        game.engine->InitWindowed("bench", 1280, 1024);
-        game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight,
-                                  game.display.screenDepth);
-        game.display.hudScaleX = game.display.hudScaleY = 1;
-        game.display.objectDetail = 4;
-    }
-    ~NullEngine() { FreeEngineObjects(); }
-};
 
 // 20,000 objects of four kinds spread over the level's 1024 units and 100 of depth, drawn from one
 // camera position per iteration as the player walks.

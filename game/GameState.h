@@ -173,7 +173,8 @@ struct GameState : RunObjects {
     bool ctfFlagTaken = false;
     // The tutorial's countdown was started on this visit to its band; a level load keeps it.
     bool tutorialCountdownArmed = false;
-    std::string levelMusic; // the running level's music; empty outside a level
+    bool invulnerable = false; // the harness's --god-mode: nothing hurts the player
+    std::string levelMusic;    // the running level's music; empty outside a level
 
     LevelInfo level;      // the running level's info.zqi
     float endGroundY = 0; // terrain height under the end marker

@@ -1,5 +1,7 @@
 #include "game/combat/Paintballs.h"
 
+#include "game/combat/ComputerBots.h"
+
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/Mesh.h"
@@ -21,10 +23,10 @@ namespace {
 
 constexpr float kBallDepth = 24.7f;
 constexpr float kMarkDepth = 24.9f;
-constexpr float kTargetHalfWidth = 1.5f; // the bots' size over two: targets are as wide as a soldier
+constexpr float kHalfWidth = kBotSize / 2; // targets are as wide as a bot
 
 void PlaySound(std::string_view name) {
-    if (game.sound) game.sound->Play(std::string(name));
+    if (game.sound) game.sound->Play(name);
 }
 
 void Emit(std::string_view effect, int count, float alpha, uint32_t colour, float life, float size, float x,
@@ -128,8 +130,7 @@ void Paintballs::UpdateBullets() {
     for (int i = 1; i <= kSlots; ++i) {
         Ball& b = balls_[i];
         if (!b.used) continue;
-        // Bots are tested here, between the ground and the practice targets.
-        if (HitBox(b) || HitGround(b) || HitTarget(b) || HitPlayer(b)) continue;
+        if (HitBox(b) || HitGround(b) || HitBot(b) || HitTarget(b) || HitPlayer(b)) continue;
         // A NaN sample fails both comparisons, so a ball gone wrong leaves here too.
         b.onScreen = InCameraWindow(b.sampleX[Ball::kSamples]);
         if (!b.onScreen) b.used = false;
@@ -164,6 +165,38 @@ bool Paintballs::HitGround(Ball& b) {
     return true;
 }
 
+bool Paintballs::HitBot(Ball& b) {
+    // A bot's own ball passes through bots.
+    if (b.owner == 1 || !game.session || !game.session->bots) return false;
+    Bots& bots = *game.session->bots;
+    for (int k = 1; k <= Bots::kSlots; ++k) {
+        const Bot& bot = bots.Slot(k);
+        if (!bot.active || !bot.onScreen) continue;
+        const int j = FirstSampleInside(b, [&bot](float x, float y) {
+            return bot.x - kHalfWidth + 1 < x && x < bot.x + kHalfWidth - 1 && bot.y - bot.feet < y &&
+                   y < bot.y + bot.top;
+        });
+        if (j == 0) continue;
+        b.used = false;
+        PlaySound("splat");
+        game.profiles[game.currentProfile].score += 10;
+        Emit("p10", 1, 1.0f, engine::RGBA(1, 1, 1, 1), 2.0f, 2.0f, b.sampleX[j], b.sampleY[j]);
+        bots.HitBot(k);
+        Emit("smokeheavy", 5, 1.0f, b.colour, 1.0f, 1.5f, b.sampleX[j], b.sampleY[j]);
+        return true;
+    }
+    return false;
+}
+
+bool PlayerBallNewestPoint(int slot, float& x, float& y) {
+    if (!game.session || !game.session->paintballs || slot < 1 || slot > Paintballs::kSlots) return false;
+    const Ball& b = game.session->paintballs->Slot(slot);
+    if (!b.used || b.owner != 0) return false;
+    x = b.sampleX[Ball::kSamples];
+    y = b.sampleY[Ball::kSamples];
+    return true;
+}
+
 bool Paintballs::HitTarget(Ball& b) {
     if (game.currentLevel != 0 || !game.session || !game.session->practiceTargets) return false;
     PracticeTargets& targets = *game.session->practiceTargets;
@@ -171,8 +204,7 @@ bool Paintballs::HitTarget(Ball& b) {
         const PracticeTarget& t = targets.Slot(k);
         if (!t.active || t.down || t.raising) continue;
         const int j = FirstSampleInside(b, [&t](float x, float y) {
-            return t.x - kTargetHalfWidth + 1.25f < x && x < t.x + kTargetHalfWidth - 1.25f &&
-                   y < t.y + t.height;
+            return t.x - kHalfWidth + 1.25f < x && x < t.x + kHalfWidth - 1.25f && y < t.y + t.height;
         });
         if (j == 0) continue;
         b.used = false;

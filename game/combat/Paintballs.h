@@ -81,3 +81,6 @@ class Paintballs {
 // A packed colour with its alpha lowered by amount (0..255), stopping at fully transparent instead of
 // borrowing from the colour channels.
 uint32_t LowerAlpha(uint32_t colour, uint32_t amount);
+
+// The newest sample point of ball slot (1..100) when it is a player's ball in flight; the bots dodge it.
+bool PlayerBallNewestPoint(int slot, float& x, float& y);

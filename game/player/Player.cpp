@@ -61,7 +61,7 @@ void DyingDrift() {
 
 void TakeHit() {
     Player& player = game.player;
-    if (player.hit && !player.godMode && !player.dead) {
+    if (player.hit && !player.godMode && !player.dead && !game.invulnerable) {
         GodModeOn(2);
         Flash(0.25f, 0.5f);
         game.sound->Play("hurt" + std::to_string(RandomInt(3) + 1));

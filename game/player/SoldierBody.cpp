@@ -31,6 +31,22 @@ void TakeFloor(SoldierBody& body, const CollisionBox& b, float reach) {
     if (BoxTop(b) > body.boxTop) body.boxTop = BoxTop(b);
 }
 
+// Back to where it stood before when it runs into the box sideways, and falling when it still overlaps.
+void PushOut(SoldierBody& body, const CollisionBox& b, float reach, int who, CollisionFlags& flags) {
+    if (WithinReach(body, b, reach) && OverlapsBody(body, b)) {
+        body.speed = 0;
+        body.x = body.oldX;
+        SetAnimSpeed(who, 0);
+        flags.sideways = true;
+    }
+    if (WithinReach(body, b, reach) && OverlapsBody(body, b)) {
+        body.vSpeed = -0.1f;
+        body.y = body.oldY;
+        SetAnimSpeed(who, 0);
+        flags.head = true;
+    }
+}
+
 } // namespace
 
 void ApplyFriction(SoldierBody& body, float stepMs) {
@@ -94,25 +110,26 @@ void CollideWithBoxes(SoldierBody& body, const LevelTables& tables, float camera
         const CollisionBox& b = tables.Box(k);
         const float away = std::abs(b.x - cameraX);
         // Only boxes near the camera can touch a body on screen.
-        if (away < 12.8f && b.platform == 0) {
-            if (WithinReach(body, b, reach) && OverlapsBody(body, b)) {
-                body.speed = 0;
-                body.x = body.oldX;
-                SetAnimSpeed(who, 0);
-                flags.sideways = true;
-            }
-            if (WithinReach(body, b, reach) && OverlapsBody(body, b)) {
-                body.vSpeed = -0.1f;
-                body.y = body.oldY;
-                SetAnimSpeed(who, 0);
-                flags.head = true;
-            }
-        }
+        if (away < 12.8f && b.platform == 0) PushOut(body, b, reach, who, flags);
         if (away < 16.8f && b.platform != 0) TakeFloor(body, b, reach);
     }
     for (int k = 1; k <= tables.boxCount; ++k) {
         const CollisionBox& b = tables.Box(k);
         if (std::abs(b.x - cameraX) < 12.8f) TakeFloor(body, b, reach);
+    }
+}
+
+void CollideNearBody(SoldierBody& body, const LevelTables& tables, float reach, int who) {
+    CollisionFlags unused;
+    body.boxTop = 0;
+    for (int k = 1; k <= tables.boxCount; ++k) {
+        const CollisionBox& b = tables.Box(k);
+        const float away = std::abs(b.x - body.x);
+        if (b.platform == 0 && away < 12.8f) {
+            PushOut(body, b, reach, who, unused);
+            TakeFloor(body, b, reach);
+        }
+        if (b.platform != 0 && away < 16.8f) TakeFloor(body, b, reach);
     }
 }
 

@@ -40,6 +40,10 @@ void ChooseAnimation(const SoldierBody& body, int who);
 void CollideWithBoxes(SoldierBody& body, const LevelTables& tables, float cameraX, float reach, int who,
                       CollisionFlags& flags);
 
+// The same for a body that looks after itself off screen: the boxes near its own x, in one pass in file
+// order, so the box it stands on and its material are those of the last box under its feet.
+void CollideNearBody(SoldierBody& body, const LevelTables& tables, float reach, int who);
+
 // Terrain height under (x, z); flat 0 when no level terrain exists.
 float TerrainHeight(float x, float z);
 // Slope in degrees of the terrain under a body standing on it, along its facing; 0 in the air.

@@ -25,6 +25,7 @@
 void Game::Start() {
     ResetGameState();
     if (options_.seed) SetFixedSeed(*options_.seed);
+    game.invulnerable = options_.godMode;
     Randomize();
     game.gameDir =
         options_.gameDir.empty() ? platform::ExecutableDir() : platform::AbsolutePath(options_.gameDir);

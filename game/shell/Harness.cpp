@@ -78,6 +78,8 @@ bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out,
             if (!value(out.tracePath)) return false;
         } else if (arg == "--bench") {
             out.bench = true;
+        } else if (arg == "--god-mode") {
+            out.godMode = true;
         } else {
             error = "unknown option " + arg;
             return false;

@@ -33,6 +33,7 @@ struct HarnessOptions {
     std::vector<std::pair<long, std::string>> screenshots;
     std::string tracePath;
     bool bench = false;
+    bool godMode = false; // the player cannot be hurt (scripted walks through levels full of bots)
 };
 
 // Parses argv; false with a message for an unknown option or a bad value.

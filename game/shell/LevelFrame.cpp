@@ -33,6 +33,7 @@ void CheckMissionEnd() {
     if (level.ctfMode == 1 && player.x >= level.endX && !game.ctfFlagTaken) {
         game.sound->Play("ctf_mode");
         game.ctfFlagTaken = true;
+        if (game.session->bots) game.session->bots->LoadBots(game.currentLevel, true);
     }
     if (player.x <= level.startX && game.ctfFlagTaken && !game.missionOver) EndMission();
 }
@@ -65,6 +66,7 @@ void Game::PlayLevelFrame() {
     session.landscape->RenderPass(false, false);
     if (!game.missionOver) UpdatePlayer();
     session.paintballs->UpdateBullets();
+    if (session.bots) session.bots->ThinkBots();
     session.particles->Update();
     DrawLevelObjects();
     session.landscape->Render(true);

@@ -23,6 +23,24 @@ float ShootPitch() {
     return o ? o->pitch : -1;
 }
 
+// The dying bots and the first slots' bots, then the closing brace.
+std::string BotFields(const Bots* bots) {
+    constexpr int kTracedSlots = 8;
+    char buf[256];
+    std::snprintf(buf, sizeof buf, ",\"dyingBots\":%d,\"botSlots\":[", bots ? bots->DyingCount() : 0);
+    std::string text = buf;
+    const Bot empty;
+    for (int i = 1; i <= kTracedSlots; ++i) {
+        const Bot& b = bots ? bots->Slot(i) : empty;
+        std::snprintf(buf, sizeof buf,
+                      "%s{\"x\":%.4f,\"y\":%.4f,\"type\":%d,\"health\":%d,\"walkMode\":%.4f,\"duck\":%s,"
+                      "\"dying\":%s}",
+                      i == 1 ? "" : ",", b.x, b.y, b.type, b.health, b.walkMode, Bool(b.duck), Bool(b.dying));
+        text += buf;
+    }
+    return text + "]}";
+}
+
 } // namespace
 
 std::string TraceLine(long frame) {
@@ -33,6 +51,7 @@ std::string TraceLine(long frame) {
     const ParticleSystem* particles = game.session ? game.session->particles.get() : nullptr;
     const Paintballs* paintballs = game.session ? game.session->paintballs.get() : nullptr;
     const PracticeTargets* targets = game.session ? game.session->practiceTargets.get() : nullptr;
+    const Bots* bots = game.session ? game.session->bots.get() : nullptr;
     char buf[2048];
     std::snprintf(
         buf, sizeof buf,
@@ -57,8 +76,12 @@ std::string TraceLine(long frame) {
         Bool(game.collision.sideways), Bool(game.collision.head), game.aim.offsetX, game.aim.offsetY,
         game.stepMs, GetTimer(0, "shoot").time, ShootPitch(), pickups ? pickups->ActiveCount() : 0,
         game.camera.x, game.camera.y, game.camera.z, game.currentProfile, prof.score, prof.levelReached,
-        prof.bestLevel, 0, paintballs ? paintballs->InFlight() : 0, particles ? particles->LiveCount() : 0,
-        paintballs ? paintballs->MarkCount() : 0, targets ? targets->StandingCount() : 0,
-        targets ? targets->RisingCount() : 0, targets ? targets->DownCount() : 0);
-    return buf;
+        prof.bestLevel, bots ? bots->LiveCount() : 0, paintballs ? paintballs->InFlight() : 0,
+        particles ? particles->LiveCount() : 0, paintballs ? paintballs->MarkCount() : 0,
+        targets ? targets->StandingCount() : 0, targets ? targets->RisingCount() : 0,
+        targets ? targets->DownCount() : 0);
+    std::string line = buf;
+    line.pop_back(); // the closing brace comes after the bots' slots
+    line += BotFields(bots);
+    return line;
 }

@@ -278,6 +278,9 @@ bool LoadLevel(int n) {
     SetUpFogAndLights(info);
     session.pickups = std::make_unique<Pickups>();
     session.pickups->LoadGoodies(n);
+    session.bots = std::make_unique<Bots>();
+    session.bots->LoadBots(n, false);
+    session.bots->SetBallProbe(PlayerBallNewestPoint);
     return true;
 }
 

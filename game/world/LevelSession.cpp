@@ -13,6 +13,7 @@ LevelSession::~LevelSession() {
 
 void LevelSession::FreeEffects() {
     paintballs.reset();
+    bots.reset();
     pickups.reset();
     practiceTargets.reset();
     particles.reset();

@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Landscape.h"
 #include "engine/Lights.h"
+#include "game/combat/ComputerBots.h"
 #include "game/combat/Paintballs.h"
 #include "game/combat/PracticeTargets.h"
 #include "game/player/Animation.h"
@@ -37,6 +38,7 @@ class LevelSession {
     std::unique_ptr<ParticleSystem> particles;
     std::unique_ptr<engine::Landscape> landscape;
     std::unique_ptr<Pickups> pickups;
+    std::unique_ptr<Bots> bots;
     // Made by the scene, which frees them in FreeMeshes: the aim cursor (never drawn in 3-D: the overlay
     // reads its position), the soldier's four body parts, the sky.
     engine::Mesh* cursor = nullptr;
@@ -47,7 +49,7 @@ class LevelSession {
     int bodyTextures[kAnimChannels][kBodyFrameNumbers] = {};
 
     // The steps of freeing, each idempotent; UnloadLevel shows the loading picture between them.
-    void FreeEffects(); // paintballs, pickups, practice targets and particles
+    void FreeEffects(); // paintballs, bots, pickups, practice targets and particles
     void FreeMeshes();  // every mesh of the level, the object kinds' too
     void FreeLandscape();
     void FreeLightsAndView(); // lights, camera, atmosphere

@@ -21,6 +21,7 @@ std::string_view NameOf(const char* name) {
 
 void DrawDynamicLayer(LevelSession& session) {
     engine::Mesh* const(&body)[kAnimChannels] = session.body;
+    if (session.bots) session.bots->DrawBots();
     // Targets only rise and fall in the tutorial.
     if (game.currentLevel == 0 && session.practiceTargets) session.practiceTargets->UpdateDummies();
     if (body[kLegs]) body[kLegs]->Render();

@@ -31,12 +31,12 @@ game_dir() {
   echo "$dir"
 }
 
-# run LEVEL FRAMES SCRIPT_TEXT -> trace file $work/trace.jsonl
+# run LEVEL FRAMES SCRIPT_TEXT -> trace file $work/trace.jsonl; the bots cannot hurt the scripted player.
 run() {
   local level=$1 frames=$2
   printf '%s\n' "$3" > "$work/script.txt"
   "$game" --game-dir "$dir" --video null --frames "$frames" --frame-ms 16 --seed 1 --level "$level" \
-    --script "$work/script.txt" --trace "$work/trace.jsonl" > "$work/out.txt" 2>&1 ||
+    --god-mode --script "$work/script.txt" --trace "$work/trace.jsonl" > "$work/out.txt" 2>&1 ||
     { cat "$work/out.txt"; fail "game exited non-zero"; }
 }
 
@@ -155,7 +155,7 @@ assert P(over)["x"] <= 100, P(over)
   ;;
 levels)
   # Every shipped level walked from start_x to its end (and back home in capture-the-flag levels),
-  # jumping all the way; no bots yet.
+  # jumping all the way past the bots (which cannot hurt him here).
   [ -f "$dist/lvl/level18/info.zqi" ] || fail "no compiled levels in $dist/lvl"
   dir=$(game_dir)
   for n in ${PLAYER_LEVELS:-$(seq 0 18)}; do

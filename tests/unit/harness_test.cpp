@@ -34,12 +34,12 @@ TEST(HarnessTest, BadScriptLinesAreRejectedWithTheLine) {
 }
 
 TEST(HarnessTest, OptionsAreParsedAndBadOnesRefused) {
-    const char* argv[] = {"blotvale",    "--video", "null",    "--frames", "60", "--frame-ms",
-                          "16",          "--seed",  "7",       "--level",  "3",  "--screenshot",
-                          "59:shot.png", "--trace", "t.jsonl", "--bench"};
+    const char* argv[] = {"blotvale",    "--video", "null",    "--frames", "60",        "--frame-ms",
+                          "16",          "--seed",  "7",       "--level",  "3",         "--screenshot",
+                          "59:shot.png", "--trace", "t.jsonl", "--bench",  "--god-mode"};
     HarnessOptions o;
     std::string error;
-    ASSERT_TRUE(ParseHarnessOptions(16, argv, o, error)) << error;
+    ASSERT_TRUE(ParseHarnessOptions(17, argv, o, error)) << error;
     EXPECT_TRUE(o.nullVideo);
     EXPECT_EQ(o.frames, 60);
     EXPECT_FLOAT_EQ(o.frameMs, 16);
@@ -49,6 +49,7 @@ TEST(HarnessTest, OptionsAreParsedAndBadOnesRefused) {
     EXPECT_EQ(o.screenshots[0].first, 59);
     EXPECT_EQ(o.screenshots[0].second, "shot.png");
     EXPECT_TRUE(o.bench);
+    EXPECT_TRUE(o.godMode);
 
     const std::vector<std::vector<const char*>> bad = {
         {"blotvale", "--frames"},

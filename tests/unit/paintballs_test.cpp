@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Engine.h"
 #include "engine/scene3d/World3D.h"
+#include "game/combat/ComputerBots.h"
 #include "game/combat/Paintballs.h"
 #include "game/combat/PracticeTargets.h"
 
@@ -135,6 +136,33 @@ TEST_F(PaintballsTest, EachHitTestAndWhatItLeaves) {
             EXPECT_GE(p.Mark(1).angle, base) << k.what;
             EXPECT_LT(p.Mark(1).angle, base + 360) << k.what;
         }
+    }
+}
+
+TEST_F(PaintballsTest, PlayersBallsHitBotsOnScreenAndBotsBallsPassThem) {
+    game.session->bots = std::make_unique<Bots>();
+    Bots& bots = *game.session->bots;
+    ASSERT_TRUE(bots.AddBot(1, 2, 0, 100, 0, 0, 100));
+    Bot& bot = bots.Slot(1);
+    const int health = bot.health;
+    const int score = game.profiles[0].score;
+    struct Case {
+        const char* what;
+        int owner;
+        bool onScreen;
+        int hitsSoFar; // the cases run in order on one bot
+        int inFlight;  // balls still flying after the frame, the earlier cases' included
+    };
+    const Case cases[] = {{"a player's ball", 0, true, 1, 0},
+                          {"a bot's own ball", 1, true, 1, 1},
+                          {"off screen", 0, false, 1, 2}};
+    for (const Case& k : cases) {
+        bot.onScreen = k.onScreen;
+        Place(bot.x, bot.y, k.owner);
+        balls.UpdateBullets();
+        EXPECT_EQ(bot.health, health - k.hitsSoFar) << k.what;
+        EXPECT_EQ(game.profiles[0].score, score + 10 * k.hitsSoFar) << k.what;
+        EXPECT_EQ(balls.InFlight(), k.inFlight) << k.what;
     }
 }
 
