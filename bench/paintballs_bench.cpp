@@ -1,24 +1,17 @@
 // The paintballs' cost per frame at the worst the game allows: every slot in flight near boxes, and a
 // burst of splat marks.
-#include "engine/Engine.h"
-#include "game/GameState.h"
+#include "NullEngineBench.h"
 #include "game/combat/Paintballs.h"
-#include "game/shell/EngineObjects.h"
 #include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
 #include "game/world/ParticleSystem.h"
-#include "platform/MessageBox.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct BallsWorld {
+struct BallsWorld : NullEngine {
     BallsWorld() {
-        platform::SetMessagesHeadless(true);
-        ResetGameState();
-        CreateEngineObjects(engine::VideoBackend::Null, 0);
-        game.engine->InitWindowed("bench", 800, 600);
         game.session = std::make_unique<LevelSession>();
         game.session->particles = std::make_unique<ParticleSystem>();
         game.session->paintballs = std::make_unique<Paintballs>();
@@ -41,7 +34,6 @@ struct BallsWorld {
     ~BallsWorld() {
         game.session.reset();
         game.levelTables.boxCount = 0;
-        FreeEngineObjects();
     }
 };
 
