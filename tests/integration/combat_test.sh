@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Scripted fights: combat_test.sh CHECK GAME LEVEL_COMPILER DIST_DIR FIXTURE_SOURCES
+# Every fixture level is flat ground at 10 with the player starting at 100 and bots from 120 on (the
+# compiler keeps bots 20 from the start); the player walks from frame 150 to 270 and stops near 114.
+set -euo pipefail
+check=$1
+game=$2
+levels=$3
+dist=$(realpath "$4")
+fixtures=$(realpath "$5")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A game folder over the built data with its own config, profiles and levels; the fixture level
+# (number given) is compiled into it from the fixture sources.
+game_dir() {
+  local dir=$work/game
+  mkdir -p "$dir/lvl"
+  for item in "$dist"/*; do
+    case $(basename "$item") in
+    lvl | profiles | config.ini | debug.log) ;;
+    *) ln -sfn "$item" "$dir/$(basename "$item")" ;;
+    esac
+  done
+  [ -d "$dist/lvl" ] && cp -r "$dist/lvl/." "$dir/lvl/"
+  # The compiler writes no pickup or bot file for a level without them, so the shipped ones would stay.
+  rm -rf "$dir/lvl/level$1"
+  printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
+  "$levels" --out "$dir" --sources "$fixtures" --level "$1" > /dev/null || fail "fixture level $1"
+  echo "$dir"
+}
+
+# run LEVEL FRAMES SCRIPT_TEXT [EXTRA OPTIONS] -> trace file $work/trace.jsonl
+run() {
+  local level=$1 frames=$2
+  printf '%s\n' "$3" > "$work/script.txt"
+  shift 3
+  "$game" --game-dir "$dir" --video null --frames "$frames" --frame-ms 16 --seed 1 --level "$level" \
+    --script "$work/script.txt" --trace "$work/trace.jsonl" "$@" > "$work/out.txt" 2>&1 ||
+    { cat "$work/out.txt"; fail "game exited non-zero"; }
+}
+
+check_trace() { # python body reading rows
+  python3 - "$work/trace.jsonl" <<PY
+import json, sys
+rows = [json.loads(l) for l in open(sys.argv[1])]
+P = lambda r: r["player"]
+B = lambda r: r["botSlots"][0]
+$1
+PY
+}
+
+walk="150 key down 205
+270 key up 205"
+
+case $check in
+one_ball_kills_rookie)
+  # A type-1 bot that never thinks (it cannot dodge) 6 ahead; one shot at frame 330.
+  dir=$(game_dir 1)
+  run 1 500 "$walk
+330 mouse down 1
+331 mouse up 1" --god-mode
+  check_trace '
+before = rows[329]
+assert B(before)["type"] == 1 and B(before)["health"] == 1 and before["bots"] == 1, B(before)
+assert P(before)["speed"] == 0 and 5 < B(before)["x"] - P(before)["x"] < 7, (P(before), B(before))
+assert P(rows[-1])["ammo"] == P(before)["ammo"] - 1, "not exactly one ball fired"
+hit = next(i for i, r in enumerate(rows) if r["score"] != before["score"])
+assert rows[hit]["score"] == before["score"] + 10, rows[hit]["score"]
+assert abs(P(rows[hit])["btenergy"] - P(before)["btenergy"] - 0.5) < 1e-4, P(rows[hit])
+assert B(rows[hit])["health"] == 0 and B(rows[hit])["dying"], B(rows[hit])
+assert rows[hit]["bots"] == 0 and rows[hit]["dyingBots"] == 1
+assert before["goodies"] == 0 and rows[hit]["goodies"] == 1, "no drop (g=1) where the bot died"
+# the death animation lasts the one-second "kill" timer, then the slot is free
+freed = next(i for i in range(hit, len(rows)) if not B(rows[i])["dying"])
+assert 55 <= freed - hit <= 70, ("slot freed after", freed - hit, "frames")
+assert rows[freed]["dyingBots"] == 0 and rows[-1]["bots"] == 0
+assert rows[-1]["score"] == before["score"] + 10, "the dead bot still scored"
+'
+  ;;
+veteran_takes_five)
+  # A type-5 bot that never thinks, 6 ahead; the button held until well after five balls landed.
+  dir=$(game_dir 2)
+  run 2 700 "$walk
+330 mouse down 1
+520 mouse up 1" --god-mode
+  check_trace '
+before = rows[329]
+assert B(before)["type"] == 5 and B(before)["health"] == 5, B(before)
+healths, scores = [B(before)["health"]], [before["score"]]
+for a, b in zip(rows[329:], rows[330:]):
+    if B(b)["health"] != B(a)["health"]:
+        # one step per hit, each worth 10 points, in the same frame
+        assert B(b)["health"] == B(a)["health"] - 1, (B(a), B(b))
+        assert b["score"] == a["score"] + 10, (a["score"], b["score"])
+        healths.append(B(b)["health"])
+assert healths == [5, 4, 3, 2, 1, 0], healths
+fired = P(before)["ammo"] - min(P(r)["ammo"] for r in rows[330:])
+assert fired > 5, ("balls fired", fired)
+death = next(i for i, r in enumerate(rows) if B(r)["health"] == 0)
+assert B(rows[death])["dying"] and all(B(r)["health"] > 0 and not B(r)["dying"] for r in rows[:death])
+assert rows[-1]["score"] == before["score"] + 50, rows[-1]["score"]
+assert before["goodies"] == 0 and rows[death]["goodies"] == 1, "no drop (g=1) where the bot died"
+assert abs(P(rows[-1])["btenergy"] - P(before)["btenergy"] - 0.5) < 1e-4, P(rows[-1])
+'
+  ;;
+bot_ball_hurts_player)
+  # A type-1 bot that fires at the player; he stays more than 2.5 away, so only balls can hurt him.
+  dir=$(game_dir 3)
+  run 3 1200 "$walk"
+  check_trace '
+life0 = P(rows[0])["life"]
+hit = next(i for i, r in enumerate(rows) if P(r)["life"] != life0)
+assert P(rows[hit])["life"] == life0 - 1, P(rows[hit])
+assert all(abs(B(r)["x"] - P(r)["x"]) > 2.5 for r in rows[:hit + 1]), "the bot touched the player"
+# the balls move after the player, so the hit they flag is taken on his next update
+assert rows[hit - 1]["balls"] < rows[hit - 2]["balls"], "no ball ended just before the hit"
+assert not P(rows[hit - 1])["godmode"] and P(rows[hit])["godmode"]
+end = next(i for i in range(hit, len(rows)) if not P(rows[i])["godmode"])
+# two seconds at 16 ms a frame
+assert 120 <= end - hit <= 130, ("invulnerable for", end - hit, "frames")
+assert all(P(r)["life"] == life0 - 1 for r in rows[hit:end]), "hurt while invulnerable"
+'
+  ;;
+free_mode_death_restarts)
+  # Three type-5 bots fire until the player dies; free mode starts the level again.
+  dir=$(game_dir 12)
+  run 12 2500 "$walk"
+  check_trace '
+assert all(r["freeMode"] for r in rows)
+life0, lives0 = P(rows[0])["life"], P(rows[0])["lives"]
+start_x = P(rows[0])["x"]
+dead = next(i for i, r in enumerate(rows) if P(r)["dead"])
+assert P(rows[dead])["life"] <= 0 and P(rows[dead])["lives"] == lives0, P(rows[dead])
+restart = next(i for i in range(dead, len(rows)) if rows[i]["gameState"] == 14)
+# the one-second dying sequence comes first (longer in game time as the slow motion deepens)
+assert restart - dead >= 60, restart - dead
+assert all(r["gameState"] == 2 for r in rows[:restart])
+back = next(i for i in range(restart, len(rows)) if rows[i]["gameState"] == 2)
+again = P(rows[back])
+assert abs(again["x"] - start_x) < 1e-3 and start_x == 100, again
+assert again["life"] == life0 and again["lives"] == lives0 and not again["dead"], again
+assert rows[back]["bots"] == 3 and all(B(r)["health"] == 5 for r in rows[back:back + 1])
+'
+  ;;
+*)
+  fail "unknown check $check"
+  ;;
+esac
