@@ -26,6 +26,68 @@ bool Known(const std::string& path) {
     return false;
 }
 
+content::levels::LevelSource ReadSource(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/content/levels/level%02d.lvl", n);
+    std::ifstream in(std::string(BLOTVALE_SOURCE_DIR) + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    content::levels::LevelSource source;
+    std::string error;
+    EXPECT_TRUE(content::levels::ParseLevel(text.str(), name, source, error)) << error;
+    return source;
+}
+
+// How a level's bots (both waves) are made up.
+struct Wave {
+    int bots = 0, guards = 0, heavy = 0, standing = 0, drops = 0, typeSum = 0;
+    double Mean() const { return bots ? double(typeSum) / bots : 0; }
+};
+
+Wave Count(const content::levels::LevelSource& source) {
+    Wave w;
+    for (const auto& b : source.bots) {
+        ++w.bots;
+        w.typeSum += b.type;
+        w.guards += b.type == 1;
+        w.heavy += b.type >= 4;
+        w.standing += b.standStill != 0;
+        w.drops += b.drop != 0;
+    }
+    return w;
+}
+
+// The campaign gets harder as it goes: guards first, the heavy types 4 and 5 only later and then most.
+TEST(LevelSources, TheWavesClimbThroughTheCampaign) {
+    const struct {
+        const char* rule;
+        int first, last;
+        bool (*holds)(const Wave&);
+    } rules[] = {
+        {"type-1 guards are most of the bots", 1, 4, [](const Wave& w) { return 2 * w.guards > w.bots; }},
+        {"no type 4 or 5 yet", 1, 6, [](const Wave& w) { return w.heavy == 0; }},
+        {"types 4 and 5 are most of the bots", 13, 18, [](const Wave& w) { return 2 * w.heavy > w.bots; }},
+        {"some bots stand guard until the player comes", 1, 18,
+         [](const Wave& w) { return w.standing >= 1; }},
+        {"one or two bots drop a chosen pickup", 3, 18,
+         [](const Wave& w) { return w.drops >= 1 && w.drops <= 2; }},
+    };
+    Wave thirds[3];
+    for (int n = 1; n <= 18; ++n) {
+        const Wave w = Count(ReadSource(n));
+        EXPECT_GT(w.bots, 0) << "level " << n;
+        for (const auto& r : rules)
+            if (n >= r.first && n <= r.last) {
+                EXPECT_TRUE(r.holds(w)) << "level " << n << ": " << r.rule;
+            }
+        Wave& third = thirds[(n - 1) / 6];
+        third.bots += w.bots;
+        third.typeSum += w.typeSum;
+    }
+    EXPECT_LT(thirds[0].Mean(), thirds[1].Mean());
+    EXPECT_LT(thirds[1].Mean(), thirds[2].Mean());
+}
+
 TEST(LevelSources, EveryLevelCompilesAndPassesItsChecks) {
     std::vector<int> ctf;
     for (int n = 0; n < content::levels::kLevelCount; ++n) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -80,6 +81,58 @@ TEST(LevelValidator, ReportsAWallTooHighToJump) {
     const auto problems = content::levels::ValidateLevel(lv, [](const std::string&) { return true; });
     EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
                             [](const std::string& p) { return p.rfind("no way from start_x", 0) == 0; }));
+}
+
+TEST(LevelValidator, BotsStandFreeAndOnGround) {
+    constexpr float feet = content::levels::kFeet;
+    const struct {
+        const char* what;
+        std::vector<gl::Box> boxes;
+        float water; // 0: dry; else the water height over the ground at 5
+        float x, y;  // y 0: on the ground or the box under x
+        int drop;
+        const char* problem; // nullptr: the bot is fine
+    } cases[] = {
+        {"open field", {}, 0, 100, 0, 0, nullptr},
+        {"inside a wall", {Box(100, 5, 3)}, 0, 100, 0, 0, "inside a solid box"},
+        {"inside the wall's margin", {Box(100, 5, 3)}, 0, 101.3f, 0, 0, "inside a solid box"},
+        {"just beside the margin", {Box(100, 5, 3)}, 0, 101.6f, 0, 0, nullptr},
+        {"under a block hanging over the head", {Box(100, 9, 1)}, 0, 100, 0, 0, nullptr},
+        {"head inside a hanging block", {Box(100, 7.5f, 1)}, 0, 100, 0, 0, "inside a solid box"},
+        {"given a height inside a block", {Box(100, 20, 3)}, 0, 100, 21 + feet, 0, "inside a solid box"},
+        {"standing on a box", {Box(100, 5, 2)}, 0, 100, 7 + feet, 0, nullptr},
+        {"a platform is no wall", {Box(100, 5, 0.4f, true)}, 0, 100, 0, 0, nullptr},
+        {"over water", {}, 6, 100, 0, 0, "drop into the water"},
+        {"given a height over water", {}, 6, 100, 12, 0, "drop into the water"},
+        {"on a box in the water", {Box(100, 5, 2)}, 6, 100, 7 + feet, 0, nullptr},
+        {"on a platform over the water", {Box(100, 8, 0.4f, true)}, 6, 100, 8.4f + feet, 0, nullptr},
+        {"ground above the water", {}, 4, 100, 0, 0, nullptr},
+        {"drops a life", {}, 0, 100, 0, 2, nullptr},
+        {"drops a station", {}, 0, 100, 0, 10, "cannot leave"},
+        {"drops an unknown kind", {}, 0, 100, 0, 9, "cannot leave"},
+    };
+    for (const auto& c : cases) {
+        CompiledLevel lv = Field();
+        lv.boxes = c.boxes;
+        lv.water = c.water != 0;
+        lv.waterHeight = c.water;
+        content::levels::BotSource bot;
+        bot.x = c.x;
+        bot.y = c.y;
+        bot.drop = c.drop;
+        bot.line = 7;
+        lv.bots = {bot};
+        const auto problems = content::levels::ValidateLevel(lv, [](const std::string&) { return true; });
+        std::vector<std::string> about;
+        std::copy_if(problems.begin(), problems.end(), std::back_inserter(about),
+                     [](const std::string& p) { return p.rfind("bot at line 7 ", 0) == 0; });
+        if (!c.problem) {
+            EXPECT_TRUE(about.empty()) << c.what << ": " << about.front();
+        } else {
+            ASSERT_EQ(about.size(), 1u) << c.what;
+            EXPECT_NE(about.front().find(c.problem), std::string::npos) << c.what << ": " << about.front();
+        }
+    }
 }
 
 TEST(LevelValidator, ReportsKindsFilesMusicAndCrowdedStarts) {

@@ -32,7 +32,7 @@ class World {
     int Index(float x) const { return std::clamp(int(std::lround((x - x0_) / kStep)), 0, count_ - 1); }
 
     // Soles height the player settles at when his soles are at `soles` over x.
-    float Floor(float x, float soles) const {
+    float Floor(float x, float soles, bool* onBox = nullptr) const {
         float best = 0;
         bool found = false;
         for (std::size_t i : cells_[std::size_t(Cell(x))]) {
@@ -43,6 +43,7 @@ class World {
                 found = true;
             }
         }
+        if (onBox) *onBox = found;
         return found ? best : level_.GroundAt(x);
     }
 
@@ -79,6 +80,16 @@ uint64_t Key(int xi, float y) {
 }
 
 } // namespace
+
+Footing FootingAt(const CompiledLevel& level, float x, float soles) {
+    Footing f;
+    f.soles = World(level).Floor(x, soles, &f.onBox);
+    return f;
+}
+
+bool BodyBlocked(const CompiledLevel& level, float x, float y) {
+    return World(level).Blocked(x, y);
+}
 
 PathResult FindPath(const CompiledLevel& level, float from, float to) {
     const World w(level);

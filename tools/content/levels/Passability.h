@@ -18,4 +18,14 @@ struct PathResult {
 // From standing at `from` (dropped from start_y when fromStart) to any x at or beyond `to`.
 PathResult FindPath(const CompiledLevel& level, float from, float to);
 
+// Where a soldier whose soles are at `soles` over x comes to rest, by the same rules as the walk.
+struct Footing {
+    float soles = 0;
+    bool onBox = false; // false: on the terrain
+};
+Footing FootingAt(const CompiledLevel& level, float x, float soles);
+
+// Whether a soldier's body with reference height y (soles kFeet below) at x overlaps a solid box.
+bool BodyBlocked(const CompiledLevel& level, float x, float y);
+
 } // namespace content::levels

@@ -93,6 +93,26 @@ void CheckInfo(const CompiledLevel& level, std::vector<std::string>& problems) {
     if (!marked) problems.push_back("nothing in the scenery marks start_x");
 }
 
+// A bot must stand free and on something: not inside a wall, not over water with no box to hold it.
+void CheckBotFooting(const CompiledLevel& level, std::vector<std::string>& problems) {
+    for (const auto* wave : {&level.bots, &level.secondWave})
+        for (const auto& b : *wave) {
+            if (b.x < level.minX || b.x > level.maxX) continue; // already reported
+            const std::string at = "bot at line " + std::to_string(b.line);
+            const float y = b.y != 0 ? b.y : level.GroundAt(b.x) + kFeet;
+            if (BodyBlocked(level, b.x, y)) {
+                problems.push_back(at + " stands inside a solid box");
+                continue;
+            }
+            const Footing f = FootingAt(level, b.x, y - kFeet);
+            if (!f.onBox && level.water && f.soles < level.waterHeight)
+                problems.push_back(at + " stands over a drop into the water with no ground");
+            if (b.drop != 0 && (b.drop < 1 || b.drop > 8))
+                problems.push_back(at + " drops pickup kind " + std::to_string(b.drop) +
+                                   ", which a bot cannot leave");
+        }
+}
+
 void CheckFiles(const CompiledLevel& level, const FileCheck& exists, std::vector<std::string>& problems) {
     for (const auto& file : NamedImages(level)) {
         if (!platform::IsConfinedRelativePath(file))
@@ -168,6 +188,7 @@ std::vector<std::string> ValidateLevel(const CompiledLevel& level, const FileChe
     CheckLayers(level, problems);
     CheckInfo(level, problems);
     CheckTheme(level, problems);
+    CheckBotFooting(level, problems);
     CheckFiles(level, exists, problems);
     CheckPaths(level, problems);
     return problems;
