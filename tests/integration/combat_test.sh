@@ -25,8 +25,8 @@ game_dir() {
     esac
   done
   [ -d "$dist/lvl" ] && cp -r "$dist/lvl/." "$dir/lvl/"
-  # The compiler writes no pickup or bot file for a level without them, so the shipped ones would stay.
-  rm -rf "$dir/lvl/level$1"
+  # Compiled over the shipped level of that number: the compiler removes the pickup and bot files the
+  # fixture does not have (the first check counts the pickups).
   printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
   "$levels" --out "$dir" --sources "$fixtures" --level "$1" > /dev/null || fail "fixture level $1"
   echo "$dir"

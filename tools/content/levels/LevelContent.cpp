@@ -58,12 +58,27 @@ bool WriteLevelFolder(const CompiledLevel& lv, const fs::path& dir, std::string&
               WritePixels((dir / "tex.bmp").string(), PaintColourMap(lv), error) &&
               WritePixels((dir / "detail_land.jpg").string(), PaintDetail(lv), error) &&
               WritePixels((dir / "sky.jpg").string(), PaintSky(lv), error);
-    if (ok && lv.water) ok = WritePixels((dir / "water.dds").string(), PaintWater(lv), error);
-    if (ok && !lv.pickups.empty()) ok = WriteText(dir / "goodies.zqi", FormatPickups(lv.pickups), error);
-    if (ok && (!lv.bots.empty() || !lv.secondWave.empty()))
-        ok = WriteText(dir / "cpu.zqi", FormatBots(lv.bots), error);
-    if (ok && !lv.secondWave.empty()) ok = WriteText(dir / "cpu2.zqi", FormatBots(lv.secondWave), error);
-    if (ok && !lv.popups.empty()) ok = WriteText(dir / "popup.zqi", FormatPopups(lv.popups), error);
+    // The optional files are written when the level has what they hold and removed otherwise, so a level
+    // compiled over an older one never keeps that one's pickups, bots or hints.
+    const auto optional = [&](bool wanted, const char* name, const auto& write) {
+        if (!ok) return;
+        if (wanted) {
+            ok = write(dir / name);
+            return;
+        }
+        std::error_code ignored; // nothing to remove is the usual case
+        fs::remove(dir / name, ignored);
+    };
+    optional(lv.water, "water.dds",
+             [&](const fs::path& f) { return WritePixels(f.string(), PaintWater(lv), error); });
+    optional(!lv.pickups.empty(), "goodies.zqi",
+             [&](const fs::path& f) { return WriteText(f, FormatPickups(lv.pickups), error); });
+    optional(!lv.bots.empty() || !lv.secondWave.empty(), "cpu.zqi",
+             [&](const fs::path& f) { return WriteText(f, FormatBots(lv.bots), error); });
+    optional(!lv.secondWave.empty(), "cpu2.zqi",
+             [&](const fs::path& f) { return WriteText(f, FormatBots(lv.secondWave), error); });
+    optional(!lv.popups.empty(), "popup.zqi",
+             [&](const fs::path& f) { return WriteText(f, FormatPopups(lv.popups), error); });
     return ok;
 }
 
