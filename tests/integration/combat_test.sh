@@ -11,46 +11,7 @@ fixtures=$(realpath "$5")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A game folder over the built data with its own config, profiles and levels; the fixture level
-# (number given) is compiled into it from the fixture sources.
-game_dir() {
-  local dir=$work/game
-  mkdir -p "$dir/lvl"
-  for item in "$dist"/*; do
-    case $(basename "$item") in
-    lvl | profiles | config.ini | debug.log) ;;
-    *) ln -sfn "$item" "$dir/$(basename "$item")" ;;
-    esac
-  done
-  [ -d "$dist/lvl" ] && cp -r "$dist/lvl/." "$dir/lvl/"
-  # Compiled over the shipped level of that number: the compiler removes the pickup and bot files the
-  # fixture does not have (the first check counts the pickups).
-  printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
-  "$levels" --out "$dir" --sources "$fixtures" --level "$1" > /dev/null || fail "fixture level $1"
-  echo "$dir"
-}
-
-# run LEVEL FRAMES SCRIPT_TEXT [EXTRA OPTIONS] -> trace file $work/trace.jsonl
-run() {
-  local level=$1 frames=$2
-  printf '%s\n' "$3" > "$work/script.txt"
-  shift 3
-  "$game" --game-dir "$dir" --video null --frames "$frames" --frame-ms 16 --seed 1 --level "$level" \
-    --script "$work/script.txt" --trace "$work/trace.jsonl" "$@" > "$work/out.txt" 2>&1 ||
-    { cat "$work/out.txt"; fail "game exited non-zero"; }
-}
-
-check_trace() { # python body reading rows
-  python3 - "$work/trace.jsonl" <<PY
-import json, sys
-rows = [json.loads(l) for l in open(sys.argv[1])]
-P = lambda r: r["player"]
-B = lambda r: r["botSlots"][0]
-$1
-PY
-}
+source "$(dirname "$0")/scripted_runs.sh"
 
 walk="150 key down 205
 270 key up 205"

@@ -9,46 +9,10 @@ fixtures=$(realpath "$5")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+run_options=(--god-mode) # the bots cannot hurt the scripted player
+source "$(dirname "$0")/scripted_runs.sh"
 
 # Scripts start at frame 150, once the smoothed frame time has settled near 16 ms.
-# A game folder over the built data with its own config, profiles and levels; fixture levels
-# (numbers given) are compiled into it from the fixture sources.
-game_dir() {
-  local dir=$work/game
-  mkdir -p "$dir/lvl"
-  for item in "$dist"/*; do
-    case $(basename "$item") in
-    lvl | profiles | config.ini | debug.log) ;;
-    *) ln -sfn "$item" "$dir/$(basename "$item")" ;;
-    esac
-  done
-  [ -d "$dist/lvl" ] && cp -r "$dist/lvl/." "$dir/lvl/"
-  printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
-  for n in "$@"; do
-    "$levels" --out "$dir" --sources "$fixtures" --level "$n" > /dev/null || fail "fixture level $n"
-  done
-  echo "$dir"
-}
-
-# run LEVEL FRAMES SCRIPT_TEXT -> trace file $work/trace.jsonl; the bots cannot hurt the scripted player.
-run() {
-  local level=$1 frames=$2
-  printf '%s\n' "$3" > "$work/script.txt"
-  "$game" --game-dir "$dir" --video null --frames "$frames" --frame-ms 16 --seed 1 --level "$level" \
-    --god-mode --script "$work/script.txt" --trace "$work/trace.jsonl" > "$work/out.txt" 2>&1 ||
-    { cat "$work/out.txt"; fail "game exited non-zero"; }
-}
-
-check_trace() { # python body reading rows
-  python3 - "$work/trace.jsonl" <<PY
-import json, sys
-rows = [json.loads(l) for l in open(sys.argv[1])]
-play = [r for r in rows if r["gameState"] == 2]
-P = lambda r: r["player"]
-$1
-PY
-}
 
 case $check in
 walk_and_pickups)

@@ -1,0 +1,46 @@
+# Shared by the scripted-run tests (sourced): expects check, game, levels, dist, fixtures and work set,
+# and run_options (extra game options for every run) optionally.
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A game folder over the built data with its own config, profiles and levels; fixture levels (numbers
+# given) are compiled into it from the fixture sources, over the shipped level of the same number (the
+# compiler removes the files a fixture does not have).
+game_dir() {
+  local dir=$work/game
+  mkdir -p "$dir/lvl"
+  for item in "$dist"/*; do
+    case $(basename "$item") in
+    lvl | profiles | config.ini | debug.log) ;;
+    *) ln -sfn "$item" "$dir/$(basename "$item")" ;;
+    esac
+  done
+  [ -d "$dist/lvl" ] && cp -r "$dist/lvl/." "$dir/lvl/"
+  printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
+  for n in "$@"; do
+    "$levels" --out "$dir" --sources "$fixtures" --level "$n" > /dev/null || fail "fixture level $n"
+  done
+  echo "$dir"
+}
+
+# run LEVEL FRAMES SCRIPT_TEXT [MORE OPTIONS] -> trace file $work/trace.jsonl
+run() {
+  local level=$1 frames=$2
+  printf '%s\n' "$3" > "$work/script.txt"
+  shift 3
+  "$game" --game-dir "$dir" --video null --frames "$frames" --frame-ms 16 --seed 1 --level "$level" \
+    --script "$work/script.txt" --trace "$work/trace.jsonl" ${run_options[@]+"${run_options[@]}"} "$@" \
+    > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "game exited non-zero"; }
+}
+
+# check_trace PYTHON: the body runs with rows (every frame), play (the frames of a played level) and
+# P(row) (the player) and B(row) (bot slot 1).
+check_trace() {
+  python3 - "$work/trace.jsonl" <<PY
+import json, sys
+rows = [json.loads(l) for l in open(sys.argv[1])]
+play = [r for r in rows if r["gameState"] == 2]
+P = lambda r: r["player"]
+B = lambda r: r["botSlots"][0]
+$1
+PY
+}
