@@ -15,10 +15,6 @@
 
 namespace {
 
-void EmitDust(const Emission& e) {
-    if (game.session && game.session->particles) game.session->particles->Emit(e);
-}
-
 void PlayFootstep(const Bot& b, int step) {
     // Off-screen bots would fill the level with footsteps.
     if (!b.onScreen || !game.sound) return;
@@ -27,14 +23,14 @@ void PlayFootstep(const Bot& b, int step) {
 
 // Dust kicked up at the soles.
 void EmitFootDust(const Bot& b, int count, float size, float life, float alpha) {
-    EmitDust({.effect = "smokeflat",
-              .count = count,
-              .x = b.x,
-              .y = b.y - b.feet,
-              .size = size,
-              .life = life,
-              .colour = engine::RGBA(0.1f, 0.1f, 0.1f, 1),
-              .alpha = alpha});
+    EmitInLevel({.effect = "smokeflat",
+                 .count = count,
+                 .x = b.x,
+                 .y = b.y - b.feet,
+                 .size = size,
+                 .life = life,
+                 .colour = engine::RGBA(0.1f, 0.1f, 0.1f, 1),
+                 .alpha = alpha});
 }
 
 void Landed(SoldierBody& body) {
@@ -64,14 +60,14 @@ void Bots::DrawBots() {
         RenderBody(b, kill.time);
         DrawDeathSmoke(i);
         if (kill.elapsed < 0.25f)
-            EmitDust({.effect = "killsmoke",
-                      .count = 5,
-                      .x = b.deathX,
-                      .y = b.deathY,
-                      .size = 1.0f,
-                      .life = 0.75f,
-                      .colour = engine::RGBA(1, 1, 1, 1),
-                      .alpha = 0.2f});
+            EmitInLevel({.effect = "killsmoke",
+                         .count = 5,
+                         .x = b.deathX,
+                         .y = b.deathY,
+                         .size = 1.0f,
+                         .life = 0.75f,
+                         .colour = engine::RGBA(1, 1, 1, 1),
+                         .alpha = 0.2f});
         if (kill.time == 0) b.dying = false;
     }
 }

@@ -31,15 +31,14 @@ void PlaySound(std::string_view name) {
 
 void Emit(std::string_view effect, int count, float alpha, uint32_t colour, float life, float size, float x,
           float y) {
-    if (!game.session || !game.session->particles) return;
-    game.session->particles->Emit({.effect = effect,
-                                   .count = count,
-                                   .x = x,
-                                   .y = y,
-                                   .size = size,
-                                   .life = life,
-                                   .colour = colour,
-                                   .alpha = alpha});
+    EmitInLevel({.effect = effect,
+                 .count = count,
+                 .x = x,
+                 .y = y,
+                 .size = size,
+                 .life = life,
+                 .colour = colour,
+                 .alpha = alpha});
 }
 
 uint32_t Grey() {

@@ -205,16 +205,15 @@ void Flash(float time, float intensity) {
 }
 
 void EmitFootSmoke(int count, float size, float alpha) {
-    if (!game.session || !game.session->particles) return;
     const Player& player = game.player;
-    game.session->particles->Emit({.effect = "smokeflat",
-                                   .count = count,
-                                   .x = player.x,
-                                   .y = player.y - player.feet + 0.1f,
-                                   .size = size,
-                                   .life = 1.0f,
-                                   .colour = engine::RGBA(0.1f, 0.1f, 0.1f, 1),
-                                   .alpha = alpha});
+    EmitInLevel({.effect = "smokeflat",
+                 .count = count,
+                 .x = player.x,
+                 .y = player.y - player.feet + 0.1f,
+                 .size = size,
+                 .life = 1.0f,
+                 .colour = engine::RGBA(0.1f, 0.1f, 0.1f, 1),
+                 .alpha = alpha});
 }
 
 std::string FootstepSound(int step) {

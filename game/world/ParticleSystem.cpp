@@ -66,35 +66,35 @@ ParticleSystem::~ParticleSystem() {
         if (meshes_[n]) game.scene->DestroyMesh(meshes_[n]);
 }
 
-bool ParticleSystem::AddParticle(const ParticleSpec& spec) {
+bool ParticleSystem::AddParticle(const ParticleStart& start) {
     // Every slot below firstFree_ is taken, so the lowest free one is found without walking a full pool.
     for (int k = firstFree_; k <= kSlots; ++k) {
         Particle& q = particles_[k];
         if (q.active) continue;
         firstFree_ = k + 1;
-        q.x = spec.x;
-        q.y = spec.y;
+        q.x = start.x;
+        q.y = start.y;
         // Particles without a depth sit just in front of the player's plane, each slot a hair apart.
-        q.z = spec.z != 0 ? spec.z : 24.75f - static_cast<float>(k) / 10000.0f;
+        q.z = start.z != 0 ? start.z : 24.75f - static_cast<float>(k) / 10000.0f;
         q.active = true;
-        q.mesh = spec.mesh;
-        q.size = spec.size;
-        q.sizeChange = spec.sizeChange;
-        q.r = spec.tint.r;
-        q.g = spec.tint.g;
-        q.b = spec.tint.b;
-        q.a = spec.tint.a;
-        q.alpha = spec.alpha;
-        q.vx = spec.vx;
-        q.vy = spec.vy;
-        q.vz = spec.vz;
-        q.life = spec.life;
+        q.mesh = start.mesh;
+        q.size = start.size;
+        q.sizeChange = start.sizeChange;
+        q.r = start.tint.r;
+        q.g = start.tint.g;
+        q.b = start.tint.b;
+        q.a = start.tint.a;
+        q.alpha = start.alpha;
+        q.vx = start.vx;
+        q.vy = start.vy;
+        q.vz = start.vz;
+        q.life = start.life;
         // A particle born without life ends at the next update; it must not carry infinities till then.
-        q.growth = spec.life > 0 ? spec.sizeChange / spec.life : 0;
-        q.fade = spec.noFade || spec.life <= 0 ? 0 : spec.alpha / spec.life;
-        q.blend = spec.blend;
-        q.keep = spec.keep;
-        q.spin = spec.spin;
+        q.growth = start.life > 0 ? start.sizeChange / start.life : 0;
+        q.fade = start.noFade || start.life <= 0 ? 0 : start.alpha / start.life;
+        q.blend = start.blend;
+        q.keep = start.keep;
+        q.spin = start.spin;
         q.visible = false;
         return true;
     }
@@ -281,32 +281,34 @@ int ParticleSystem::ActiveCount() const {
     return n;
 }
 
+void EmitInLevel(const Emission& emission) {
+    if (game.session && game.session->particles) game.session->particles->Emit(emission);
+}
+
 void EmitLevelSmoke() {
-    if (!game.session || !game.session->particles) return;
-    ParticleSystem& particles = *game.session->particles;
     if (game.level.snowing == 1)
-        particles.Emit({.effect = "snow",
-                        .count = 1,
-                        .x = game.player.x,
-                        .y = 25,
-                        .size = 1,
-                        .life = 1,
-                        .colour = engine::RGBA(1, 1, 1, 1),
-                        .alpha = 0.8f});
-    particles.Emit({.effect = "endsmoke",
-                    .count = 1,
-                    .x = game.level.startX,
-                    .y = game.level.startY - game.player.feet,
-                    .size = 1,
-                    .life = 1,
-                    .colour = engine::RGBA(0, 1, 0, 1),
-                    .alpha = 0.5f});
-    particles.Emit({.effect = "endsmoke",
-                    .count = 1,
-                    .x = game.level.endX,
-                    .y = game.endGroundY,
-                    .size = 1,
-                    .life = 1,
-                    .colour = engine::RGBA(0, 0, 1, 1),
-                    .alpha = 0.5f});
+        EmitInLevel({.effect = "snow",
+                     .count = 1,
+                     .x = game.player.x,
+                     .y = 25,
+                     .size = 1,
+                     .life = 1,
+                     .colour = engine::RGBA(1, 1, 1, 1),
+                     .alpha = 0.8f});
+    EmitInLevel({.effect = "endsmoke",
+                 .count = 1,
+                 .x = game.level.startX,
+                 .y = game.level.startY - game.player.feet,
+                 .size = 1,
+                 .life = 1,
+                 .colour = engine::RGBA(0, 1, 0, 1),
+                 .alpha = 0.5f});
+    EmitInLevel({.effect = "endsmoke",
+                 .count = 1,
+                 .x = game.level.endX,
+                 .y = game.endGroundY,
+                 .size = 1,
+                 .life = 1,
+                 .colour = engine::RGBA(0, 0, 1, 1),
+                 .alpha = 0.5f});
 }

@@ -39,7 +39,7 @@ struct ParticleTint {
 };
 
 // One particle as it starts.
-struct ParticleSpec {
+struct ParticleStart {
     int32_t mesh = 1; // 1..kMeshes: the picture
     ParticleTint tint;
     float x = 0, y = 0, z = 0;      // z 0: just in front of the player's plane
@@ -66,7 +66,7 @@ class ParticleSystem {
     // Adds count particles of a named effect around (x, y); an unknown effect adds nothing.
     void Emit(const Emission& emission);
     // Takes the lowest free slot; false when all are taken.
-    bool AddParticle(const ParticleSpec& spec);
+    bool AddParticle(const ParticleStart& start);
     void KillParticle(int index);
     void Update();
     void Render();
@@ -91,3 +91,5 @@ void ColorToRGBA(uint32_t colour, float alpha, float& r, float& g, float& b, flo
 uint32_t RGBAToColor(float r, float g, float b, float a);
 // The level's standing emitters (snow, start and end smoke), once per playing frame.
 void EmitLevelSmoke();
+// Emission into the running level's particles; nothing outside a level.
+void EmitInLevel(const Emission& emission);

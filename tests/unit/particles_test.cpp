@@ -23,7 +23,7 @@ class ParticlesTest : public ::testing::Test {
     }
     void TearDown() override { particles.reset(); }
     // A plain white particle at (50, 10) of the given life.
-    static ParticleSpec Plain(float life) {
+    static ParticleStart Plain(float life) {
         return {.mesh = 1, .tint = {1, 1, 1, 1}, .x = 50, .y = 10, .life = life, .size = 1, .alpha = 1};
     }
     void Frames(int n) {
