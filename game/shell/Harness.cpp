@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace {
@@ -88,36 +89,49 @@ bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out,
     return true;
 }
 
+static bool ParseScriptLine(const std::string& line, std::optional<ScriptEvent>& out, std::string& error) {
+    out.reset();
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first[0] == '#') return true;
+    ScriptEvent e;
+    std::string device, action;
+    bool ok = ParseNumber(first, e.frame) && e.frame >= 0 && (words >> device);
+    if (ok && device == "sync") {
+        e.kind = ScriptEvent::Kind::Sync;
+    } else if (ok && (words >> action) && device == "key" && (action == "down" || action == "up")) {
+        e.kind = action == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+        ok = static_cast<bool>(words >> e.a);
+    } else if (ok && device == "mouse" && (action == "move" || action == "at")) {
+        e.kind = action == "move" ? ScriptEvent::Kind::MouseMove : ScriptEvent::Kind::MouseAt;
+        ok = static_cast<bool>(words >> e.a >> e.b);
+    } else if (ok && device == "mouse" && (action == "down" || action == "up")) {
+        e.kind = action == "down" ? ScriptEvent::Kind::MouseDown : ScriptEvent::Kind::MouseUp;
+        ok = (words >> e.a) && e.a >= 1 && e.a <= 3;
+    } else {
+        ok = false;
+    }
+    std::string extra;
+    if (!ok || (words >> extra)) {
+        error = "not understood: " + line;
+        return false;
+    }
+    out = e;
+    return true;
+}
+
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        std::istringstream words(line);
-        std::string first;
-        if (!(words >> first) || first[0] == '#') continue;
-        ScriptEvent e;
-        std::string device, action;
-        bool ok = ParseNumber(first, e.frame) && e.frame >= 0 && (words >> device >> action);
-        if (ok && device == "key" && (action == "down" || action == "up")) {
-            e.kind = action == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
-            ok = static_cast<bool>(words >> e.a);
-        } else if (ok && device == "mouse" && (action == "move" || action == "at")) {
-            e.kind = action == "move" ? ScriptEvent::Kind::MouseMove : ScriptEvent::Kind::MouseAt;
-            ok = static_cast<bool>(words >> e.a >> e.b);
-        } else if (ok && device == "mouse" && (action == "down" || action == "up")) {
-            e.kind = action == "down" ? ScriptEvent::Kind::MouseDown : ScriptEvent::Kind::MouseUp;
-            ok = (words >> e.a) && e.a >= 1 && e.a <= 3;
-        } else {
-            ok = false;
-        }
-        std::string extra;
-        if (!ok || (words >> extra)) {
-            error = "script line " + std::to_string(lineNo) + " not understood: " + line;
+        std::optional<ScriptEvent> e;
+        if (!ParseScriptLine(line, e, error)) {
+            error = "script line " + std::to_string(lineNo) + " " + error;
             return false;
         }
-        out.push_back(e);
+        if (e) out.push_back(*e);
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const ScriptEvent& x, const ScriptEvent& y) { return x.frame < y.frame; });
@@ -131,7 +145,9 @@ Harness::~Harness() {
 }
 
 bool Harness::Open(std::string& error) {
-    if (!options_.scriptPath.empty()) {
+    if (options_.scriptPath == "-") {
+        liveScript_ = true;
+    } else if (!options_.scriptPath.empty()) {
         std::ifstream f(options_.scriptPath);
         if (!f) {
             error = "cannot read the script " + options_.scriptPath;
@@ -153,7 +169,26 @@ bool Harness::Open(std::string& error) {
     return true;
 }
 
+// A live script arrives on standard input while the game runs: the frame waits until a line for a later
+// frame has come (or the input ends), so a driver can read the trace and answer frame by frame.
+void Harness::ReadLiveScript(long frame) {
+    std::string line, error;
+    while (!liveScriptEnded_ && (nextEvent_ == script_.size() || script_.back().frame <= frame)) {
+        if (!std::getline(std::cin, line)) {
+            liveScriptEnded_ = true;
+            break;
+        }
+        std::optional<ScriptEvent> e;
+        if (!ParseScriptLine(line, e, error)) {
+            std::fprintf(stderr, "live script %s\n", error.c_str());
+            continue;
+        }
+        if (e) script_.push_back(*e);
+    }
+}
+
 void Harness::BeforeFrame(long frame, engine::InputDevice& input, engine::Engine& engine) {
+    if (liveScript_) ReadLiveScript(frame);
     while (nextEvent_ < script_.size() && script_[nextEvent_].frame <= frame) {
         const ScriptEvent& e = script_[nextEvent_++];
         switch (e.kind) {
@@ -175,6 +210,8 @@ void Harness::BeforeFrame(long frame, engine::InputDevice& input, engine::Engine
         case ScriptEvent::Kind::MouseUp:
             input.InjectButton(e.a, false);
             break;
+        case ScriptEvent::Kind::Sync:
+            break;
         }
     }
     for (const auto& [shotFrame, file] : options_.screenshots)
@@ -186,6 +223,7 @@ void Harness::AfterFrame(long frame, double frameMsReal) {
         const std::string line = TraceLine(frame);
         std::fputs(line.c_str(), trace_);
         std::fputc('\n', trace_);
+        if (liveScript_) std::fflush(trace_);
     }
     if (options_.bench) frameTimes_.push_back(frameMsReal);
 }

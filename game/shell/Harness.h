@@ -15,7 +15,7 @@ class Engine;
 }
 
 struct ScriptEvent {
-    enum class Kind { KeyDown, KeyUp, MouseMove, MouseAt, MouseDown, MouseUp };
+    enum class Kind { KeyDown, KeyUp, MouseMove, MouseAt, MouseDown, MouseUp, Sync };
     long frame = 0;
     Kind kind = Kind::KeyDown;
     int a = 0;
@@ -29,7 +29,7 @@ struct HarnessOptions {
     float frameMs = 0; // 0: real time
     std::optional<uint32_t> seed;
     std::optional<int> level;
-    std::string scriptPath;
+    std::string scriptPath; // "-": a live script on standard input
     std::vector<std::pair<long, std::string>> screenshots;
     std::string tracePath;
     bool bench = false;
@@ -39,7 +39,8 @@ struct HarnessOptions {
 // Parses argv; false with a message for an unknown option or a bad value.
 bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out, std::string& error);
 // One event per line: "F key down CODE", "F key up CODE", "F mouse move DX DY", "F mouse at X Y",
-// "F mouse down B", "F mouse up B"; blank lines and lines starting with '#' are skipped.
+// "F mouse down B", "F mouse up B", "F sync" (no input: a live script sends it to let the frames
+// before F run); blank lines and lines starting with '#' are skipped.
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
 
 class Harness {
@@ -62,6 +63,9 @@ class Harness {
     HarnessOptions options_;
     std::vector<ScriptEvent> script_;
     size_t nextEvent_ = 0;
+    bool liveScript_ = false;
+    bool liveScriptEnded_ = false;
+    void ReadLiveScript(long frame);
     std::FILE* trace_ = nullptr;
     std::vector<double> frameTimes_;
 };

@@ -23,7 +23,7 @@ float ShootPitch() {
     return o ? o->pitch : -1;
 }
 
-// The dying bots and the first slots' bots, then the closing brace.
+// The dying bots, the first slots' bots and the bots on screen, then the closing brace.
 std::string BotFields(const Bots* bots) {
     constexpr int kTracedSlots = 8;
     char buf[256];
@@ -36,6 +36,15 @@ std::string BotFields(const Bots* bots) {
                       "%s{\"x\":%.4f,\"y\":%.4f,\"type\":%d,\"health\":%d,\"walkMode\":%.4f,\"duck\":%s,"
                       "\"dying\":%s}",
                       i == 1 ? "" : ",", b.x, b.y, b.type, b.health, b.walkMode, Bool(b.duck), Bool(b.dying));
+        text += buf;
+    }
+    text += "],\"botsOnScreen\":[";
+    // Every live bot the camera shows, with the height its hits land in: a driving script aims from it.
+    for (int i = 1; bots && i <= Bots::kSlots; ++i) {
+        const Bot& b = bots->Slot(i);
+        if (!b.active || b.dying || !b.onScreen) continue;
+        std::snprintf(buf, sizeof buf, "%s{\"slot\":%d,\"x\":%.4f,\"low\":%.4f,\"high\":%.4f,\"health\":%d}",
+                      text.back() == '[' ? "" : ",", i, b.x, b.y - b.feet, b.y + b.top, b.health);
         text += buf;
     }
     return text + "]}";

@@ -106,6 +106,33 @@ assert again["life"] == life0 and again["lives"] == lives0 and not again["dead"]
 assert rows[back]["bots"] == 3 and all(B(r)["health"] == 5 for r in rows[back:back + 1])
 '
   ;;
+played_for_real)
+  # Shipped levels won without god mode by a driver that walks on, stops at each bot it sees, aims at
+  # it and fires; the journal of what it sent replays the same run as a plain script.
+  dir=$(game_dir)
+  for n in 1 4 8 9 15; do
+    mkdir -p "$work/level$n"
+    python3 "$(dirname "$0")/aim_and_fire.py" "$game" "$dir" "$n" 20000 "$work/level$n" > "$work/summary.txt" ||
+      fail "level $n: the driver failed"
+    cp "$work/level$n/live.jsonl" "$work/trace.jsonl"
+    SUMMARY=$(tail -1 "$work/summary.txt") check_trace '
+import os
+s = json.loads(os.environ["SUMMARY"])
+assert s["won"] and s["exit"] == 0, s
+assert not any(P(r)["dead"] for r in rows), ("died", s)
+start = play[0]["bots"]
+end = play[-1]["bots"]
+assert start - end >= 3, ("level", s["level"], "bots at the start", start, "and the end", end)
+# every bot down took at least one ball from the player: ten points a hit
+assert play[-1]["score"] - play[0]["score"] >= 10 * (start - end), s
+' || fail "level $n"
+    "$game" --game-dir "$dir" --video null --frames "$(($(wc -l < "$work/trace.jsonl")))" --frame-ms 16 --seed 1 \
+      --level "$n" --script "$work/level$n/journal.txt" --trace "$work/replay.jsonl" > /dev/null 2>&1 ||
+      fail "level $n: the replay exited non-zero"
+    cmp -s "$work/trace.jsonl" "$work/replay.jsonl" || fail "level $n: the journal does not replay the run"
+    echo "level $n won: $(tail -1 "$work/summary.txt")"
+  done
+  ;;
 *)
   fail "unknown check $check"
   ;;

@@ -8,10 +8,10 @@ TEST(HarnessTest, ScriptEventsAreReadAndOrderedByFrame) {
     std::vector<ScriptEvent> events;
     std::string error;
     ASSERT_TRUE(ParseScript("# walk right\n10 key down 205\n\n3 mouse move -4 7\n10 key up 205\n"
-                            "2 mouse at 100 200\n5 mouse down 1\n6 mouse up 3\n",
+                            "2 mouse at 100 200\n5 mouse down 1\n6 mouse up 3\n11 sync\n",
                             events, error))
         << error;
-    ASSERT_EQ(events.size(), 6u);
+    ASSERT_EQ(events.size(), 7u);
     EXPECT_EQ(events[0].frame, 2);
     EXPECT_EQ(events[0].kind, ScriptEvent::Kind::MouseAt);
     EXPECT_EQ(events[1].kind, ScriptEvent::Kind::MouseMove);
@@ -20,11 +20,12 @@ TEST(HarnessTest, ScriptEventsAreReadAndOrderedByFrame) {
     EXPECT_EQ(events[4].kind, ScriptEvent::Kind::KeyDown); // same frame keeps the file's order
     EXPECT_EQ(events[5].kind, ScriptEvent::Kind::KeyUp);
     EXPECT_EQ(events[5].a, 205);
+    EXPECT_EQ(events[6].kind, ScriptEvent::Kind::Sync);
 }
 
 TEST(HarnessTest, BadScriptLinesAreRejectedWithTheLine) {
     const char* bad[] = {"x key down 1",   "1 key press 1", "1 mouse down 4", "1 key down",
-                         "1 mouse move 1", "-1 key down 1", "1 key down 2 3"};
+                         "1 mouse move 1", "-1 key down 1", "1 key down 2 3", "1 sync 2"};
     for (const char* line : bad) {
         std::vector<ScriptEvent> events;
         std::string error;
