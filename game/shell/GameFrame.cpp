@@ -68,8 +68,10 @@ void Game::StartLevel(int level, bool loadTextures) {
     if ((loadTextures && !LoadLevelTextures(level)) || !LoadLevel(level)) {
         // The player has been told what is wrong; nothing of the level stays loaded.
         UnloadLevelTextures(level);
-        game.state = options_.level ? StateQuit : StateMainMenu;
-        if (options_.level) exitStatus_ = 1;
+        // A level started from the command line has nothing to go back to.
+        const bool fromCommandLine = options_.level || options_.campaignProfile;
+        game.state = fromCommandLine ? StateQuit : StateMainMenu;
+        if (fromCommandLine) exitStatus_ = 1;
         return;
     }
     DrawLoadingFrame();

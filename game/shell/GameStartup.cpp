@@ -44,6 +44,9 @@ void Game::Start() {
     if (options_.level) {
         game.freeLevel = *options_.level;
         game.state = StateStartFreeLevel;
+    } else if (options_.campaignProfile) {
+        game.currentProfile = *options_.campaignProfile;
+        game.state = StateStartMission;
     }
 }
 

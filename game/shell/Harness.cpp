@@ -63,6 +63,13 @@ bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out,
                 return false;
             }
             out.level = n;
+        } else if (arg == "--campaign") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1 || n > 4) {
+                error = error.empty() ? "--campaign takes a profile slot 1..4" : error;
+                return false;
+            }
+            out.campaignProfile = n - 1;
         } else if (arg == "--script") {
             if (!value(out.scriptPath)) return false;
         } else if (arg == "--screenshot") {
@@ -85,6 +92,10 @@ bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out,
             error = "unknown option " + arg;
             return false;
         }
+    }
+    if (out.level && out.campaignProfile) {
+        error = "--level and --campaign each start a level; give one";
+        return false;
     }
     return true;
 }

@@ -29,7 +29,8 @@ struct HarnessOptions {
     float frameMs = 0; // 0: real time
     std::optional<uint32_t> seed;
     std::optional<int> level;
-    std::string scriptPath; // "-": a live script on standard input
+    std::optional<int> campaignProfile; // 0..3: that profile's campaign from the level it has reached
+    std::string scriptPath;             // "-": a live script on standard input
     std::vector<std::pair<long, std::string>> screenshots;
     std::string tracePath;
     bool bench = false;

@@ -3,7 +3,7 @@
 set(COMBAT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/combat_test.sh)
 set(COMBAT_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/combat_levels)
 foreach(check one_ball_kills_rookie veteran_takes_five bot_ball_hurts_player free_mode_death_restarts
-    played_for_real)
+    campaign_death_costs_a_life played_for_real)
   add_test(NAME integration.combat.${check}
     COMMAND bash ${COMBAT_SCRIPT} ${check} $<TARGET_FILE:blotvale> $<TARGET_FILE:blotvale-levels>
       ${BLOTVALE_DIST_DIR} ${COMBAT_FIXTURES})

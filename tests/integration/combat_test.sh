@@ -106,6 +106,32 @@ assert again["life"] == life0 and again["lives"] == lives0 and not again["dead"]
 assert rows[back]["bots"] == 3 and all(B(r)["health"] == 5 for r in rows[back:back + 1])
 '
   ;;
+campaign_death_costs_a_life)
+  # The same three type-5 bots in the campaign of profile 1, who has reached level 12 with five lives:
+  # dying costs a life, kept in the profiles file, and the level starts again.
+  dir=$(game_dir 12)
+  mkdir -p "$dir/profiles"
+  python3 -c "
+import struct, sys
+rec = lambda reached, lives: struct.pack('<4iIB3x2iB3x2i', 0, 0, 0, 0, 0xff2020ff, 1, reached, 120, lives, 2, reached)
+open(sys.argv[1], 'wb').write(rec(12, 5) + rec(0, 5) * 3)" "$dir/profiles/data.zqf"
+  run campaign:1 2500 "$walk"
+  check_trace '
+assert all(not r["freeMode"] for r in rows) and play[0]["currentLevel"] == 12, play[0]
+assert P(play[0])["lives"] == 5, P(play[0])
+dead = next(i for i, r in enumerate(rows) if P(r)["dead"])
+assert P(rows[dead])["lives"] == 4, P(rows[dead])
+back = next(i for i in range(dead, len(rows)) if rows[i]["gameState"] == 2 and not P(rows[i])["dead"])
+again = P(rows[back])
+assert rows[back]["currentLevel"] == 12 and again["lives"] == 4 and again["x"] == 100, again
+assert again["life"] == P(play[0])["life"], again
+'
+  python3 -c "
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+assert len(data) == 176 and data[32] == 4 and struct.unpack_from('<i', data, 24)[0] == 12, data[:44]" \
+    "$dir/profiles/data.zqf" || fail "the lost life is not in the profiles file"
+  ;;
 played_for_real)
   # Shipped levels won without god mode by a driver that walks on, stops at each bot it sees, aims at
   # it and fires; the journal of what it sent replays the same run as a plain script.

@@ -22,12 +22,14 @@ game_dir() {
   echo "$dir"
 }
 
-# run LEVEL FRAMES SCRIPT_TEXT [MORE OPTIONS] -> trace file $work/trace.jsonl
+# run LEVEL FRAMES SCRIPT_TEXT [MORE OPTIONS] -> trace file $work/trace.jsonl; LEVEL "campaign:K" plays
+# profile K's campaign instead of a free level.
 run() {
-  local level=$1 frames=$2
+  local start=(--level "$1") frames=$2
+  [[ $1 == campaign:* ]] && start=(--campaign "${1#campaign:}")
   printf '%s\n' "$3" > "$work/script.txt"
   shift 3
-  "$game" --game-dir "$dir" --video null --frames "$frames" --frame-ms 16 --seed 1 --level "$level" \
+  "$game" --game-dir "$dir" --video null --frames "$frames" --frame-ms 16 --seed 1 "${start[@]}" \
     --script "$work/script.txt" --trace "$work/trace.jsonl" ${run_options[@]+"${run_options[@]}"} "$@" \
     > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "game exited non-zero"; }
 }

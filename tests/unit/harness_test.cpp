@@ -51,6 +51,12 @@ TEST(HarnessTest, OptionsAreParsedAndBadOnesRefused) {
     EXPECT_EQ(o.screenshots[0].second, "shot.png");
     EXPECT_TRUE(o.bench);
     EXPECT_TRUE(o.godMode);
+    EXPECT_FALSE(o.campaignProfile);
+
+    const char* campaign[] = {"blotvale", "--campaign", "4"};
+    HarnessOptions c;
+    ASSERT_TRUE(ParseHarnessOptions(3, campaign, c, error)) << error;
+    EXPECT_EQ(c.campaignProfile.value_or(-1), 3);
 
     const std::vector<std::vector<const char*>> bad = {
         {"blotvale", "--frames"},
@@ -59,6 +65,9 @@ TEST(HarnessTest, OptionsAreParsedAndBadOnesRefused) {
         {"blotvale", "--video", "vulkan"},
         {"blotvale", "--screenshot", "shot.png"},
         {"blotvale", "--fly"},
+        {"blotvale", "--campaign", "0"},
+        {"blotvale", "--campaign", "5"},
+        {"blotvale", "--campaign", "1", "--level", "2"},
     };
     for (const auto& args : bad) {
         HarnessOptions other;
