@@ -186,6 +186,7 @@ EngineStats GetEngineStats() {
     s.liveMeshes = World3D().liveMeshes;
     s.backendBuffers = b.liveBuffers;
     s.drawCalls3D = b.drawCalls3D;
+    s.triangles3D = World3D().trianglesSubmitted;
     return s;
 }
 

@@ -13,6 +13,7 @@ struct EngineStats {
     int liveMeshes = 0;        // meshes and billboards the scene made and has not destroyed
     int backendBuffers = 0;    // 3-D vertex/index buffers alive in the back end
     long long drawCalls3D = 0; // 3-D draw calls since the display opened
+    long long triangles3D = 0; // 3-D triangles drawn since the display opened
 };
 
 EngineStats GetEngineStats();

@@ -2,6 +2,7 @@
 // Shared game state: the one visible place for what the game's units share. `game` is the only instance;
 // ResetGameState() puts all of it back to its start-of-run values, for the game and the tests alike.
 // Everything that lives as long as a level is owned by the level session (world/LevelSession.h).
+#include "engine/BitmapParts.h"
 #include "game/player/Animation.h"
 #include "game/player/SoldierBody.h"
 #include "game/player/Timers.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -111,8 +113,7 @@ struct DisplayMetrics {
     float hudScaleX = 1, hudScaleY = 1; // 1280 x 1024 over the screen size
     int32_t objectDetail = 0;           // objects above this detail are not drawn
     bool reducedDetail = false;         // textures at half size
-    bool glowPass = false;              // the post-processing glow chosen at start-up
-    bool glowOn = false;                // the glow as bullet time leaves it
+    bool glowOn = false;                // the glow pass: post-processing on, bullet time off
 };
 
 // The screen flash after a hit (drawn over the level).
@@ -130,6 +131,30 @@ struct LoadingPicture {
     bool secondDisc = false;           // the two disc images alternate per picture
     double lastTick = -1000;           // engine time of the last picture drawn
     int background = 0, discs[2] = {}; // texture indexes, resolved once the base set is loaded
+};
+
+// The five text images' part sets (ui/Fonts), in the order of gamedata::kTextPartsFiles.
+struct TextImageSets {
+    static constexpr int kSets = 5;
+    engine::BitmapParts parts[kSets];
+    bool loaded[kSets] = {};
+    std::set<std::string> missingLogged; // "file:part" names already logged
+};
+
+// A pop-up's fade (ui/Popups). Kept across levels: a slot shown when a level is left shows at once
+// when the next level defines it too.
+struct PopupFade {
+    static constexpr int kHidden = 0, kFadingIn = 1, kShown = 2, kFadingOut = -1;
+    int32_t state = kHidden;
+    float alpha = 0; // also the image's zoom
+};
+constexpr int kPopupSlots = 100;
+
+// The HUD's clocks (both reset by loading a level) and what its debug console remembers.
+struct HudState {
+    float introTimer = 0;        // level start: 1 unit = 2 s of game time; runs to 5, to 9 after the flag
+    float endMissionTime = 0;    // the end-of-mission overlay: 0.03 a millisecond of real time
+    long long trianglesSeen = 0; // the engine's triangle total at the last console
 };
 
 struct RandomState {
@@ -188,6 +213,9 @@ struct GameState : RunObjects {
     MouseState mouse;
     CollisionFlags collision;
     HitFlash flash;
+    HudState hud;
+    PopupFade popupFades[kPopupSlots + 1]; // 1..100
+    TextImageSets textImages;
     AnimationSet animations[kAnimCharacters];
     Timer timers[kTimerCharacters][kTimerSlots];
 

@@ -101,6 +101,10 @@ void SubmitPending3D() {
     in.seconds = c.clock.Tick() / 1000.0;
     in.view = TargetParams(c.targetWidth, c.targetHeight);
     const Frame3D& frame = w.builder->Build(w.recorder, w, in);
+    long long indices = 0;
+    for (int i = 0; frame.terrain && i < frame.terrain->chunks; ++i)
+        indices += frame.terrain->chunkCount[i];
+    w.trianglesSubmitted += (frame.vertexCount + indices) / 3;
     c.backend->Submit3D(frame);
     w.recorder.Clear();
     ++w.submittedFrames;

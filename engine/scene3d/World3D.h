@@ -40,6 +40,7 @@ struct World3DState {
     Material3D& EditMaterial(int index);
 
     int liveMeshes = 0;
+    long long trianglesSubmitted = 0; // 3-D triangles handed to the back end since the display opened
     long long submittedFrames = 0;
     bool toldDropped = false;
 };

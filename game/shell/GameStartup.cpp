@@ -15,6 +15,7 @@
 #include "game/shell/Random.h"
 #include "game/shell/Settings.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/Fonts.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/world/LevelSession.h"
 #include "platform/GamePaths.h"
@@ -36,8 +37,9 @@ void Game::Start() {
     game.engine->AddToLog("game dir = " + game.gameDir);
     ClearToBlack();
     // The glow follows the post-processing as the detail preset left it (only its low byte counts).
-    game.display.glowPass = static_cast<uint8_t>(game.settings.postProcessing) == 1;
+    game.display.glowOn = static_cast<uint8_t>(game.settings.postProcessing) == 1;
     LoadBaseTextures();
+    LoadFonts();
     ResolveLoadingImages();
     LoadProfiles();
     game.state = game.settings.showIntro == 1 ? StateIntro : StateProfiles;
@@ -125,6 +127,7 @@ void Game::StartEngine() {
 void Game::Shutdown() {
     // A level still running is freed while the engine that made it is there.
     game.session.reset();
+    UnloadFonts();
     delete game.sound;
     game.sound = nullptr;
     game.levelTables.textureList.clear();

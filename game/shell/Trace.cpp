@@ -50,6 +50,23 @@ std::string BotFields(const Bots* bots) {
     return text + "]}";
 }
 
+// The HUD's clocks, the hit flash, and each pop-up that is not hidden with its opacity.
+std::string HudFields() {
+    char buf[160];
+    std::snprintf(buf, sizeof buf,
+                  ",\"introTimer\":%.4f,\"endMissionTime\":%.4f,\"flashTime\":%.4f,\"popups\":[",
+                  game.hud.introTimer, game.hud.endMissionTime, game.flash.time);
+    std::string text = buf;
+    for (int k = 1; k <= kPopupSlots; ++k) {
+        const PopupFade& f = game.popupFades[k];
+        if (f.state == PopupFade::kHidden) continue;
+        std::snprintf(buf, sizeof buf, "%s{\"slot\":%d,\"state\":%d,\"alpha\":%.4f}",
+                      text.back() == '[' ? "" : ",", k, f.state, f.alpha);
+        text += buf;
+    }
+    return text + "]";
+}
+
 } // namespace
 
 std::string TraceLine(long frame) {
@@ -90,7 +107,8 @@ std::string TraceLine(long frame) {
         targets ? targets->StandingCount() : 0, targets ? targets->RisingCount() : 0,
         targets ? targets->DownCount() : 0);
     std::string line = buf;
-    line.pop_back(); // the closing brace comes after the bots' slots
+    line.pop_back(); // the closing brace comes after the HUD's fields and the bots' slots
+    line += HudFields();
     line += BotFields(bots);
     return line;
 }

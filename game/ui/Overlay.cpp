@@ -1,11 +1,22 @@
 #include "game/ui/Overlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Color.h"
+#include "engine/Engine.h"
+#include "engine/Mesh.h"
 #include "engine/RenderSurface.h"
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
+#include "game/player/Timers.h"
+#include "game/ui/EndMission.h"
+#include "game/ui/Popups.h"
+#include "game/ui/UiKit.h"
+#include "game/ui/hud/DebugOverlay.h"
+#include "game/ui/hud/LevelIntro.h"
+#include "game/ui/hud/StatusPanels.h"
+#include "game/world/LevelSession.h"
 
 namespace {
 
@@ -51,6 +62,72 @@ void DarkenEdges(int W, int H) {
     game.screen2D->End();
 }
 
+void FillScreen(uint32_t colour) {
+    const float W = static_cast<float>(game.display.screenWidth),
+                H = static_cast<float>(game.display.screenHeight);
+    game.screen2D->DrawFilledBoxGradient(0, 0, W, H, colour, colour, colour, colour);
+}
+
+// Bullet time tints the picture blue, deeper as the time slows; not while the soldier is dying.
+void BulletTimeTint() {
+    const Player& p = game.player;
+    if (p.slowMotion <= 1 || p.dead) return;
+    game.screen2D->Begin();
+    game.screen2D->SetBlendMode(7, 5, -1);
+    FillScreen(game.level.nightMode == 1 ? Rgba(0, 0, 0.3f, p.slowMotion / 8)
+                                         : Rgba(0, 0, 1, p.slowMotion / 8));
+    game.screen2D->End();
+}
+
+// Where the aim cursor's billboard (never drawn in 3-D) lands on the screen.
+bool CursorOnScreen(float& x, float& y) {
+    float cx = 0, cy = 0, cz = 0;
+    if (!game.session || !game.session->cursor) return false;
+    game.session->cursor->GetPosition(cx, cy, cz);
+    return game.screen2D->Project3DPointTo2D(cx, cy, cz, x, y);
+}
+
+// The cursor is W / 20 wide when the gun is ready and larger for a moment after each shot.
+void DrawAimCursor(float cursorX, float cursorY) {
+    if (game.player.dead || game.missionOver) return;
+    const float W = static_cast<float>(game.display.screenWidth);
+    const float size = W / (20 - 20 * GetTimer(0, "shoot").time);
+    game.screen2D->Begin();
+    game.screen2D->SetAlphaMode(2);
+    game.screen2D->SetBlendMode(6, 5, -1);
+    DrawImage(ImageId("CursorTex"), Rgba(1, 0, 0, 0.6f), cursorX, cursorY, size, size);
+    game.screen2D->End();
+}
+
+// At night the screen goes dark but for a flickering spot at the cursor and a ray from the gun.
+void DrawFlashlight(float cursorX, float cursorY, float flicker) {
+    if (game.level.nightMode != 1) return;
+    const Player& p = game.player;
+    const int W = game.display.screenWidth;
+    const uint32_t light = Rgba(1, 1, 1, 0.6f - std::fabs(flicker / 4));
+    game.screen2D->Begin();
+    game.screen2D->SetAlphaMode(2);
+    game.screen2D->SetBlendMode(7, 5, -1);
+    FillScreen(Rgba(0, 0, 0.075f, 1));
+    DrawImage(ImageId("light"), light, cursorX, cursorY, static_cast<float>(W / 4),
+              static_cast<float>(W / 4));
+    float x = 0, y = 0;
+    if (game.screen2D->Project3DPointTo2D(p.x, p.y + p.top / 2, p.z, x, y))
+        DrawImageRotated(ImageId("lightray"), light, x, y, p.dir == 0 ? -p.angle : p.angle - 180,
+                         static_cast<float>(W), static_cast<float>(W));
+    game.screen2D->End();
+}
+
+// A white veil after a hit, fading out over the flash's length of game time.
+void DrawHitFlash() {
+    HitFlash& f = game.flash;
+    if (f.time <= 0) return;
+    f.time = std::max(f.time - game.stepMs * 0.001f, 0.0f);
+    game.screen2D->Begin();
+    FillScreen(Rgba(1, 1, 1, f.length > 0 ? f.intensity * f.time / f.length : 0));
+    game.screen2D->End();
+}
+
 } // namespace
 
 void DrawOverlay() {
@@ -58,7 +135,22 @@ void DrawOverlay() {
                 H = static_cast<float>(game.display.screenHeight);
     if (game.settings.postProcessing == 1) {
         ComposeSurface(W, H);
-        if (game.display.glowPass == 1) GlowPass(W, H);
+        if (game.display.glowOn) GlowPass(W, H);
     }
     DarkenEdges(game.display.screenWidth, game.display.screenHeight);
+    BulletTimeTint();
+    const bool debug = game.settings.debug == 1;
+    if (debug) DrawDebugMarkers();
+    game.screen2D->SetAlphaMode(2);
+    if (game.session && game.session->popups) game.session->popups->Update(game.player.x);
+    // The night light follows the cursor even while the cursor itself is hidden.
+    float cursorX = W / 2, cursorY = H / 2;
+    CursorOnScreen(cursorX, cursorY);
+    DrawAimCursor(cursorX, cursorY);
+    DrawFlashlight(cursorX, cursorY, static_cast<float>(std::sin(game.engine->GetTick() * 0.001)));
+    DrawStatusPanels();
+    if (debug) DrawDebugConsole();
+    if (game.missionOver) DrawEndMission();
+    DrawHitFlash();
+    DrawLevelIntro();
 }

@@ -56,6 +56,8 @@ int32_t LifeForDifficulty(int32_t difficulty, int32_t current) {
 }
 
 void ResetRunState() {
+    game.hud.introTimer = 0;
+    game.hud.endMissionTime = 0;
     game.ctfFlagTaken = false;
     game.missionOver = false;
     game.aim.offsetX = game.aim.offsetY = game.aim.x = game.aim.y = 0;
@@ -281,6 +283,7 @@ bool LoadLevel(int n) {
     session.bots = std::make_unique<Bots>();
     session.bots->LoadBots(n, false);
     session.bots->SetBallProbe(PlayerBallNewestPoint);
+    session.popups = std::make_unique<Popups>(n);
     return true;
 }
 

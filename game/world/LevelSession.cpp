@@ -12,6 +12,7 @@ LevelSession::~LevelSession() {
 }
 
 void LevelSession::FreeEffects() {
+    popups.reset();
     paintballs.reset();
     bots.reset();
     pickups.reset();

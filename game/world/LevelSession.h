@@ -10,6 +10,7 @@
 #include "game/combat/PracticeTargets.h"
 #include "game/player/Animation.h"
 #include "game/player/Pickups.h"
+#include "game/ui/Popups.h"
 #include "game/world/LevelTables.h"
 #include "game/world/ParticleSystem.h"
 
@@ -39,6 +40,7 @@ class LevelSession {
     std::unique_ptr<engine::Landscape> landscape;
     std::unique_ptr<Pickups> pickups;
     std::unique_ptr<Bots> bots;
+    std::unique_ptr<Popups> popups;
     // Made by the scene, which frees them in FreeMeshes: the aim cursor (never drawn in 3-D: the overlay
     // reads its position), the soldier's four body parts, the sky.
     engine::Mesh* cursor = nullptr;
@@ -49,7 +51,7 @@ class LevelSession {
     int bodyTextures[kAnimChannels][kBodyFrameNumbers] = {};
 
     // The steps of freeing, each idempotent; UnloadLevel shows the loading picture between them.
-    void FreeEffects(); // paintballs, bots, pickups, practice targets and particles
+    void FreeEffects(); // paintballs, bots, pickups, practice targets, particles and pop-ups
     void FreeMeshes();  // every mesh of the level, the object kinds' too
     void FreeLandscape();
     void FreeLightsAndView(); // lights, camera, atmosphere

@@ -1,0 +1,80 @@
+#include "game/ui/Popups.h"
+
+#include "engine/Color.h"
+#include "engine/Screen2D.h"
+#include "engine/TextureFactory.h"
+#include "game/sound/SoundSystem.h"
+#include "game/ui/UiKit.h"
+#include "gamedata/BaseTextures.h"
+#include "platform/IniFile.h"
+
+#include <filesystem>
+
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
+Popups::Popups(int level) {
+    const std::string path = GamePath("lvl/level" + std::to_string(level) + "\\popup.zqi");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    platform::IniFile ini(path);
+    for (int k = 1; k <= kPopupSlots; ++k) {
+        const std::string section = std::to_string(k);
+        if (!ini.HasSection(section.c_str())) continue;
+        Slot& s = slots_[k];
+        s.active = true;
+        s.left = ini.ReadFloat(section.c_str(), "x_l", 0);
+        s.right = ini.ReadFloat(section.c_str(), "x_r", 0);
+        s.tex = ini.ReadString(section.c_str(), "tex", "");
+        ++count_;
+        if (!IsPlainFileName(s.tex)) {
+            LogLine("popup.zqi [" + section + "]: tex \"" + s.tex +
+                    "\" is not a plain file name; hint skipped");
+            continue;
+        }
+        game.textures->SetTextureMode(1);
+        s.loaded =
+            game.textures->LoadTexture(GamePath("gfx\\tut\\" + s.tex + "_" + game.settings.lang + ".dds"),
+                                       s.tex, -1, -1, gamedata::kKeyAlpha, -1, -1);
+        s.texture = engine::TextureLoaded(s.loaded) ? s.loaded : 0;
+    }
+}
+
+Popups::~Popups() {
+    for (const Slot& s : slots_)
+        if (s.loaded != 0) game.textures->DeleteTexture(s.loaded);
+}
+
+void Popups::Update(float playerX) {
+    if (count_ == 0) return;
+    for (int k = 1; k <= kPopupSlots; ++k)
+        if (slots_[k].active) Draw(k, slots_[k].left < playerX && playerX < slots_[k].right ? 1 : -1);
+}
+
+void Popups::Draw(int slot, int direction) {
+    PopupFade& f = game.popupFades[slot];
+    if (direction == 1 && f.state == PopupFade::kHidden) f.state = PopupFade::kFadingIn;
+    if (direction == -1 && f.alpha != 0) f.state = PopupFade::kFadingOut;
+    if (f.state == PopupFade::kHidden) return;
+    if (f.state == PopupFade::kFadingIn && f.alpha == 0) game.sound->Play("popup");
+    game.screen2D->SetAlphaMode(5);
+    game.screen2D->Begin();
+    const float W = static_cast<float>(game.display.screenWidth);
+    const float H = static_cast<float>(game.display.screenHeight);
+    const float size = 460 / game.display.hudScaleX * f.alpha;
+    // Drawn with the opacity the frame began with; the step below shows on the next frame.
+    if (slots_[slot].texture != 0)
+        DrawImage(slots_[slot].texture, engine::RGBA(1, 1, 1, f.alpha), W - W / 4.5f, H / 2.6f, size, size);
+    if (f.state == PopupFade::kFadingIn && f.alpha < 1) f.alpha += 0.01f * game.stepMs;
+    if (f.state == PopupFade::kFadingOut && f.alpha > 0) f.alpha -= 0.005f * game.stepMs;
+    if (f.alpha > 1) {
+        f.alpha = 1;
+        f.state = PopupFade::kShown;
+    }
+    if (f.alpha < 0) {
+        f.alpha = 0;
+        f.state = PopupFade::kHidden;
+    }
+    game.screen2D->End();
+}
