@@ -38,8 +38,8 @@ void LoadFonts() {
         game.engine->AddToLog("wgrywam " + FileName(file.xml));
         engine::BitmapParts& parts = sets.parts[i];
         parts.Create();
+        // A missing or damaged description is logged by the parts set; the set then draws nothing.
         sets.loaded[i] = parts.LoadFromXML(GamePath(std::string(file.xml)));
-        if (!sets.loaded[i]) LogLine("text image description missing or damaged: " + std::string(file.xml));
         parts.SetTexture(engine::FindTexture(std::string(file.key)));
     }
 }
