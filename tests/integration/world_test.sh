@@ -57,15 +57,16 @@ bad_level_returns)
   [ "$(grep -c "Nie mozna wczytac poziomu" "$dir/debug.log")" -eq 1 ] || fail "the load was retried"
   ;;
 pictures)
-  # Day, night, snow and water levels at two sizes; the pictures are kept for review when asked.
+  # Day, night, snow and water levels at two sizes, once the level has faded in from black (2 s); the
+  # pictures are kept for review when asked.
   out=${BLOTVALE_KEEP_PICTURES:-$work/pictures}
   mkdir -p "$out"
   for size in 1280x1024 800x600; do
     w=${size%x*}; h=${size#*x}
     dir=$(new_game_dir "p$size" 0 intro=0 res_x=$w res_y=$h)
     for level in 1 7 9 10; do
-      xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --level "$level" --frames 40 \
-        --frame-ms 16 --seed 1 --screenshot "39:$out/level${level}_$size.png" > /dev/null 2>&1 \
+      xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --level "$level" --frames 130 \
+        --frame-ms 16 --seed 1 --screenshot "129:$out/level${level}_$size.png" > /dev/null 2>&1 \
         || fail "level $level at $size did not run"
       python3 - "$out/level${level}_$size.png" "$w" "$h" <<'PY'
 import struct, sys, zlib
