@@ -35,13 +35,14 @@ void DrawNumber(long value, float x, float y) {
     DrawFontText(text, TextSet::ScoreFont, x, y, 1 / game.display.hudScaleX);
 }
 
-void DrawPowerUps(float W, float H, float pulse) {
+void DrawPowerUps(float H, float pulse) {
     const Player& p = game.player;
     const bool running[] = {p.rapidFire, p.shield, p.tripleShot, p.botsFrozen};
     static constexpr const char* kIcons[] = {"goodie4", "goodie5", "goodie6", "goodie7"};
     static constexpr const char* kCounters[] = {"powerup4counter", "powerup5counter", "powerup6counter",
                                                 "powerup7counter"};
-    const float x = W - static_cast<float>(game.display.screenWidth / 9);
+    // On the left, under the hit points: on the right the hints would cover them.
+    const float x = static_cast<float>(game.display.screenWidth / 9);
     const float size = std::fabs(20 * pulse) + static_cast<float>(game.display.screenWidth / 15);
     for (int i = 0; i < 4; ++i) {
         if (!running[i]) continue;
@@ -78,6 +79,6 @@ void DrawStatusPanels() {
     // Halves round to even: 4.5 shows four cubes, 5.5 six.
     DrawCubes({"HUDCubeBLUE", W / 2.58f, bottom, 10, static_cast<int>(std::nearbyint(p.bulletTimeEnergy))},
               Wi);
-    DrawPowerUps(W, H, static_cast<float>(std::sin(game.engine->GetTick() * 0.001)));
+    DrawPowerUps(H, static_cast<float>(std::sin(game.engine->GetTick() * 0.001)));
     game.screen2D->End();
 }
