@@ -111,7 +111,8 @@ night_and_debug)
   dir=$(game_dir 1)
   printf '%s\n' "150 key down 205" > "$work/script.txt"
   pictures night 7 200 "200:flashlight"
-  extra_keys=(debug=1) pictures debug 1 200 "200:console"
+  extra_keys=(debug=1)
+  pictures debug 1 200 "200:console"
   ;;
 capture_the_flag)
   # The flag is at 125: "take the flag" as the level starts, "bring it home" once it is taken.

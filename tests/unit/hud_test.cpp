@@ -9,6 +9,7 @@
 #include "game/sound/SoundSystem.h"
 #include "game/ui/EndMission.h"
 #include "game/ui/Fonts.h"
+#include "game/ui/Overlay.h"
 #include "game/ui/Popups.h"
 #include "game/ui/hud/StatusPanels.h"
 
@@ -248,6 +249,19 @@ TEST_F(HudTest, StatusRowsRoundTheEnergyToEvenAndFreePlayHidesScoreAndLives) {
     game.freeMode = false;
     DrawStatusPanels();
     EXPECT_EQ(filledAt(Drawn(), static_cast<float>(H / 20)), 3 + 2 + 4) << "campaign adds the lives";
+}
+
+TEST_F(HudTest, TheGlowPassFollowsGlowOn) {
+    game.settings.postProcessing = 1;
+    game.renderSurface = game.scene->CreateRenderSurface(800, 600, true); // freed with the engine objects
+    for (const bool glow : {true, false}) {
+        game.display.glowOn = glow;
+        DrawOverlay();
+        const bool drawn = std::any_of(recorder_->batches.begin(), recorder_->batches.end(),
+                                       [](const auto& b) { return b.state.taps == 4; });
+        recorder_->batches.clear();
+        EXPECT_EQ(drawn, glow);
+    }
 }
 
 } // namespace
