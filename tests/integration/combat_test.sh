@@ -2,16 +2,8 @@
 # Scripted fights: combat_test.sh CHECK GAME LEVEL_COMPILER DIST_DIR FIXTURE_SOURCES
 # Every fixture level is flat ground at 10 with the player starting at 100 and bots from 120 on (the
 # compiler keeps bots 20 from the start); the player walks from frame 150 to 270 and stops near 114.
-set -euo pipefail
-check=$1
-game=$2
-levels=$3
-dist=$(realpath "$4")
-fixtures=$(realpath "$5")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
-source "$(dirname "$0")/scripted_runs.sh"
+source "$(dirname "$0")/scripted_runs.sh" "$@"
 
 walk="150 key down 205
 270 key up 205"
@@ -111,10 +103,7 @@ campaign_death_costs_a_life)
   # dying costs a life, kept in the profiles file, and the level starts again.
   dir=$(game_dir 12)
   mkdir -p "$dir/profiles"
-  python3 -c "
-import struct, sys
-rec = lambda reached, lives: struct.pack('<4iIB3x2iB3x2i', 0, 0, 0, 0, 0xff2020ff, 1, reached, 120, lives, 2, reached)
-open(sys.argv[1], 'wb').write(rec(12, 5) + rec(0, 5) * 3)" "$dir/profiles/data.zqf"
+  write_profiles "$dir/profiles/data.zqf" 12 5 120
   run campaign:1 2500 "$walk"
   check_trace '
 assert all(not r["freeMode"] for r in rows) and play[0]["currentLevel"] == 12, play[0]

@@ -3,18 +3,9 @@
 # Each check plays a fixture level with --video null to find its moments in the trace and check the HUD's
 # clocks, then plays it again in a real window under Xvfb (the same run, frame for frame) at 1280 x 1024
 # and 800 x 600 to take the pictures, kept in $BLOTVALE_KEEP_PICTURES when set.
-set -euo pipefail
-check=$1
-game=$2
-levels=$3
-dist=$(realpath "$4")
-fixtures=$(realpath "$5")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/scripted_runs.sh" "$@"
 out=${BLOTVALE_KEEP_PICTURES:-$work/pictures}
 mkdir -p "$out"
-
-source "$(dirname "$0")/scripted_runs.sh"
 
 # configure KEY=VALUE...: the game folder's config.ini with these [setup] keys.
 configure() { printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" "$@" > "$dir/config.ini"; }
@@ -88,10 +79,7 @@ campaign)
   # Profile 1 has reached the stage with a score: the score and the lives join the panels.
   dir=$(game_dir 1)
   mkdir -p "$dir/profiles"
-  python3 -c "
-import struct, sys
-rec = lambda reached, lives: struct.pack('<4iIB3x2iB3x2i', 0, 0, 0, 0, 0xff2020ff, 1, reached, 1230, lives, 2, reached)
-open(sys.argv[1], 'wb').write(rec(1, 3) + rec(0, 5) * 3)" "$dir/profiles/data.zqf"
+  write_profiles "$dir/profiles/data.zqf" 1 3 1230
   configure
   run campaign:1 200 "150 key down 205"
   check_trace 'assert not play[-1]["freeMode"] and play[-1]["score"] == 1230 and P(play[-1])["lives"] == 3, play[-1]'

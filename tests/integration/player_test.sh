@@ -1,16 +1,8 @@
 #!/usr/bin/env bash
 # Scripted runs of the player's soldier: player_test.sh CHECK GAME LEVEL_COMPILER DIST_DIR FIXTURE_SOURCES
-set -euo pipefail
-check=$1
-game=$2
-levels=$3
-dist=$(realpath "$4")
-fixtures=$(realpath "$5")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 run_options=(--god-mode) # the bots cannot hurt the scripted player
-source "$(dirname "$0")/scripted_runs.sh"
+source "$(dirname "$0")/scripted_runs.sh" "$@"
 
 # Scripts start at frame 150, once the smoothed frame time has settled near 16 ms.
 

@@ -1,6 +1,27 @@
-# Shared by the scripted-run tests (sourced): expects check, game, levels, dist, fixtures and work set,
-# and run_options (extra game options for every run) optionally.
+# Shared by the scripted-run tests, sourced with the test's arguments: CHECK GAME LEVEL_COMPILER DIST_DIR
+# FIXTURE_SOURCES. Sets check, game, levels, dist, fixtures and a work folder removed at exit; run_options
+# (extra game options for every run) may be set by the test.
+set -euo pipefail
+check=$1
+game=$2
+levels=$3
+dist=$(realpath "$4")
+fixtures=$(realpath "$5")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# write_profiles FILE REACHED LIVES SCORE: a profiles file whose first profile has reached that level with
+# those lives and score (difficulty 2); the other three are new.
+write_profiles() {
+  python3 - "$@" <<'PY'
+import struct, sys
+path, reached, lives, score = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+rec = lambda reached, lives, score: struct.pack("<4iIB3x2iB3x2i", 0, 0, 0, 0, 0xff2020ff, 1, reached, score, lives, 2, reached)
+open(path, "wb").write(rec(reached, lives, score) + rec(0, 5, 0) * 3)
+PY
+}
 
 # A game folder over the built data with its own config, profiles and levels; fixture levels (numbers
 # given) are compiled into it from the fixture sources, over the shipped level of the same number (the

@@ -10,6 +10,7 @@
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/EngineContext.h"
 #include "engine/formats/LandscapeFormat.h"
+#include "engine_test_support.h"
 
 namespace engine3dtest {
 
@@ -37,13 +38,7 @@ class Engine3D {
     Engine3D() {
         engine.SetVideoBackend(engine::VideoBackend::Null);
         engine.InitWindowed("test", 640, 480);
-        auto keeper = std::make_unique<FrameKeepingBackend>();
-        engine::Log log;
-        keeper->Open(engine::DisplayRequest{"test", 640, 480, false, 1.0f}, log);
-        backend = keeper.get();
-        engine::InstallBackend(std::move(keeper));
-        engine::Ctx().targetWidth = 640;
-        engine::Ctx().targetHeight = 480;
+        backend = enginetest::InstallTestBackend<FrameKeepingBackend>(640, 480);
     }
     engine::Engine engine;
     FrameKeepingBackend* backend = nullptr;

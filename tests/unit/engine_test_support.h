@@ -96,21 +96,25 @@ class RecordingBackend final : public engine::NullBackend {
     std::vector<Batch> batches;
 };
 
+// Puts a back end of the test's own (opened at width x height) under the running engine; returns it.
+template <typename B> B* InstallTestBackend(int width, int height) {
+    auto backend = std::make_unique<B>();
+    engine::Log log;
+    backend->Open(engine::DisplayRequest{"test", width, height, false, 1.0f}, log);
+    B* const installed = backend.get();
+    engine::InstallBackend(std::move(backend));
+    engine::Ctx().targetWidth = width;
+    engine::Ctx().targetHeight = height;
+    return installed;
+}
+
 // A headless engine opened at 640 x 480; with record set, the back end keeps the vertices it draws.
 class HeadlessEngine {
   public:
     explicit HeadlessEngine(bool record = false) {
         engine.SetVideoBackend(engine::VideoBackend::Null);
         engine.InitWindowed("test", 640, 480);
-        if (record) {
-            auto backend = std::make_unique<RecordingBackend>();
-            engine::Log log;
-            backend->Open(engine::DisplayRequest{"test", 640, 480, false, 1.0f}, log);
-            recorder = backend.get();
-            engine::InstallBackend(std::move(backend));
-            engine::Ctx().targetWidth = 640;
-            engine::Ctx().targetHeight = 480;
-        }
+        if (record) recorder = InstallTestBackend<RecordingBackend>(640, 480);
     }
     engine::Engine engine;
     RecordingBackend* recorder = nullptr;

@@ -27,13 +27,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 class HudTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto backend = std::make_unique<enginetest::RecordingBackend>();
-        engine::Log log;
-        backend->Open(engine::DisplayRequest{"test", 800, 600, false, 1.0f}, log);
-        recorder_ = backend.get();
-        engine::InstallBackend(std::move(backend));
-        engine::Ctx().targetWidth = 800;
-        engine::Ctx().targetHeight = 600;
+        recorder_ = enginetest::InstallTestBackend<enginetest::RecordingBackend>(800, 600);
         game.engine->SetLogging(true, false, false);
         game.engine->SetDebugFile(engine_.dir.File("debug.log").string());
         SoundSettings silent;
