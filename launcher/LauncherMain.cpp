@@ -9,6 +9,9 @@
 #include <gtk/gtk.h>
 
 int main(int argc, char** argv) {
+    // The window draws nothing with OpenGL; without this GDK loads the whole GL driver at start-up to
+    // choose visuals, which alone can take longer than the window should take to appear.
+    g_setenv("GDK_GL", "disable", FALSE);
     gtk_init(&argc, &argv);
     g_set_application_name("blotvale launcher");
     // The launcher, config.ini and the game share one folder, wherever it was started from.

@@ -20,6 +20,7 @@ constexpr const char* kStyle = R"css(
 #launcher frame > label { background-color: #efefef; padding: 0 3px; border-radius: 3px; }
 #launcher button { min-height: 0; padding: 0 6px; }
 #launcher combobox button { padding: 0 4px; }
+#launcher radiobutton radio { margin: 0 3px 0 0; }
 #launcher scale { padding: 0 6px; }
 #launcher scale slider { min-width: 12px; min-height: 12px; margin: -5px; }
 #start-game label { font-weight: bold; }

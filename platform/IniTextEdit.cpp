@@ -1,5 +1,7 @@
 #include "platform/IniTextEdit.h"
 
+#include "platform/IniFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -7,14 +9,6 @@
 namespace platform {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -44,15 +38,15 @@ std::vector<Line> SplitLines(std::string_view text) {
 }
 
 std::optional<std::string_view> SectionName(std::string_view body) {
-    const std::string_view t = Trim(body);
+    const std::string_view t = TrimIniText(body);
     if (t.size() < 2 || t.front() != '[') return std::nullopt;
     const size_t close = t.find(']');
     if (close == std::string_view::npos) return std::nullopt;
-    return Trim(t.substr(1, close - 1));
+    return TrimIniText(t.substr(1, close - 1));
 }
 
 bool IsComment(std::string_view body) {
-    const std::string_view t = Trim(body);
+    const std::string_view t = TrimIniText(body);
     return !t.empty() && (t.front() == ';' || t.front() == '#');
 }
 
@@ -61,7 +55,7 @@ std::optional<std::string_view> KeyName(std::string_view body) {
     if (IsComment(body)) return std::nullopt;
     const size_t eq = body.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    return Trim(body.substr(0, eq));
+    return TrimIniText(body.substr(0, eq));
 }
 
 } // namespace

@@ -61,12 +61,8 @@ void Skin(cairo_t* cr, double w, double h) {
 
     cairo_push_group(cr); // restores the hard edges when popped
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(sky, 0, 0.17, 0.20, 0.35);
-    cairo_pattern_add_color_stop_rgb(sky, 1, 0.08, 0.10, 0.18);
-    cairo_set_source(cr, sky);
+    SetShade(cr, Hex(0x2b335a), 0, h, 0, 0.5);
     cairo_paint(cr);
-    cairo_pattern_destroy(sky);
     for (const Blob& b : kOutlineSplats)
         Splash(cr, b.x, b.y, b.radius * 0.8, b.seed + 100, Hex(0x00e5ff).Alpha(0.7), 0);
     Header(cr, w);
