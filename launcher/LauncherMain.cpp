@@ -10,9 +10,12 @@
 
 int main(int argc, char** argv) {
     // The window draws nothing with OpenGL; without this GDK loads the whole GL driver at start-up to
-    // choose visuals, which alone can take longer than the window should take to appear.
-    g_setenv("GDK_GL", "disable", FALSE);
+    // choose visuals, which alone can take longer than the window should take to appear. The game is
+    // started with the environment the launcher was given.
+    const bool glChosenByUser = g_getenv("GDK_GL") != nullptr;
+    if (!glChosenByUser) g_setenv("GDK_GL", "disable", TRUE);
     gtk_init(&argc, &argv);
+    if (!glChosenByUser) g_unsetenv("GDK_GL");
     g_set_application_name("blotvale launcher");
     // The launcher, config.ini and the game share one folder, wherever it was started from.
     const std::string gameDir = platform::ExecutableDir();
