@@ -126,6 +126,13 @@ PY
   kill -0 "$launcher_pid" 2> /dev/null && fail "Escape did not close the launcher"
   launcher_pid=
   ;;
+keyboard)
+  # Shift+Tab goes round to the last control, "Exit", then back to "Start game"; Enter presses it.
+  start_launcher
+  xdotool key --delay 100 shift+Tab shift+Tab Return
+  wait_for_file "$work/game-started" || fail "Enter on the focused button did not start the game"
+  kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher closed"
+  ;;
 game_beside_launcher_only)
   rm "$game/blotvale"
   start_launcher
