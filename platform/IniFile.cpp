@@ -13,18 +13,16 @@
 
 namespace platform {
 
-namespace {
-std::string_view Trim(std::string_view s) {
+std::string_view TrimIniText(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
         s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
         s.remove_suffix(1);
     return s;
 }
-} // namespace
 
 std::optional<int> ParseIniInteger(std::string_view text) {
-    text = Trim(text);
+    text = TrimIniText(text);
     if (text.empty()) return std::nullopt;
     bool negative = false;
     if (text.front() == '+' || text.front() == '-') {
@@ -54,7 +52,7 @@ std::optional<int> ParseIniInteger(std::string_view text) {
 }
 
 std::optional<float> ParseIniFloat(std::string_view text) {
-    text = Trim(text);
+    text = TrimIniText(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     float value = 0;
@@ -96,7 +94,7 @@ bool IniFile::LoadFromText(const std::string& text) {
 std::optional<std::string> IniFile::Raw(const char* section, const char* key) const {
     const char* v = impl_->ini.GetValue(section, key, nullptr);
     if (!v) return std::nullopt;
-    return std::string(Trim(v));
+    return std::string(TrimIniText(v));
 }
 
 int IniFile::ReadInteger(const char* section, const char* key, int def) const {

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+// The text without the white space around it.
+std::string_view TrimIniText(std::string_view text);
 std::optional<int> ParseIniInteger(std::string_view text);
 std::optional<float> ParseIniFloat(std::string_view text);
 // Shortest text that reads back as the same float, '.' separated, no trailing zeros ("1", "0.5").

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     content::AddTitleImages(cat, texts);
     content::AddTutorialImages(cat, texts);
     content::AddDataFiles(cat);
+    content::AddLauncherImages(cat);
     if (!opt.filter.empty())
         std::erase_if(cat.images, [&](const content::ImageJob& j) {
             // Comma-separated parts of file names; an image matching any of them stays.

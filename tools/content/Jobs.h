@@ -47,5 +47,6 @@ void AddTextImages(Catalogue& cat, const Texts& texts);
 void AddTitleImages(Catalogue& cat, const Texts& texts);
 void AddTutorialImages(Catalogue& cat, const Texts& texts);
 void AddDataFiles(Catalogue& cat);
+void AddLauncherImages(Catalogue& cat);
 
 } // namespace content

@@ -1,0 +1,48 @@
+#include "launcher/ConfigSave.h"
+
+#include "launcher/LauncherSettings.h"
+#include "platform/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace launcher {
+
+namespace {
+
+std::string Failure(const std::string& path, const std::string& reason) {
+    return "The settings could not be saved to " + path + ": " + reason + ".";
+}
+
+// Replacing the file by renaming would get past its permissions, so they are checked here. No write
+// permission for anyone counts too, since the superuser may write anywhere.
+bool IsReadOnly(const std::string& path, const struct stat& info) {
+    return ::access(path.c_str(), W_OK) != 0 || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+} // namespace
+
+std::optional<std::string> SaveConfigValues(const std::string& path,
+                                            const std::vector<platform::IniAssignment>& values) {
+    std::string text;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (IsReadOnly(path, info)) return Failure(path, "the file is read-only");
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        if (!in) return Failure(path, "the file could not be read");
+        text = content.str();
+    }
+    const std::string updated = platform::SetIniValues(text, kSetupSection, values);
+    errno = 0;
+    if (!platform::WriteFileAtomically(path, updated.data(), updated.size()))
+        return Failure(path, errno != 0 ? std::strerror(errno) : "the file could not be written");
+    return std::nullopt;
+}
+
+} // namespace launcher

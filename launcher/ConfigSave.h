@@ -1,0 +1,17 @@
+#pragma once
+// Saving the launcher's settings into config.ini.
+#include "platform/IniTextEdit.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace launcher {
+
+// Sets the values in the setup section of the file at `path` and keeps everything else in it. The
+// new file replaces the old one only when complete, and a file marked read-only is left alone.
+// Returns what went wrong, in words for the user, or nothing when the file was saved.
+std::optional<std::string> SaveConfigValues(const std::string& path,
+                                            const std::vector<platform::IniAssignment>& values);
+
+} // namespace launcher

@@ -1,0 +1,30 @@
+// launcher: the settings window that writes config.ini beside it and starts the game.
+#include "launcher/DisplayModes.h"
+#include "launcher/LauncherSettings.h"
+#include "launcher/LauncherWindow.h"
+#include "launcher/ModeChoices.h"
+#include "platform/GamePaths.h"
+#include "platform/IniFile.h"
+
+#include <gtk/gtk.h>
+
+int main(int argc, char** argv) {
+    // The window draws nothing with OpenGL; without this GDK loads the whole GL driver at start-up to
+    // choose visuals, which alone can take longer than the window should take to appear. The game is
+    // started with the environment the launcher was given.
+    const bool glChosenByUser = g_getenv("GDK_GL") != nullptr;
+    if (!glChosenByUser) g_setenv("GDK_GL", "disable", TRUE);
+    gtk_init(&argc, &argv);
+    if (!glChosenByUser) g_unsetenv("GDK_GL");
+    g_set_application_name("blotvale launcher");
+    // The launcher, config.ini and the game share one folder, wherever it was started from.
+    const std::string gameDir = platform::ExecutableDir();
+    const launcher::LauncherChoices saved = launcher::ReadChoices(platform::IniFile(gameDir + "config.ini"));
+    const launcher::DisplayModeList display = launcher::ReadDisplayModes();
+    std::vector<launcher::ModeChoice> modes = launcher::OfferedModes(display.modes, display.desktop);
+    const int selected = launcher::PreselectedMode(modes, saved.resX, saved.resY, display.desktop);
+    launcher::LauncherWindow window(gameDir, saved, std::move(modes), selected);
+    window.Show();
+    gtk_main();
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The launcher's window: the skin with the settings controls over it, "Start game" and "Exit".
+#include "launcher/LauncherSettings.h"
+#include "launcher/ModeChoices.h"
+#include "launcher/WindowSkin.h"
+
+#include <gtk/gtk.h>
+#include <string>
+#include <vector>
+
+namespace launcher {
+
+class LauncherWindow {
+  public:
+    LauncherWindow(const std::string& gameDir, const LauncherChoices& saved, std::vector<ModeChoice> modes,
+                   int selectedMode);
+    ~LauncherWindow();
+    LauncherWindow(const LauncherWindow&) = delete;
+    LauncherWindow& operator=(const LauncherWindow&) = delete;
+
+    // Shows the window; the GTK main loop ends when it closes.
+    void Show();
+
+  private:
+    struct Slider {
+        GtkWidget* scale = nullptr;
+        GtkWidget* label = nullptr;
+        std::string (*text)(int position) = nullptr;
+    };
+
+    void BuildControls(GtkWidget* layout, const LauncherChoices& saved, int selectedMode);
+    // Fills `slider` (a member, so the label updates can point at it) with a scale and its label.
+    void AddSlider(Slider& slider, GtkWidget* layout, int groupX, int groupY, int height, int labelX,
+                   const SliderScale& range, int position, std::string (*text)(int));
+    LauncherChoices Choices() const;
+    void StartGameClicked();
+    void ShowError(const std::string& text);
+
+    std::string gameDir_;
+    std::vector<ModeChoice> modes_;
+    WindowSkin skin_;
+    GtkWidget* window_ = nullptr;
+    GtkWidget* modeBox_ = nullptr;
+    GtkWidget* detailHigh_ = nullptr;
+    GtkWidget* detailMedium_ = nullptr;
+    GtkWidget* detailLow_ = nullptr;
+    GtkWidget* detailNone_ = nullptr; // never shown: checked when the file names no level the buttons offer
+    Slider sensitivity_, gamma_, sfxVolume_, musicVolume_;
+};
+
+} // namespace launcher

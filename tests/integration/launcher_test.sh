@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The launcher's real window under Xvfb, driven by xdotool: what it writes to config.ini, which game it
+# starts and what it tells the user when it cannot. LAUNCHER_SHOTS=DIR keeps the screenshots.
+set -euo pipefail
+check=$1
+launcher=$2
+dist=$3
+if [ -z "${LAUNCHER_TEST_IN_X:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env LAUNCHER_TEST_IN_X=1 bash "$0" "$@"
+fi
+work=$(mktemp -d)
+launcher_pid=
+trap '[ -n "$launcher_pid" ] && kill "$launcher_pid" 2> /dev/null; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/out.txt" ] && cat "$work/out.txt" >&2
+  exit 1
+}
+
+# A game folder holding the launcher (a copy: it finds its folder through its own path), its skin,
+# a config.ini with keys and sections the launcher does not own, and a stand-in game that notes its start.
+game=$work/game
+mkdir -p "$game/gfx/launcher" "$work/elsewhere"
+cp "$launcher" "$game/launcher"
+cp "$dist/gfx/launcher/skin.png" "$game/gfx/launcher/"
+cat > "$game/config.ini" <<'INI'
+; written by hand
+[setup]
+res_x=1280
+res_y=1024
+full_screen=0
+gfx_detail=3
+mouse_sens=2
+vol_sfx=0.2
+vol_music=1
+gamma=1.5
+lang=pl
+intro=0
+custom_key = keep me
+
+[player]
+texsize=512
+size=3
+INI
+cp "$game/config.ini" "$work/config.before"
+stand_in() { # path, marker: a program that writes its arguments to the marker file
+  printf '#!/bin/sh\necho "started $*" > "%s"\n' "$2" > "$1"
+  chmod +x "$1"
+}
+stand_in "$game/blotvale" "$work/game-started"
+# A program of the game's name in the folder the launcher is started from and on PATH must stay unused.
+stand_in "$work/elsewhere/blotvale" "$work/stray-started"
+
+start_launcher() {
+  (cd "$work/elsewhere" && exec env PATH="$work/elsewhere:$PATH" "$game/launcher") > "$work/out.txt" 2>&1 &
+  launcher_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Blotvale Launcher$' | head -1) ||
+    fail "no launcher window"
+  # Xvfb has no window manager to give the new window the keyboard.
+  xdotool windowfocus --sync "$window"
+  place_of_window
+}
+place_of_window() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)); } # window pixels
+click() { at "$1" "$2" && xdotool click 1 && sleep 0.3; }
+shot() { # name: keeps a screenshot when asked to
+  [ -n "${LAUNCHER_SHOTS:-}" ] && mkdir -p "$LAUNCHER_SHOTS" && import -window root "$LAUNCHER_SHOTS/$1.png"
+  return 0
+}
+pixel() { # x y in window pixels -> "r g b"
+  import -window root -crop "1x1+$((X + $1))+$((Y + $2))" ppm:- | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+print(*data[-3:])'
+}
+wait_for_file() {
+  for _ in $(seq 1 50); do [ -e "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+start_game() { click 161 264; }
+expect_problem_dialog() {
+  timeout 10 xdotool search --sync --onlyvisible --name '^Blotvale Launcher: problem$' > /dev/null ||
+    fail "no message about the failure"
+  shot "$check-dialog"
+}
+
+case $check in
+settings_and_start)
+  start_launcher
+  shot "$check-start"
+  # The skin's lime corner is cut out of the window (the empty screen shows there), its panel is not.
+  [ "$(pixel 120 3)" = "0 0 0" ] || fail "the cut-out corner shows $(pixel 120 3)"
+  [ "$(pixel 120 40)" != "0 0 0" ] || fail "the skin is missing"
+  # Dragged by its skin.
+  at 60 100 && xdotool mousedown 1 && sleep 0.2
+  xdotool mousemove --sync $((X + 100)) $((Y + 130)) && sleep 0.2 && xdotool mouseup 1 && sleep 0.3
+  old_x=$X old_y=$Y
+  place_of_window
+  [ "$X,$Y" = "$((old_x + 40)),$((old_y + 30))" ] || fail "window at $X,$Y after a drag from $old_x,$old_y"
+  # The SFX slider dragged to its left end, then seven steps right with the keyboard.
+  at 53 223 && xdotool mousedown 1 && sleep 0.2
+  xdotool mousemove --sync $((X + 2)) $((Y + 223)) && sleep 0.2 && xdotool mouseup 1
+  xdotool key --delay 50 Right Right Right Right Right Right Right
+  click 420 165 # detail "Low"
+  click 135 165 # the resolution list opens with the current item under the pointer ...
+  click 135 165 # ... which is chosen
+  shot "$check-chosen"
+  start_game
+  wait_for_file "$work/game-started" || fail "the game was not started"
+  [ "$(cat "$work/game-started")" = "started " ] || fail "the game got arguments: $(cat "$work/game-started")"
+  [ ! -e "$work/stray-started" ] || fail "a game outside the launcher's folder was started"
+  kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher closed"
+  python3 - "$work/config.before" "$game/config.ini" <<'PY'
+import sys
+before = open(sys.argv[1]).read()
+expected = (before.replace("res_x=1280", "res_x=1024").replace("res_y=1024", "res_y=768")
+            .replace("full_screen=0", "full_screen=1").replace("gfx_detail=3", "gfx_detail=1")
+            .replace("vol_sfx=0.2", "vol_sfx=0.7").replace("lang=pl", "lang=eng"))
+after = open(sys.argv[2]).read()
+assert after == expected, "config.ini now:\n" + after
+PY
+  # Escape closes the window and ends the launcher.
+  xdotool key Escape
+  for _ in $(seq 1 50); do kill -0 "$launcher_pid" 2> /dev/null || break; sleep 0.1; done
+  kill -0 "$launcher_pid" 2> /dev/null && fail "Escape did not close the launcher"
+  launcher_pid=
+  ;;
+keyboard)
+  # Shift+Tab goes round to the last control, "Exit", then back to "Start game"; Enter presses it.
+  start_launcher
+  xdotool key --delay 100 shift+Tab shift+Tab Return
+  wait_for_file "$work/game-started" || fail "Enter on the focused button did not start the game"
+  kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher closed"
+  ;;
+game_beside_launcher_only)
+  rm "$game/blotvale"
+  start_launcher
+  start_game
+  expect_problem_dialog
+  [ ! -e "$work/stray-started" ] || fail "a game outside the launcher's folder was started"
+  kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher closed"
+  ;;
+unwritable_config)
+  mkdir "$game/config.ini.tmp" # the new file cannot be made beside the old one
+  start_launcher
+  start_game
+  expect_problem_dialog
+  cmp -s "$work/config.before" "$game/config.ini" || fail "config.ini changed"
+  sleep 0.5
+  [ ! -e "$work/game-started" ] || fail "the game was started with settings that were not saved"
+  ;;
+*)
+  fail "unknown check $check"
+  ;;
+esac
+echo "ok: $check"

@@ -1,0 +1,69 @@
+#include "launcher/ConfigSave.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LauncherConfigSaveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("blotvale-launcher-test-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Config() const { return (dir_ / "config.ini").string(); }
+    std::string Read() const {
+        std::ifstream in(Config(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void Write(const std::string& text) const { std::ofstream(Config(), std::ios::binary) << text; }
+
+    fs::path dir_;
+};
+
+const std::vector<platform::IniAssignment> kValues = {{"res_x", "1024"}};
+
+TEST_F(LauncherConfigSaveTest, ReplacesTheFileKeepingTheRest) {
+    Write("[setup]\nres_x=800\nintro=0\n[player]\nsize=3\n");
+    EXPECT_EQ(launcher::SaveConfigValues(Config(), kValues), std::nullopt);
+    EXPECT_EQ(Read(), "[setup]\nres_x=1024\nintro=0\n[player]\nsize=3\n");
+    EXPECT_FALSE(fs::exists(Config() + ".tmp"));
+}
+
+TEST_F(LauncherConfigSaveTest, CreatesAMissingFile) {
+    EXPECT_EQ(launcher::SaveConfigValues(Config(), kValues), std::nullopt);
+    EXPECT_EQ(Read(), "[setup]\nres_x=1024\n");
+}
+
+TEST_F(LauncherConfigSaveTest, ReportsAReadOnlyFileAndLeavesIt) {
+    Write("[setup]\nres_x=800\n");
+    fs::permissions(Config(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto failure = launcher::SaveConfigValues(Config(), kValues);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find(Config()), std::string::npos) << *failure;
+    EXPECT_NE(failure->find("read-only"), std::string::npos) << *failure;
+    EXPECT_EQ(Read(), "[setup]\nres_x=800\n");
+}
+
+TEST_F(LauncherConfigSaveTest, ReportsAFolderThatTakesNoFiles) {
+    Write("[setup]\nres_x=800\n");
+    fs::create_directory(Config() + ".tmp"); // the new file cannot be made beside the old one
+    const auto failure = launcher::SaveConfigValues(Config(), kValues);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("Is a directory"), std::string::npos) << *failure;
+    EXPECT_EQ(Read(), "[setup]\nres_x=800\n");
+}
+
+} // namespace
