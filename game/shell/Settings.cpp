@@ -43,9 +43,8 @@ void ReadSettings() {
     s.resY = Read(config, keys::kResY);
     s.debug = Read(config, keys::kDebug);
     s.postProcessing = Read(config, keys::kPostProcessing);
-    // Held as a float but read as a whole number: the launcher's 1.3 gives the default.
-    s.gamma = static_cast<float>(config.ReadInteger(keys::kGamma.section, keys::kGamma.name,
-                                                    static_cast<int32_t>(keys::kGamma.fallback)));
+    // Read as the decimal the launcher writes (1.3 is 1.3, not the default).
+    s.gamma = Read(config, keys::kGamma);
     s.playerTexSize = Read(config, keys::kPlayerTexSize);
     s.playerSize = Read(config, keys::kPlayerSize);
     s.mouseSens = Read(config, keys::kMouseSens);

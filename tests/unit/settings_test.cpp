@@ -53,10 +53,9 @@ TEST(SettingsTest, ValuesAsWrittenAndAsTheyParse) {
         float sfxVolume;
     };
     const Case cases[] = {
-        {"gamma=1.3\nvol_sfx=0.5", 1.0f,
-         0.5f},                               // the launcher's fractional gamma does not parse as an integer
-        {"gamma=2\nvol_sfx=0,5", 2.0f, 1.0f}, // a comma is no decimal separator
-        {"gamma=\nvol_sfx=", 1.0f, 1.0f},     // empty values give the defaults
+        {"gamma=1.3\nvol_sfx=0.5", 1.3f, 0.5f}, // the launcher's gamma as it writes it
+        {"gamma=2\nvol_sfx=0,5", 2.0f, 1.0f},   // a comma is no decimal separator
+        {"gamma=\nvol_sfx=", 1.0f, 1.0f},       // empty values give the defaults
         {"GAMMA=3\nVol_Sfx=0.25", 3.0f, 0.25f}, // names are case-insensitive
     };
     for (const Case& k : cases) {
