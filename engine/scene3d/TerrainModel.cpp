@@ -83,7 +83,7 @@ void TerrainModel::AddShadow(float x1, float z1, float x2, float z2, uint32_t co
     if (!std::isfinite(x1) || !std::isfinite(z1) || !std::isfinite(x2) || !std::isfinite(z2)) return;
     if (x1 > x2) std::swap(x1, x2);
     if (z1 > z2) std::swap(z1, z2);
-    if (x2 - x1 <= 0 || z2 - z1 <= 0) return;
+    if (x2 - x1 <= 0 || z2 - z1 <= 0 || x2 - x1 > kWidestShadow || z2 - z1 > kWidestShadow) return;
     if (shadows_.empty()) {
         shadowW_ = ClampToInt(std::ceil(extentX_ * kShadowTexels), 1, 4096);
         shadowH_ = ClampToInt(std::ceil(extentZ_ * kShadowTexels), 1, 4096);

@@ -50,7 +50,7 @@ void ReadSoundList(const std::string& path) {
     static std::unique_ptr<SoundSystem> sound;
     // A table nearly full of earlier inputs' sounds is replaced by an empty one.
     if (!sound || sound->Count() > SoundSystem::kMaxSounds - 10)
-        sound = std::make_unique<SoundSystem>(SoundSettings{.gameDir = game.gameDir});
+        sound = std::make_unique<SoundSystem>(SoundSettings{.gameDir = game.gameDir, .log = {}});
     sound->LoadSoundList(path);
 }
 

@@ -2,6 +2,7 @@
 #include "SoundTestEnv.h"
 
 #include "game/sound/AudioObjects.h"
+#include "game/sound/WavReader.h"
 
 #include <chrono>
 #include <thread>
@@ -50,7 +51,10 @@ TEST_F(AudioObjects, RefusedWaveDataRaisesTheFixedMessages) {
     PutTag(cut, "data");
     PutU32(cut, 1000);
     AddSound("cut", cut);
-    EXPECT_EQ(Message(SfxPath("sixchannels.wav")), "Cannot assign wave data to buffer");
+    // Six channels never reach OpenAL: the reader says why it cannot be played.
+    EXPECT_EQ(Message(SfxPath("sixchannels.wav")),
+              std::string("Cannot read wave file: ") +
+                  openal::WavErrorText(openal::WavError::UnsupportedChannels));
     EXPECT_EQ(Message(SfxPath("odd16.wav")), "Cannot assign wave data to buffer");
     EXPECT_EQ(Message(SfxPath("cut.wav")), "Cannot read wave file: truncated data chunk");
     EXPECT_EQ(Message(SfxPath("missing.wav")), "Cannot read wave file: cannot open file");

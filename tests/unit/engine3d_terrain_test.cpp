@@ -230,9 +230,11 @@ TEST_F(TerrainTest, ShadowsFarAwayOrHugeStayInTheirPicture) {
     land.AddShadowDecal(
         {.texture = 1, .color = 0x4C000000u, .x1 = -kMax, .z1 = -kMax, .x2 = -1e30f, .z2 = -1e30f});
     land.AddShadowDecal({.texture = 1, .color = 0x4C000000u, .x1 = -1e30f, .z1 = 10, .x2 = 1e30f, .z2 = 12});
+    land.AddShadowDecal({.texture = 1, .color = 0x4C000000u, .x1 = 499, .z1 = 10, .x2 = 501, .z2 = 12});
     const engine::TerrainModel& m = land.Model();
     EXPECT_GT(m.ShadowWidth(), 0);
-    // Only the band of the third decal (z 10..12) is dark; the first two lie outside the picture.
+    // Only the last decal darkens anything: the first two lie outside the picture, the third is wider than
+    // any object's shadow.
     const auto& px = m.ShadowPixels();
     const size_t width = static_cast<size_t>(m.ShadowWidth());
     const auto alpha = [&](float x, float z) {
@@ -242,6 +244,7 @@ TEST_F(TerrainTest, ShadowsFarAwayOrHugeStayInTheirPicture) {
                   3];
     };
     EXPECT_GT(alpha(500, 11), 0);
+    EXPECT_EQ(alpha(300, 11), 0);
     EXPECT_EQ(alpha(500, 100), 0);
     EXPECT_EQ(alpha(1000, 250), 0);
     engine::TerrainModel wide;

@@ -79,7 +79,7 @@ TEST(EngineImageFiles, BmpVariantsPaintProgramsWrite) {
         {"OS/2 header, 24-bit",
          Bmp(12, 2, 2, 24, 0, {}, {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0}), 0xFFFFFFFF},
         {"last row without its padding",
-         Bmp(40, 2, 2, 24, 0, {}, {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 0, 255, 0}), 0xFF00FF00},
+         Bmp(40, 2, 2, 24, 0, {}, {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0}), 0xFFFFFFFF},
     };
     for (const Case& c : cases) {
         engine::Image image;
