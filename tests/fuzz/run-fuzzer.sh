@@ -16,5 +16,7 @@ nice -n 10 cmake --build "$out" --target "${name}_fuzz"
 mkdir -p "$out/corpus/$name" "$out/crashes"
 cp -n "$root/tests/fuzz/corpus/$name"/* "$out/corpus/$name/" 2>/dev/null || true
 export BLOTVALE_HEADLESS_MESSAGES=1
+# Targets over readers that take a path write every input to a file: in memory that is several times faster.
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
 nice -n 10 "$out/tests/${name}_fuzz" -runs="$runs" -max_len=65536 -rss_limit_mb=2048 -timeout=20 \
   -print_final_stats=1 -artifact_prefix="$out/crashes/$name-" "$out/corpus/$name"

@@ -3,7 +3,6 @@
 // with a reason a sound maker can act on.
 #include "SoundTestEnv.h"
 
-#include "game/sound/AudioObjects.h"
 #include "game/sound/WavReader.h"
 
 #include <AL/al.h>
@@ -17,49 +16,13 @@ using openal::WavError;
 
 constexpr std::uint16_t kPcm = 1, kFloat = 3, kAdpcm = 2, kMp3 = 0x55;
 
-// A file as a tool writes it; extensible puts the tag into the sub-format GUID of a 40-byte fmt body.
-Bytes ToolWav(std::uint16_t tag, bool extensible, int channels, int bits, int rate, const Bytes& samples) {
+// The bytes of floating-point samples as a file holds them.
+template <typename Sample> Bytes Raw(std::initializer_list<Sample> values) {
     Bytes out;
-    PutTag(out, "RIFF");
-    PutU32(out, 0);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutU32(out, extensible ? 40 : 16);
-    PutU16(out, extensible ? 0xFFFE : tag);
-    PutU16(out, static_cast<std::uint32_t>(channels));
-    PutU32(out, static_cast<std::uint32_t>(rate));
-    PutU32(out, static_cast<std::uint32_t>(rate * channels * bits / 8));
-    PutU16(out, static_cast<std::uint32_t>(channels * bits / 8));
-    PutU16(out, static_cast<std::uint32_t>(bits));
-    if (extensible) {
-        PutU16(out, 22);                               // cbSize
-        PutU16(out, static_cast<std::uint32_t>(bits)); // valid bits
-        PutU32(out, channels == 2 ? 3 : 4);            // speaker mask
-        PutU16(out, tag);                              // sub-format GUID: the tag, then the fixed rest
-        for (std::uint8_t b : {0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71})
-            out.push_back(b);
-        out.push_back(0);
-    }
-    PutChunk(out, "data", samples);
-    return out;
-}
-
-Bytes Floats(std::initializer_list<float> values) {
-    Bytes out;
-    for (float f : values) {
-        std::uint8_t b[4];
-        std::memcpy(b, &f, 4);
-        out.insert(out.end(), b, b + 4);
-    }
-    return out;
-}
-
-Bytes Doubles(std::initializer_list<double> values) {
-    Bytes out;
-    for (double d : values) {
-        std::uint8_t b[8];
-        std::memcpy(b, &d, 8);
-        out.insert(out.end(), b, b + 8);
+    for (Sample v : values) {
+        std::uint8_t b[sizeof v];
+        std::memcpy(b, &v, sizeof v);
+        out.insert(out.end(), b, b + sizeof v);
     }
     return out;
 }
@@ -97,17 +60,17 @@ TEST(WavToolFormats, WiderAndFloatSamplesBecomeSixteenBit) {
          48000,
          {0x4000, -16384}},
         {"32-bit float, clipped and NaN silenced",
-         ToolWav(kFloat, false, 1, 32, 44100, Floats({0.5f, -1.0f, 3.0f, std::nanf("")})),
+         ToolWav(kFloat, false, 1, 32, 44100, Raw<float>({0.5f, -1.0f, 3.0f, std::nanf("")})),
          AL_FORMAT_MONO16,
          44100,
          {16384, -32767, 32767, 0}},
         {"32-bit float extensible stereo",
-         ToolWav(kFloat, true, 2, 32, 48000, Floats({0.25f, -0.25f})),
+         ToolWav(kFloat, true, 2, 32, 48000, Raw<float>({0.25f, -0.25f})),
          AL_FORMAT_STEREO16,
          48000,
          {8192, -8192}},
         {"64-bit float",
-         ToolWav(kFloat, false, 1, 64, 44100, Doubles({1.0, -0.5})),
+         ToolWav(kFloat, false, 1, 64, 44100, Raw<double>({1.0, -0.5})),
          AL_FORMAT_MONO16,
          44100,
          {32767, -16384}},
@@ -157,27 +120,6 @@ TEST(WavToolFormats, WhatCannotBePlayedIsRefusedWithAReason) {
         EXPECT_NE(std::string(openal::WavErrorText(c.error)).find(c.reasonMentions), std::string::npos)
             << c.what;
     }
-}
-
-class WavToolFormatsInOpenAL : public SoundTest {
-  protected:
-    void SetUp() override {
-        SoundTest::SetUp();
-        ASSERT_TRUE(openal::LoadOpenAL(openal::kLibraryName));
-        ASSERT_TRUE(openal::InitOpenAL());
-    }
-    void TearDown() override { openal::ExitOpenAL(); }
-};
-
-TEST_F(WavToolFormatsInOpenAL, AConvertedFileFillsABuffer) {
-    WriteFile(SfxPath("float.wav"), ToolWav(kFloat, true, 2, 32, 48000, Floats({0.1f, 0.2f, -0.1f, -0.2f})));
-    AudioBuffer buffer;
-    buffer.LoadWave(SfxPath("float.wav"));
-    EXPECT_EQ(buffer.format, AL_FORMAT_STEREO16);
-    ALint size = 0;
-    openal::alGetBufferi(buffer.id, AL_SIZE, &size);
-    EXPECT_EQ(size, 8);
-    buffer.Release();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/sound/WavReader.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -41,6 +42,20 @@ TEST_F(AudioObjects, ABufferTakesTheWaveData) {
     ALint size = 0;
     openal::alGetBufferi(buffer.id, AL_SIZE, &size);
     EXPECT_EQ(size, buffer.size);
+    buffer.Release();
+}
+
+TEST_F(AudioObjects, AFileOfFloatSamplesFillsABufferOfSixteenBit) {
+    float samples[] = {0.1f, 0.2f, -0.1f, -0.2f};
+    Bytes bytes(sizeof samples);
+    std::memcpy(bytes.data(), samples, sizeof samples);
+    WriteFile(SfxPath("float.wav"), ToolWav(3, true, 2, 32, 48000, bytes));
+    AudioBuffer buffer;
+    buffer.LoadWave(SfxPath("float.wav"));
+    EXPECT_EQ(buffer.format, AL_FORMAT_STEREO16);
+    ALint size = 0;
+    openal::alGetBufferi(buffer.id, AL_SIZE, &size);
+    EXPECT_EQ(size, 8);
     buffer.Release();
 }
 
