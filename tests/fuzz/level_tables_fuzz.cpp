@@ -38,8 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!CheckObjectTable(error)) return 0;
         static const std::vector<std::string> list = {"a.dds", "+", "b.dds"};
         FirstObjectWithUnknownKind(list);
-        engine::Landscape landscape;
-        landscape.SetFlatSize(1024, 256);
+        // One landscape for every input: a new one would take its whole shadow picture each time.
+        static engine::Landscape& landscape = *[] {
+            auto* flat = new engine::Landscape;
+            flat->SetFlatSize(1024, 256);
+            return flat;
+        }();
         AddObjectShadows(landscape, 1, 0x4C000000u);
     } else {
         Fill(tables.boxBlock, sizeof tables.boxBlock, dirtyBoxes, data + 1, size - 1);
