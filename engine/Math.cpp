@@ -33,4 +33,10 @@ float SinOfRadians(double radians) {
     return Sin(RadToDeg(static_cast<float>(radians)));
 }
 
+int ClampToInt(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (!(v < hi)) return hi;
+    return static_cast<int>(v);
+}
+
 } // namespace engine

@@ -11,5 +11,8 @@ float DegToRad(float degrees);
 float Distance2D(float x1, float y1, float x2, float y2);
 // Sine of an angle in radians, brought into one turn first (the clocks of bobbing and breathing run long).
 float SinOfRadians(double radians);
+// v brought into lo..hi before it becomes an int (a float beyond int's range may not be converted); NaN gives
+// lo.
+int ClampToInt(double v, int lo, int hi);
 
 } // namespace engine

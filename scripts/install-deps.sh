@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libepoxy-dev libglm-dev libstb-dev libopenal-dev libopenal1
+  libsdl2-dev libepoxy-dev libglm-dev libstb-dev libturbojpeg0-dev libpng-dev libopenal-dev libopenal1
   libsimpleini-dev libpugixml-dev libcairo2-dev libpango1.0-dev libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri fonts-dejavu-core python3 locales clang-format

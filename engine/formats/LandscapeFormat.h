@@ -22,6 +22,7 @@ namespace engine::formats {
 inline constexpr char kLandscapeMagic[4] = {'Z', 'Q', 'L', '1'};
 inline constexpr std::size_t kLandscapeHeaderSize = 20;
 inline constexpr uint32_t kLandscapeMaxSamples = 4096; // per axis; keeps a corrupt header from allocating
+inline constexpr float kLandscapeMaxMagnitude = 1e6f;  // largest spacing or height a file may hold
 inline constexpr float kLandscapeLength = 1024.0f;
 inline constexpr float kLandscapeDepth = 256.0f;
 
@@ -101,14 +102,15 @@ inline std::optional<Landscape> DecodeLandscape(const uint8_t* data, std::size_t
     if (land.countX == 0 || land.countZ == 0 || land.countX > kLandscapeMaxSamples ||
         land.countZ > kLandscapeMaxSamples)
         return std::nullopt;
-    const auto goodSpacing = [](float s) { return std::isfinite(s) && s > 0.0f; };
+    // Beyond these no level goes, and sums of such heights or extents would overflow to infinity.
+    const auto goodSpacing = [](float s) { return s > 0.0f && s <= kLandscapeMaxMagnitude; };
     if (!goodSpacing(land.spacingX) || !goodSpacing(land.spacingZ)) return std::nullopt;
     const std::size_t count = std::size_t(land.countX) * land.countZ;
     if (size != kLandscapeHeaderSize + count * 4) return std::nullopt;
     land.heights.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         land.heights[i] = detail::GetF32(data + kLandscapeHeaderSize + i * 4);
-        if (!std::isfinite(land.heights[i])) return std::nullopt;
+        if (!(std::fabs(land.heights[i]) <= kLandscapeMaxMagnitude)) return std::nullopt;
     }
     return land;
 }

@@ -1,10 +1,12 @@
 #include "engine/image/ImageFile.h"
 
 #include <cstdio>
-#include <stb_image.h>
 
+#include "engine/image/BmpDecoder.h"
 #include "engine/image/DdsDecoder.h"
 #include "engine/image/ImageOps.h"
+#include "engine/image/JpegDecoder.h"
+#include "engine/image/PngDecoder.h"
 
 namespace engine {
 namespace {
@@ -50,22 +52,15 @@ bool DecodeImage(const uint8_t* data, size_t size, bool isDds, Image& out, std::
         error = "empty or oversized file";
         return false;
     }
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0 ||
-        w > kMaxImageSide || h > kMaxImageSide || static_cast<long long>(w) * h > kMaxImagePixels) {
-        error = "unreadable or oversized image";
-        return false;
-    }
-    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
-    if (!pixels) {
-        error = stbi_failure_reason() ? stbi_failure_reason() : "decode failed";
-        return false;
-    }
-    out.width = w;
-    out.height = h;
-    out.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
-    return true;
+    // The content picks the reader: a .jpg that is really a PNG still loads, and a damaged file is
+    // reported by the reader of its own kind.
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+        return DecodeJpeg(data, size, out, error);
+    if (size >= 8 && data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G')
+        return DecodePng(data, size, out, error);
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M') return DecodeBmp(data, size, out, error);
+    error = "not a JPEG, PNG, BMP or DDS picture";
+    return false;
 }
 
 bool LoadImageFile(const std::string& path, Image& out, std::string& error) {

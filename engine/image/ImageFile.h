@@ -1,6 +1,6 @@
 #pragma once
-// Reads an image file into RGBA: .dds by our own reader, everything else (.jpg, .png, .bmp, .tga) by
-// stb_image. Pure: no GPU, no registry, so it is tested and fuzzed on its own.
+// Reads an image file into RGBA: .dds and .bmp by our own readers, .jpg by libjpeg-turbo and .png by
+// libpng, chosen by the file's first bytes. Pure: no GPU, no registry, so it is tested and fuzzed on its own.
 #include <cstdint>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/Math.h"
 #include "engine/core/TextureRegistry.h"
 #include "engine/render2d/Batch2D.h"
 #include "engine/render2d/BlendModes.h"
@@ -209,7 +210,7 @@ void FrameBuilder::AddWater(const DrawRecord& r, const TextureRegistry* textures
     constexpr float kTile = 8.0f;   // world units per repeat of the water picture
     constexpr double kDrift = 0.02; // repeats per second per unit of motion
     constexpr float kRow = 8.0f;    // depth of one row: fog is worked out per corner
-    const int rows = model ? std::clamp(static_cast<int>(std::ceil(model->ExtentZ() / kRow)), 1, 64) : 0;
+    const int rows = model ? ClampToInt(std::ceil(model->ExtentZ() / kRow), 1, 64) : 0;
     if (!model || waterRunCount_ == kMaxSideRuns || !Room(rows * 6)) return;
     const float du =
         static_cast<float>(std::fmod(model->waterMotion[0] * seconds * kDrift, 1.0)) + model->waterMotion[2];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Math.h"
 #include "engine/backend/Backend.h"
 #include "engine/image/ImageOps.h"
 #include "engine/scene3d/ShadowBake.h"
@@ -82,17 +83,18 @@ void TerrainModel::AddShadow(float x1, float z1, float x2, float z2, uint32_t co
     if (!std::isfinite(x1) || !std::isfinite(z1) || !std::isfinite(x2) || !std::isfinite(z2)) return;
     if (x1 > x2) std::swap(x1, x2);
     if (z1 > z2) std::swap(z1, z2);
-    if (x2 - x1 <= 0 || z2 - z1 <= 0) return;
+    if (x2 - x1 <= 0 || z2 - z1 <= 0 || x2 - x1 > kWidestShadow || z2 - z1 > kWidestShadow) return;
     if (shadows_.empty()) {
-        shadowW_ = std::clamp(static_cast<int>(std::ceil(extentX_ * kShadowTexels)), 1, 4096);
-        shadowH_ = std::clamp(static_cast<int>(std::ceil(extentZ_ * kShadowTexels)), 1, 4096);
+        shadowW_ = ClampToInt(std::ceil(extentX_ * kShadowTexels), 1, 4096);
+        shadowH_ = ClampToInt(std::ceil(extentZ_ * kShadowTexels), 1, 4096);
         shadows_.assign(static_cast<size_t>(shadowW_) * static_cast<size_t>(shadowH_) * 4, 0);
     }
     const float sx = static_cast<float>(shadowW_) / extentX_, sz = static_cast<float>(shadowH_) / extentZ_;
-    const int tx0 = std::max(0, static_cast<int>(std::floor(x1 * sx)));
-    const int tx1 = std::min(shadowW_ - 1, static_cast<int>(std::floor(x2 * sx)));
-    const int tz0 = std::max(0, static_cast<int>(std::floor(z1 * sz)));
-    const int tz1 = std::min(shadowH_ - 1, static_cast<int>(std::floor(z2 * sz)));
+    // Far-off or huge boxes: clamp while still floats, an out-of-range float has no int value.
+    const int tx0 = ClampToInt(std::floor(x1 * sx), 0, shadowW_);
+    const int tx1 = ClampToInt(std::floor(x2 * sx), -1, shadowW_ - 1);
+    const int tz0 = ClampToInt(std::floor(z1 * sz), 0, shadowH_);
+    const int tz1 = ClampToInt(std::floor(z2 * sz), -1, shadowH_ - 1);
     const float cx = (x1 + x2) * 0.5f, cz = (z1 + z2) * 0.5f, rx = (x2 - x1) * 0.5f, rz = (z2 - z1) * 0.5f;
     const float alpha = static_cast<float>((colour >> 24) & 0xFF) / 255.0f;
     const float rgb[3] = {static_cast<float>((colour >> 16) & 0xFF) / 255.0f,

@@ -18,6 +18,9 @@ class TerrainModel {
     // Culling unit, in cells: narrow along x so a chunk near the camera is not drawn far beside it.
     static constexpr int kChunkCellsX = 16, kChunkCellsZ = 4;
     static constexpr float kShadowTexels = 2.0f; // overlay texels per world unit
+    // No object casts a shadow wider or deeper than this; a damaged level asking for such decals by the
+    // thousand would otherwise have each of them cover the whole overlay.
+    static constexpr float kWidestShadow = 64.0f;
 
     TerrainModel();
 

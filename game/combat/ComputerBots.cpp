@@ -32,8 +32,6 @@ const BotType kBotTypeTable[kBotTypes + 1] = {
 namespace {
 
 constexpr const char* kPartNames[kAnimChannels] = {"head", "arms", "torso", "legs"};
-// Farther than this from the origin a level position can only be a broken file.
-constexpr float kFarthestPlace = 100000;
 
 int StyleOf(int type, int part) {
     const BotType& t = kBotTypeTable[type];

@@ -216,8 +216,8 @@ bool Paintballs::HitTarget(Ball& b) {
 }
 
 bool Paintballs::HitPlayer(Ball& b) {
-    const Player& p = game.player;
-    const int j = FirstSampleInside(b, [&p](float x, float y) {
+    const int j = FirstSampleInside(b, [](float x, float y) {
+        const Player& p = game.player;
         return p.x - 0.5f < x && x < p.x + 0.5f && p.y - p.feet < y && y < p.y + p.top;
     });
     if (j == 0) return false;

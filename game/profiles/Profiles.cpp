@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 #include "game/profiles/PaintColors.h"
+#include "game/profiles/ProfileRanges.h"
 #include "platform/AtomicFile.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBox.h"
@@ -51,12 +52,41 @@ long ReadProfileFile(const std::string& path, uint8_t (&buf)[kProfileFileSize]) 
     return failed ? -1 : static_cast<long>(n);
 }
 
-void SetDamagedFileAside(const std::string& path) {
+// The first of data.zqf.bad, data.zqf.bad2, ... that is free: an earlier damaged file is never overwritten.
+std::string FreeBadCopyName(const std::string& path) {
+    std::string name = path + ".bad";
+    for (int n = 2; platform::FileExists(name); ++n)
+        name = path + ".bad" + std::to_string(n);
+    return name;
+}
+
+// False when the file could not be moved: it then stays where it is until the next save replaces it.
+bool SetDamagedFileAside(const std::string& path) {
+    const std::string copy = FreeBadCopyName(path);
+    const std::string shown = "profiles\\" + std::filesystem::path(copy).filename().string();
     std::error_code ec;
-    std::filesystem::rename(path, path + ".bad", ec);
-    platform::ShowMessage("Blotvale", "Plik profili profiles\\data.zqf jest uszkodzony. Zachowano go jako "
-                                      "profiles\\data.zqf.bad, a gra rusza z nowymi profilami.");
-    LogLine("uszkodzony plik profili - zachowany jako data.zqf.bad");
+    std::filesystem::rename(path, copy, ec);
+    if (ec) {
+        platform::ShowMessage("Blotvale", "Plik profili profiles\\data.zqf jest uszkodzony i nie można go "
+                                          "przenieść do " +
+                                              shown + " (" + ec.message() +
+                                              "). Plik zostaje na miejscu; gra rusza z nowymi profilami, "
+                                              "a pierwszy zapis profili go zastąpi.");
+        LogLine("uszkodzony plik profili - nie mozna go przeniesc: " + ec.message());
+        return false;
+    }
+    platform::ShowMessage("Blotvale", "Plik profili profiles\\data.zqf jest uszkodzony. Zachowano go jako " +
+                                          shown + ", a gra rusza z nowymi profilami.");
+    LogLine("uszkodzony plik profili - zachowany jako " + shown);
+    return true;
+}
+
+// A file of the right size may still hold values no game wrote; they are brought into range in memory
+// only, the file changes with the next save.
+void ClampLoadedProfiles() {
+    for (int i = 0; i < kProfileCount; ++i)
+        for (const std::string& change : ClampProfileFields(game.profiles[i]))
+            LogLine("profil " + std::to_string(i) + ": wartosc poza zakresem, " + change);
 }
 
 } // namespace
@@ -113,10 +143,14 @@ void LoadProfiles() {
         const long n = ReadProfileFile(path, buf);
         if (n == kProfileFileSize) {
             DecodeProfiles(buf, game.profiles);
+            ClampLoadedProfiles();
             return;
         }
         if (n >= 0) {
-            SetDamagedFileAside(path);
+            if (!SetDamagedFileAside(path)) {
+                MakeDefaultTable();
+                return;
+            }
         } else {
             // Unreadable (permissions): keep the file untouched and play with defaults in memory.
             LogLine("nie mozna odczytac pliku profili " + path);

@@ -25,7 +25,8 @@ constexpr int kProfileFileSize = kProfileCount * kProfileRecordSize; // 176
 constexpr int32_t kCampaignFinished = 666;
 
 // Fills the table from the file, or makes four default profiles and writes them. A damaged file
-// (shorter than a whole table) is kept aside as data.zqf.bad, the user is told, and defaults are used.
+// (shorter than a whole table) is kept aside as the first free data.zqf.bad, .bad2, ..., the user is
+// told, and defaults are used; field values out of range are clamped in memory with a log line.
 void LoadProfiles();
 // Writes the table atomically; false (with a log line) when the file could not be written.
 bool SaveProfiles();

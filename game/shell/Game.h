@@ -21,8 +21,8 @@ class Game {
     void Shutdown();
 
     bool QuitRequested() const { return quitRequested_; }
-    // Non-zero when the run must end with a failure status (a level given on the command line
-    // could not be loaded).
+    // Non-zero when the run must end with a failure status (no window could be opened, or a level
+    // given on the command line could not be loaded).
     int ExitStatus() const { return exitStatus_; }
 
   private:
@@ -35,7 +35,8 @@ class Game {
     static constexpr int kStateCount = 18;
 
     void CreateEngine();
-    void StartEngine();
+    // False when no window could be opened.
+    bool StartEngine();
     void ClearToBlack();
     void RunStateAction();
     void SwitchScreen(Screen* next);

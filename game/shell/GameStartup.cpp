@@ -33,7 +33,12 @@ void Game::Start() {
     if (game.gameDir.back() != '/') game.gameDir += '/';
     ReadSettings();
     CreateEngine();
-    StartEngine();
+    if (!StartEngine()) {
+        // Running on without a window would leave the player a game he cannot see.
+        quitRequested_ = true;
+        exitStatus_ = 1;
+        return;
+    }
     game.engine->AddToLog("game dir = " + game.gameDir);
     ClearToBlack();
     // The glow follows the post-processing as the detail preset left it (only its low byte counts).
@@ -72,7 +77,7 @@ void Game::CreateEngine() {
     game.levelTables.textureList.clear();
 }
 
-void Game::StartEngine() {
+bool Game::StartEngine() {
     game.engine->ShowWindow();
     game.engine->SetSearchDirectory(game.gameDir);
     if (game.settings.logEnabled == 1)
@@ -83,13 +88,20 @@ void Game::StartEngine() {
     game.engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : game.gameDir) +
                               "debug.log");
     game.engine->DisplayFPS(game.settings.showFps == 1);
-    if (game.settings.fullScreen) {
-        game.engine->InitFullscreen(game.settings.resX, game.settings.resY, 32, true, true, 0,
-                                    game.settings.gamma, "Blotvale");
-    } else {
-        game.engine->InitWindowed("Blotvale", game.settings.resX, game.settings.resY);
-        game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
+    const bool opened = game.settings.fullScreen
+                            ? game.engine->InitFullscreen(game.settings.resX, game.settings.resY, 32, true,
+                                                          true, 0, game.settings.gamma, "Blotvale")
+                            : game.engine->InitWindowed("Blotvale", game.settings.resX, game.settings.resY);
+    if (!opened) {
+        const std::string size =
+            std::to_string(game.settings.resX) + " x " + std::to_string(game.settings.resY);
+        game.engine->AddToLog("nie mozna otworzyc okna " + size + " - koniec");
+        platform::ShowMessage("Blotvale", "Nie można otworzyć okna gry " + size +
+                                              ". Wybierz w launcherze mniejszą rozdzielczość.");
+        return false;
     }
+    if (!game.settings.fullScreen)
+        game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
     game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight, game.display.screenDepth);
     game.camera.baseZ = 0;
     const ScreenRatio ratio = ChooseScreenRatio(game.display.screenWidth, game.display.screenHeight);
@@ -119,9 +131,10 @@ void Game::StartEngine() {
     }
     if (game.renderSurface->GetWidth() == game.display.screenWidth &&
         game.renderSurface->GetHeight() == game.display.screenHeight)
-        return;
+        return true;
     game.engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
     game.settings.postProcessing = 0;
+    return true;
 }
 
 void Game::Shutdown() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -156,6 +157,11 @@ Harness::~Harness() {
 }
 
 bool Harness::Open(std::string& error) {
+    // A mistyped folder would otherwise be filled with a fresh profiles folder and log.
+    if (!options_.gameDir.empty() && !std::filesystem::is_directory(options_.gameDir)) {
+        error = "the game folder " + options_.gameDir + " does not exist";
+        return false;
+    }
     if (options_.scriptPath == "-") {
         liveScript_ = true;
     } else if (!options_.scriptPath.empty()) {

@@ -26,7 +26,7 @@ float ShootPitch() {
 // The dying bots, the first slots' bots and the bots on screen, then the closing brace.
 std::string BotFields(const Bots* bots) {
     constexpr int kTracedSlots = 8;
-    char buf[256];
+    char buf[512];
     std::snprintf(buf, sizeof buf, ",\"dyingBots\":%d,\"botSlots\":[", bots ? bots->DyingCount() : 0);
     std::string text = buf;
     const Bot empty;
@@ -67,6 +67,24 @@ std::string HudFields() {
     return text + "]";
 }
 
+// JSON has no NaN or infinity: such a number (printed "nan", "-nan", "inf" or "-inf") becomes null.
+std::string WithNullForNonFinite(const std::string& line) {
+    std::string out;
+    out.reserve(line.size());
+    for (size_t i = 0; i < line.size(); ++i) {
+        out += line[i];
+        if (line[i] != ':' && line[i] != ',' && line[i] != '[') continue;
+        size_t end = i + 1;
+        if (end < line.size() && line[end] == '-') ++end;
+        if (line.compare(end, 3, "nan") != 0 && line.compare(end, 3, "inf") != 0) continue;
+        end += 3;
+        if (end < line.size() && line[end] != ',' && line[end] != '}' && line[end] != ']') continue;
+        out += "null";
+        i = end - 1;
+    }
+    return out;
+}
+
 } // namespace
 
 std::string TraceLine(long frame) {
@@ -78,7 +96,8 @@ std::string TraceLine(long frame) {
     const Paintballs* paintballs = game.session ? game.session->paintballs.get() : nullptr;
     const PracticeTargets* targets = game.session ? game.session->practiceTargets.get() : nullptr;
     const Bots* bots = game.session ? game.session->bots.get() : nullptr;
-    char buf[2048];
+    // Room for every number at its widest (a float near its limit prints 45 characters).
+    char buf[8192];
     std::snprintf(
         buf, sizeof buf,
         "{\"frame\":%ld,\"gameState\":%d,\"currentLevel\":%d,\"freeLevel\":%d,\"freeMode\":%s,"
@@ -110,5 +129,5 @@ std::string TraceLine(long frame) {
     line.pop_back(); // the closing brace comes after the HUD's fields and the bots' slots
     line += HudFields();
     line += BotFields(bots);
-    return line;
+    return WithNullForNonFinite(line);
 }

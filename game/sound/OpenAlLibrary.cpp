@@ -1,5 +1,6 @@
 #include "game/sound/OpenAlLibrary.h"
 
+#include "game/sound/QuietSoundLibraries.h"
 #include "platform/DynamicLibrary.h"
 
 namespace openal {
@@ -26,6 +27,7 @@ void ClearEntries() {
 
 bool LoadOpenAL(const std::string& libraryName) {
     UnloadOpenAL();
+    QuietOpenAlLog();
     if (!library.Open(libraryName)) return false;
     const auto getProcAddress = ToFunction<LPALGETPROCADDRESS>(library.Symbol("alGetProcAddress"));
     // alGetProcAddress first (it may hand out the library's preferred implementation), dlsym as fallback.
@@ -78,7 +80,11 @@ const char* MissingGameEntry() {
 
 bool InitOpenAL() {
     if (MissingGameEntry()) return false;
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    {
+        const QuietAlsaErrors quiet;
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) return false;
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context) {

@@ -1,6 +1,7 @@
 #include "game/sound/WavReader.h"
 
-#include <AL/al.h>
+#include "game/sound/WavSamples.h"
+
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -11,13 +12,10 @@ namespace openal {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 36;
+constexpr std::size_t kFmtBodyAt = 20;
 constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::int32_t kPlainFmtBytes = 16;
 constexpr std::uint8_t kSilence8 = 0x80;
-
-std::uint16_t ReadU16(std::span<const std::uint8_t> in, std::size_t at) {
-    return static_cast<std::uint16_t>(in[at] | (in[at + 1] << 8));
-}
 
 std::int32_t ReadI32(std::span<const std::uint8_t> in, std::size_t at) {
     const std::uint32_t v =
@@ -56,6 +54,13 @@ const char* WavErrorText(WavError error) {
         return "truncated data chunk";
     case WavError::NoDataChunk:
         return "no data chunk";
+    case WavError::CompressedSamples:
+        return "compressed samples (ADPCM, MP3 or another codec): save the sound as PCM WAV";
+    case WavError::UnsupportedChannels:
+        return "not mono or stereo: only one or two channels play, save the sound as stereo";
+    case WavError::UnsupportedSampleWidth:
+        return "sample width not playable (8, 16, 24 or 32-bit integers, 32 or 64-bit floats play): "
+               "save the sound as 16-bit PCM";
     }
     return "unknown error";
 }
@@ -76,23 +81,24 @@ WavError LoadWavFile(const std::string& path, WavData& out) {
 WavError LoadWavStream(std::span<const std::uint8_t> in, WavData& out) {
     if (in.size() < kHeaderBytes) return WavError::TruncatedHeader;
     const std::int32_t fmtSize = ReadI32(in, 16);
-    const std::uint16_t channels = ReadU16(in, 22);
-    const std::uint16_t bits = ReadU16(in, 34);
     out.freq = ReadI32(in, 24);
-    if (channels == 1 && bits == 8) out.format = AL_FORMAT_MONO8;
-    if (channels == 1 && bits == 16) out.format = AL_FORMAT_MONO16;
-    if (channels == 2 && bits == 8) out.format = AL_FORMAT_STEREO8;
-    if (channels == 2 && bits == 16) out.format = AL_FORMAT_STEREO16;
 
     // Shorter than the plain body would mean stepping backwards; an odd size is no real encoder's.
     if (fmtSize < kPlainFmtBytes || fmtSize % 2 != 0) return WavError::BadFmtSize;
     std::size_t pos = kHeaderBytes;
     const std::size_t fmtExtra = static_cast<std::size_t>(fmtSize - kPlainFmtBytes);
     if (fmtExtra > in.size() - pos) return WavError::TruncatedFmt;
+    const SampleLayout layout = ReadSampleLayout(in.subspan(kFmtBodyAt, pos + fmtExtra - kFmtBodyAt));
+    if (const WavError refused = CheckSampleLayout(layout); refused != WavError::None) return refused;
     pos += fmtExtra;
 
     bool found = false;
-    auto fail = [&](WavError error) { return found ? WavError::None : error; };
+    // Damage after the data ends the walk; the samples read are still converted.
+    auto fail = [&](WavError error) {
+        if (!found) return error;
+        ConvertSamples(layout, out);
+        return WavError::None;
+    };
     while (pos < in.size()) {
         if (in.size() - pos < kChunkHeaderBytes) return fail(WavError::TruncatedChunkHeader);
         const bool isData = std::memcmp(in.data() + pos, "data", 4) == 0;
@@ -108,7 +114,7 @@ WavError LoadWavStream(std::span<const std::uint8_t> in, WavData& out) {
             continue;
         }
         if (length > remaining) return fail(WavError::TruncatedData);
-        const bool eightBit = bits == 8;
+        const bool eightBit = layout.bits == 8;
         if (eightBit && chunkSize == std::numeric_limits<std::int32_t>::max())
             return fail(WavError::TruncatedData);
         out.data.assign(in.begin() + static_cast<std::ptrdiff_t>(pos),
@@ -118,7 +124,9 @@ WavError LoadWavStream(std::span<const std::uint8_t> in, WavData& out) {
         pos += out.data.size();
         found = true;
     }
-    return found ? WavError::None : WavError::NoDataChunk;
+    if (!found) return WavError::NoDataChunk;
+    ConvertSamples(layout, out);
+    return WavError::None;
 }
 
 void FreeWavData(WavData& wav) {

@@ -21,13 +21,16 @@ enum class WavError {
     ChunkPastEnd,
     TruncatedData,
     NoDataChunk,
+    CompressedSamples,
+    UnsupportedChannels,
+    UnsupportedSampleWidth,
 };
 
 // Fixed English text for a reader error, for the log line that names the file.
 const char* WavErrorText(WavError error);
 
 struct WavData {
-    // An OpenAL sample format; a channel count and sample width it cannot name leave it as it was.
+    // The OpenAL sample format of data: 8 or 16-bit, mono or stereo (wider samples are converted).
     std::int32_t format = 0;
     std::vector<std::uint8_t> data;
     std::int32_t size = 0;
@@ -41,7 +44,8 @@ inline constexpr std::size_t kMaxWavFileBytes = 64u << 20;
 WavError LoadWavFile(const std::string& path, WavData& out);
 // Walks the bytes of a WAV file. 8-bit data takes one byte more than its chunk: the byte that follows
 // it, or the 8-bit silence value when the chunk ends the file. Once a data chunk is read, damage in
-// the chunks after it ends the walk without losing the data.
+// the chunks after it ends the walk without losing the data. 24 and 32-bit integer and 32 and 64-bit
+// float samples come out as 16-bit; compressed samples and more than two channels are refused.
 WavError LoadWavStream(std::span<const std::uint8_t> stream, WavData& out);
 void FreeWavData(WavData& wav);
 

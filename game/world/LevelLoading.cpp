@@ -20,11 +20,9 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
+#include "game/world/ObjectShadows.h"
 #include "game/world/ParticleSystem.h"
 #include "platform/MessageBox.h"
-
-#include <cstring>
-#include <string_view>
 
 namespace lf = gamedata::level;
 
@@ -162,15 +160,7 @@ void CreateLandscape(int n) {
     landscape.SetDetailTex(engine::FindTexture("DetailLandTex"));
     landscape.SetMaterial(engine::FindMaterial("landmat"), true, true);
     landscape.SetFlatSize(1024, 256);
-    const int shadow = engine::FindTexture("CienTex");
-    const uint32_t shade = engine::RGBA(0, 0, 0, 0.3f);
-    for (int k = game.levelTables.objectCount; k >= 1; --k) {
-        const LevelObject& o = game.levelTables.Object(k);
-        if (std::string_view(o.name, strnlen(o.name, lf::kNameLength)) == "grass") continue;
-        const float r = o.scale / 4;
-        landscape.AddShadowDecal(
-            {.texture = shadow, .color = shade, .x1 = o.x - r, .z1 = o.z - r, .x2 = o.x + r, .z2 = o.z + r});
-    }
+    AddObjectShadows(landscape, engine::FindTexture("CienTex"), engine::RGBA(0, 0, 0, 0.3f));
     if (game.level.waterEnabled != 0) {
         landscape.SetWaterTexture(engine::FindTexture("watertex"));
         landscape.SetWaterValue(64);

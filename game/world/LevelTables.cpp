@@ -3,6 +3,7 @@
 #include "game/GameState.h"
 #include "platform/IniFile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -54,7 +55,10 @@ std::string LevelFile(int level, const char* file) {
 LevelInfo ReadLevelInfo(int level) {
     platform::IniFile ini(GamePath(LevelFile(level, "info.zqi")));
     LevelInfo i;
-    auto f = [&](const char* key, float& v) { v = ini.ReadFloat("main", key, v); };
+    auto f = [&](const char* key, float& v) {
+        const float read = ini.ReadFloat("main", key, v);
+        if (std::fabs(read) <= kFarthestPlace) v = read;
+    };
     auto n = [&](const char* key, int32_t& v) { v = ini.ReadInteger("main", key, v); };
     f("water_height", i.waterHeight);
     f("start_x", i.startX);
@@ -93,13 +97,12 @@ LevelInfo ReadLevelInfo(int level) {
     return i;
 }
 
-// A table block of size bytes (into a zeroed buffer of capacity bytes) whose 16-bit entry count must lie
-// in 0..max; count stays 0 unless the block is sound.
-bool ReadCountedBlock(const std::string& path, uint8_t* block, size_t capacity, size_t size,
-                      size_t countOffset, int max, const char* what, int& count, std::string& error) {
+namespace {
+
+// The 16-bit entry count of a table block must lie in 0..max; count stays 0 unless it does.
+bool TakeCount(const uint8_t* block, size_t countOffset, int max, const char* what, int& count,
+               std::string& error) {
     count = 0;
-    std::memset(block, 0, capacity);
-    if (!ReadBlock(path, block, size, error)) return false;
     const int n = ReadInt16(block + countOffset);
     if (n < 0 || n > max) {
         error = std::string(what) + " poza zakresem 0.." + std::to_string(max) + ": " + std::to_string(n);
@@ -109,18 +112,40 @@ bool ReadCountedBlock(const std::string& path, uint8_t* block, size_t capacity, 
     return true;
 }
 
+// A table block of size bytes read into a zeroed buffer of capacity bytes.
+bool ReadZeroedBlock(const std::string& path, uint8_t* block, size_t capacity, size_t size,
+                     std::string& error) {
+    std::memset(block, 0, capacity);
+    return ReadBlock(path, block, size, error);
+}
+
+} // namespace
+
 bool ReadObjectTable(const std::string& path, std::string& error) {
     LevelTables& tables = game.levelTables;
-    return ReadCountedBlock(path, tables.objectBlock, sizeof tables.objectBlock, lf::kObjectBlockSize,
-                            lf::kObjectCountOffset, static_cast<int>(lf::kMaxObjects), "liczba obiektow",
-                            tables.objectCount, error);
+    tables.objectCount = 0;
+    return ReadZeroedBlock(path, tables.objectBlock, sizeof tables.objectBlock, lf::kObjectBlockSize,
+                           error) &&
+           CheckObjectTable(error);
 }
 
 bool ReadCollisionTable(const std::string& path, std::string& error) {
     LevelTables& tables = game.levelTables;
-    return ReadCountedBlock(path, tables.boxBlock, sizeof tables.boxBlock, lf::kBoxBlockSize,
-                            lf::kBoxCountOffset, static_cast<int>(lf::kMaxBoxes), "liczba pudel kolizji",
-                            tables.boxCount, error);
+    tables.boxCount = 0;
+    return ReadZeroedBlock(path, tables.boxBlock, sizeof tables.boxBlock, lf::kBoxBlockSize, error) &&
+           CheckCollisionTable(error);
+}
+
+bool CheckObjectTable(std::string& error) {
+    LevelTables& tables = game.levelTables;
+    return TakeCount(tables.objectBlock, lf::kObjectCountOffset, static_cast<int>(lf::kMaxObjects),
+                     "liczba obiektow", tables.objectCount, error);
+}
+
+bool CheckCollisionTable(std::string& error) {
+    LevelTables& tables = game.levelTables;
+    return TakeCount(tables.boxBlock, lf::kBoxCountOffset, static_cast<int>(lf::kMaxBoxes),
+                     "liczba pudel kolizji", tables.boxCount, error);
 }
 
 int FirstObjectWithUnknownKind(const std::vector<std::string>& textureList) {

@@ -44,7 +44,11 @@ struct LevelTables {
         boxBlock[gamedata::level::BoxOffset(gamedata::level::kMaxBoxes) + gamedata::level::kBoxSize] = {};
 };
 
-// Every key of a level's info.zqi with its default.
+// Farther than this from the origin a level position can only be a broken file; such a number in a level
+// file counts as unreadable (sums of numbers near the float limit would become infinite, then NaN).
+constexpr float kFarthestPlace = 100000;
+
+// Every key of a level's info.zqi with its default; a number beyond kFarthestPlace gives the default.
 struct LevelInfo {
     float waterHeight = 0, startX = 0, endX = 1024, startY = 10, minX = 0, maxX = 1024;
     int32_t startClips = 0;
@@ -62,6 +66,9 @@ LevelInfo ReadLevelInfo(int level);
 // fault; the counts are then 0.
 bool ReadObjectTable(const std::string& path, std::string& error);
 bool ReadCollisionTable(const std::string& path, std::string& error);
+// Their checks of the blocks as they stand in game.levelTables (the fuzz targets fill them from memory).
+bool CheckObjectTable(std::string& error);
+bool CheckCollisionTable(std::string& error);
 // The first object whose kind the texture list does not create (0 when all are fine).
 int FirstObjectWithUnknownKind(const std::vector<std::string>& textureList);
 

@@ -4,10 +4,12 @@
 #include "game/GameState.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/world/LevelTables.h"
+#include "game/world/TextureList.h"
 #include "platform/GamePaths.h"
 #include "platform/IniFile.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -27,21 +29,18 @@ void Delete(const std::string& key) {
     if (index != 0) game.levelTextures->DeleteTexture(index);
 }
 
-std::string Trimmed(std::string line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-        line.pop_back();
-    return line;
+// Image j of the plant set that starts at first; counted in 64 bits, any number in info.zqi is a file name.
+std::string PlantSetFile(const char* prefix, int32_t first, int j) {
+    return "gfx\\" + std::string(prefix) + std::to_string(static_cast<int64_t>(first) + j) + ".dds";
 }
 
 } // namespace
 
 void ReadTextureList(int n) {
-    game.levelTables.textureList.clear();
-    std::ifstream in(GamePath(LevelFile(n, "textures")));
-    std::string line;
-    while (game.levelTables.textureList.size() < static_cast<size_t>(gamedata::level::kMaxListedKinds) &&
-           std::getline(in, line))
-        game.levelTables.textureList.push_back(Trimmed(line));
+    std::ifstream in(GamePath(LevelFile(n, "textures")), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    game.levelTables.textureList =
+        ParseTextureList(text, static_cast<size_t>(gamedata::level::kMaxListedKinds));
 }
 
 void ReadKindSize(const platform::IniFile& ratio, const std::string& fileName, float& width, float& height) {
@@ -81,11 +80,9 @@ bool LoadLevelTextures(int n) {
     Load(LevelFile(n, "tex.bmp"), "HugeLandTex", kKeyAlpha);
     Load(LevelFile(n, "detail_land.jpg"), "DetailLandTex", 0);
     for (int j = 0; j < 3; ++j) {
-        Load("gfx\\drzewo_" + std::to_string(game.level.treeTexNo + j) + ".dds", kFixedKinds[j], kKeyAlpha);
-        Load("gfx\\trawa_" + std::to_string(game.level.grassTexNo + j) + ".dds", kFixedKinds[3 + j],
-             kKeyAlpha);
-        Load("gfx\\other_" + std::to_string(game.level.otherTexNo + j) + ".dds", kFixedKinds[6 + j],
-             kKeyAlpha);
+        Load(PlantSetFile("drzewo_", game.level.treeTexNo, j), kFixedKinds[j], kKeyAlpha);
+        Load(PlantSetFile("trawa_", game.level.grassTexNo, j), kFixedKinds[3 + j], kKeyAlpha);
+        Load(PlantSetFile("other_", game.level.otherTexNo, j), kFixedKinds[6 + j], kKeyAlpha);
     }
     Load(LevelFile(n, "sky.jpg"), "Skybox", 0);
     return true;

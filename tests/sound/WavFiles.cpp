@@ -29,14 +29,14 @@ void PutChunk(Bytes& out, std::string_view tag, const Bytes& body) {
     out.insert(out.end(), body.begin(), body.end());
 }
 
-Bytes WavHeader(int channels, int bits, int rate, std::int32_t fmtSize) {
+Bytes WavHeader(int channels, int bits, int rate, std::int32_t fmtSize, std::uint16_t formatTag) {
     Bytes out;
     PutTag(out, "RIFF");
     PutU32(out, 0);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
     PutU32(out, static_cast<std::uint32_t>(fmtSize));
-    PutU16(out, 1);
+    PutU16(out, formatTag);
     PutU16(out, static_cast<std::uint32_t>(channels));
     PutU32(out, static_cast<std::uint32_t>(rate));
     PutU32(out, static_cast<std::uint32_t>(rate * channels * bits / 8));
@@ -44,6 +44,26 @@ Bytes WavHeader(int channels, int bits, int rate, std::int32_t fmtSize) {
     PutU16(out, static_cast<std::uint32_t>(bits));
     for (std::int32_t i = 16; i < fmtSize; ++i)
         out.push_back(0);
+    return out;
+}
+
+Bytes ToolWav(std::uint16_t formatTag, bool extensible, int channels, int bits, int rate,
+              const Bytes& samples) {
+    if (!extensible) {
+        Bytes out = WavHeader(channels, bits, rate, 16, formatTag);
+        PutChunk(out, "data", samples);
+        return out;
+    }
+    Bytes out = WavHeader(channels, bits, rate, 16, 0xFFFE);
+    PutU16(out, 22);                               // cbSize
+    PutU16(out, static_cast<std::uint32_t>(bits)); // valid bits
+    PutU32(out, channels == 2 ? 3 : 4);            // speaker mask
+    PutU16(out, formatTag);                        // sub-format GUID: the tag, then the fixed rest
+    for (std::uint8_t b :
+         {0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71, 0x00})
+        out.push_back(b);
+    out[16] = 40; // the fmt body's size with the extension
+    PutChunk(out, "data", samples);
     return out;
 }
 

@@ -16,7 +16,11 @@ void PutTag(Bytes& out, std::string_view tag);
 void PutChunk(Bytes& out, std::string_view tag, const Bytes& body);
 
 // RIFF header and a fmt chunk whose body is fmtSize bytes (16 plain, 18 with cbSize, ...); no chunks.
-Bytes WavHeader(int channels, int bits, int rate, std::int32_t fmtSize = 16);
+Bytes WavHeader(int channels, int bits, int rate, std::int32_t fmtSize = 16, std::uint16_t formatTag = 1);
+// A complete file as audio tools write it: formatTag 1 (integers) or 3 (floats), or another codec's tag;
+// extensible puts the tag into the sub-format of a WAVE_FORMAT_EXTENSIBLE header.
+Bytes ToolWav(std::uint16_t formatTag, bool extensible, int channels, int bits, int rate,
+              const Bytes& samples);
 // A complete file: header plus one data chunk.
 Bytes Wav(int channels, int bits, int rate, const Bytes& samples);
 // 16-bit mono sine, amplitude 0..1.

@@ -77,7 +77,8 @@ TEST_F(SoundSystemTest, SoundsThatCannotBeLoadedAreSkippedWithALogLine) {
         {"brak pliku sfx\\missing.wav"},
         {"blad pliku sfx\\cut.wav : Cannot read wave file: truncated data chunk"},
         {"blad pliku sfx\\tiny.wav : Cannot read wave file: truncated header"},
-        {"blad pliku sfx\\sixchannels.wav : Cannot assign wave data to buffer"},
+        {"blad pliku sfx\\sixchannels.wav : Cannot read wave file: not mono or stereo: only one or two "
+         "channels play, save the sound as stereo"},
         {"niedozwolona nazwa dzwieku sfx\\..\\secret.wav"},
         {"niedozwolona nazwa dzwieku sfx\\/etc/secret.wav"},
     };

@@ -79,23 +79,23 @@ TEST(WavReader, AnExtensibleFmtChunkIsSteppedOver) {
     EXPECT_EQ(wav.size, 8);
 }
 
-TEST(WavReader, FormatsOpenALCannotNameLeaveTheFormatAsItWas) {
+TEST(WavReader, ChannelsAndSampleWidthPickTheFormatOrTheRefusal) {
     struct Case {
         int channels, bits;
-        std::int32_t expected;
+        std::int32_t format;
+        WavError error;
     };
-    const Case cases[] = {{1, 8, AL_FORMAT_MONO8},
-                          {1, 16, AL_FORMAT_MONO16},
-                          {2, 8, AL_FORMAT_STEREO8},
-                          {2, 16, AL_FORMAT_STEREO16},
-                          {1, 24, -7},
-                          {6, 16, -7},
-                          {0, 16, -7}};
+    const Case cases[] = {
+        {1, 8, AL_FORMAT_MONO8, WavError::None},    {1, 16, AL_FORMAT_MONO16, WavError::None},
+        {2, 8, AL_FORMAT_STEREO8, WavError::None},  {2, 16, AL_FORMAT_STEREO16, WavError::None},
+        {1, 24, AL_FORMAT_MONO16, WavError::None},  {6, 16, -7, WavError::UnsupportedChannels},
+        {0, 16, -7, WavError::UnsupportedChannels}, {1, 12, -7, WavError::UnsupportedSampleWidth}};
     for (const Case& c : cases) {
         openal::WavData wav;
         wav.format = -7;
-        EXPECT_EQ(Read(Wav(c.channels, c.bits, 8000, Counting(12)), wav), WavError::None);
-        EXPECT_EQ(wav.format, c.expected) << c.channels << " channels, " << c.bits << " bits";
+        EXPECT_EQ(Read(Wav(c.channels, c.bits, 8000, Counting(12)), wav), c.error)
+            << c.channels << " channels, " << c.bits << " bits";
+        EXPECT_EQ(wav.format, c.format) << c.channels << " channels, " << c.bits << " bits";
     }
 }
 

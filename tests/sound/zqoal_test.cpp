@@ -2,8 +2,10 @@
 #include "SoundTestEnv.h"
 
 #include "game/sound/AudioObjects.h"
+#include "game/sound/WavReader.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -43,6 +45,20 @@ TEST_F(AudioObjects, ABufferTakesTheWaveData) {
     buffer.Release();
 }
 
+TEST_F(AudioObjects, AFileOfFloatSamplesFillsABufferOfSixteenBit) {
+    float samples[] = {0.1f, 0.2f, -0.1f, -0.2f};
+    Bytes bytes(sizeof samples);
+    std::memcpy(bytes.data(), samples, sizeof samples);
+    WriteFile(SfxPath("float.wav"), ToolWav(3, true, 2, 32, 48000, bytes));
+    AudioBuffer buffer;
+    buffer.LoadWave(SfxPath("float.wav"));
+    EXPECT_EQ(buffer.format, AL_FORMAT_STEREO16);
+    ALint size = 0;
+    openal::alGetBufferi(buffer.id, AL_SIZE, &size);
+    EXPECT_EQ(size, 8);
+    buffer.Release();
+}
+
 TEST_F(AudioObjects, RefusedWaveDataRaisesTheFixedMessages) {
     AddSound("sixchannels", Wav(6, 16, 8000, Bytes(24, 0)));
     AddSound("odd16", Wav(1, 16, 8000, Bytes(7, 0)));
@@ -50,7 +66,10 @@ TEST_F(AudioObjects, RefusedWaveDataRaisesTheFixedMessages) {
     PutTag(cut, "data");
     PutU32(cut, 1000);
     AddSound("cut", cut);
-    EXPECT_EQ(Message(SfxPath("sixchannels.wav")), "Cannot assign wave data to buffer");
+    // Six channels never reach OpenAL: the reader says why it cannot be played.
+    EXPECT_EQ(Message(SfxPath("sixchannels.wav")),
+              std::string("Cannot read wave file: ") +
+                  openal::WavErrorText(openal::WavError::UnsupportedChannels));
     EXPECT_EQ(Message(SfxPath("odd16.wav")), "Cannot assign wave data to buffer");
     EXPECT_EQ(Message(SfxPath("cut.wav")), "Cannot read wave file: truncated data chunk");
     EXPECT_EQ(Message(SfxPath("missing.wav")), "Cannot read wave file: cannot open file");

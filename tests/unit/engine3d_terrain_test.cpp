@@ -220,6 +220,39 @@ TEST_F(TerrainTest, ShadowDecalsTakeTheirXDoubledAndDarkenTheirCentre) {
     EXPECT_EQ(texel(100, 33), 0);
 }
 
+// Shadows of objects at absurd places (a damaged merged.obj) and a terrain of absurd extent change nothing
+// they cannot reach and never turn a float beyond int's range into an int.
+TEST_F(TerrainTest, ShadowsFarAwayOrHugeStayInTheirPicture) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    land.SetFlatSize(1024, 256);
+    land.AddShadowDecal(
+        {.texture = 1, .color = 0x4C000000u, .x1 = 1e20f, .z1 = 1e20f, .x2 = 2e20f, .z2 = 2e20f});
+    land.AddShadowDecal(
+        {.texture = 1, .color = 0x4C000000u, .x1 = -kMax, .z1 = -kMax, .x2 = -1e30f, .z2 = -1e30f});
+    land.AddShadowDecal({.texture = 1, .color = 0x4C000000u, .x1 = -1e30f, .z1 = 10, .x2 = 1e30f, .z2 = 12});
+    land.AddShadowDecal({.texture = 1, .color = 0x4C000000u, .x1 = 499, .z1 = 10, .x2 = 501, .z2 = 12});
+    const engine::TerrainModel& m = land.Model();
+    EXPECT_GT(m.ShadowWidth(), 0);
+    // Only the last decal darkens anything: the first two lie outside the picture, the third is wider than
+    // any object's shadow.
+    const auto& px = m.ShadowPixels();
+    const size_t width = static_cast<size_t>(m.ShadowWidth());
+    const auto alpha = [&](float x, float z) {
+        return px[(static_cast<size_t>(z * engine::TerrainModel::kShadowTexels) * width +
+                   static_cast<size_t>(x * engine::TerrainModel::kShadowTexels)) *
+                      4 +
+                  3];
+    };
+    EXPECT_GT(alpha(500, 11), 0);
+    EXPECT_EQ(alpha(300, 11), 0);
+    EXPECT_EQ(alpha(500, 100), 0);
+    EXPECT_EQ(alpha(1000, 250), 0);
+    engine::TerrainModel wide;
+    wide.MakeFlat(1e30f, 1e30f);
+    wide.AddShadow(1, 1, 3, 3, 0x4C000000u);
+    EXPECT_LE(wide.ShadowWidth(), 4096);
+}
+
 } // namespace
 
 namespace {

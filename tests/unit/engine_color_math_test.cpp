@@ -1,5 +1,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "engine/Color.h"
 #include "engine/MaterialFactory.h"
@@ -62,6 +63,18 @@ TEST(EngineColorMath, TrigonometryInDegrees) {
     EXPECT_NEAR(engine::RadToDeg(engine::ATan2(1, 1)), 45.0f, 1e-4f);
     EXPECT_NEAR(engine::DegToRad(180), 3.1415927f, 1e-6f);
     EXPECT_FLOAT_EQ(engine::Distance2D(1, 2, 4, 6), 5.0f);
+}
+
+TEST(EngineColorMath, ClampToIntTakesAnyDouble) {
+    constexpr double kHuge = 1e300;
+    const struct {
+        double v;
+        int expected;
+    } cases[] = {{3.7, 3},       {-2.5, -2}, {kHuge, 100}, {-kHuge, -100},
+                 {1e10, 100},    {100, 100}, {-100, -100}, {std::numeric_limits<double>::quiet_NaN(), -100},
+                 {INFINITY, 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::ClampToInt(c.v, -100, 100), c.expected) << c.v;
 }
 
 TEST(EngineLookups, FindTextureIgnoresCaseAndGivesZeroForUnknown) {

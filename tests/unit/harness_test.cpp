@@ -1,6 +1,10 @@
+#include "game/GameState.h"
 #include "game/shell/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -86,6 +90,36 @@ TEST(HarnessTest, BenchLineSummarisesFrameTimes) {
     for (int i = 1; i <= 100; ++i)
         h.AfterFrame(i, i);
     EXPECT_EQ(h.BenchLine(), "frames 100 avg_ms 50.500 p50_ms 50.000 p99_ms 100.000");
+}
+
+TEST(HarnessTest, AGameFolderThatDoesNotExistIsRefusedAndNotMade) {
+    const std::filesystem::path missing = std::filesystem::temp_directory_path() / "blotvale-no-such-folder";
+    std::filesystem::remove_all(missing);
+    HarnessOptions o;
+    o.gameDir = missing.string();
+    Harness h(o);
+    std::string error;
+    EXPECT_FALSE(h.Open(error));
+    EXPECT_NE(error.find("does not exist"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    o.gameDir = std::filesystem::temp_directory_path().string();
+    Harness existing(o);
+    EXPECT_TRUE(existing.Open(error));
+}
+
+TEST(HarnessTest, TraceWritesNullForNumbersThatAreNotFinite) {
+    ResetGameState();
+    game.player.x = std::numeric_limits<float>::quiet_NaN();
+    game.player.y = -std::numeric_limits<float>::infinity();
+    game.camera.x = std::numeric_limits<float>::max(); // the widest number there is: nothing is cut off
+    game.camera.z = std::numeric_limits<float>::infinity();
+    const std::string line = TraceLine(7);
+    EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"player\":{\"x\":null,\"y\":null,"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"z\":null}"), std::string::npos) << line;
+    EXPECT_EQ(line.back(), '}');
+    ResetGameState();
 }
 
 } // namespace

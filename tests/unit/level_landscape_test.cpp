@@ -50,6 +50,8 @@ TEST(LevelLandscape, BrokenFilesAreRefused) {
                                           Patched(4, {0}),                       // no samples along x
                                           Patched(20, {0x00, 0x00, 0xC0, 0x7F}), // a NaN height
                                           Patched(15, {0xC0}),                   // negative spacing
+                                          Patched(12, {0xCA, 0xF2, 0x49, 0x71}), // spacing 1e30
+                                          Patched(20, {0xFF, 0xFF, 0x7F, 0x7F}), // the largest float height
                                           std::vector<uint8_t>(good.begin(), good.end() - 1),
                                           {}};
     for (const auto& bytes : cases)

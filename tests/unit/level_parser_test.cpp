@@ -74,7 +74,9 @@ TEST(LevelCompile, LayersTheTableAndNamesItsOwnMusic) {
         EXPECT_LE(lv.objects[i - 1].z, lv.objects[i].z);
     EXPECT_STREQ(lv.objects.front().name, "grass");
     EXPECT_EQ(lv.objects.front().kind / 10, 16); // one of the grass kinds 161..163
-    EXPECT_EQ(lv.objects[1].fadeNear, 1);        // the building, in front of the soldiers
+    // Copied out first: the record is packed, and its fadeNear is no aligned int to bind a reference to.
+    const int32_t fadeNear = lv.objects[1].fadeNear;
+    EXPECT_EQ(fadeNear, 1); // the building, in front of the soldiers
 }
 
 } // namespace

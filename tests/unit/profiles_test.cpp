@@ -38,8 +38,18 @@ TEST_F(ProfilesTest, NoFileMakesDefaultsAndWritesThemEvenWithoutTheFolder) {
     EXPECT_EQ(std::filesystem::file_size(dir.File("profiles/data.zqf")), 176u);
 }
 
+// The file image of four default profiles: every field in range.
+std::string DefaultFileBytes() {
+    Profile table[kProfileCount];
+    for (Profile& prof : table)
+        prof.paintColor = kPaintColors[0];
+    uint8_t buf[kProfileFileSize];
+    EncodeProfiles(table, buf);
+    return std::string(reinterpret_cast<const char*>(buf), sizeof buf);
+}
+
 TEST_F(ProfilesTest, FileLayoutIsLittleEndianWithPaddingKept) {
-    std::string bytes(176, '\0');
+    std::string bytes = DefaultFileBytes();
     bytes[0] = 3;       // head
     bytes[20] = 1;      // created
     bytes[21] = '\x7f'; // padding survives a round trip
@@ -81,6 +91,79 @@ TEST_F(ProfilesTest, ShortFileIsKeptAsideAndDefaultsAreUsed) {
     EXPECT_EQ(std::filesystem::file_size(dir.File("profiles/data.zqf")), 176u);
     EXPECT_EQ(game.profiles[0].lives, 5);
     EXPECT_NE(platform::LastMessage().find("uszkodzony"), std::string::npos);
+}
+
+TEST_F(ProfilesTest, EachDamagedFileIsKeptUnderAFreeNumber) {
+    dir.Write("profiles/data.zqf", std::string(10, '\x01'));
+    LoadProfiles();
+    dir.Write("profiles/data.zqf", std::string(20, '\x02'));
+    LoadProfiles();
+    dir.Write("profiles/data.zqf", std::string(30, '\x03'));
+    LoadProfiles();
+    EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf.bad")), std::string(10, '\x01'));
+    EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf.bad2")), std::string(20, '\x02'));
+    EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf.bad3")), std::string(30, '\x03'));
+    EXPECT_NE(platform::LastMessage().find("data.zqf.bad3"), std::string::npos);
+}
+
+TEST_F(ProfilesTest, DamagedFileThatCannotBeMovedStaysAndTheMessageSaysSo) {
+    const std::string damaged(100, '\x05');
+    dir.Write("profiles/data.zqf", damaged);
+    // A folder in the way makes the move fail.
+    dir.Write("profiles/data.zqf.bad/keep", "x");
+    LoadProfiles();
+    EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf")), damaged);
+    EXPECT_EQ(game.profiles[0].lives, 5);
+    EXPECT_NE(platform::LastMessage().find("zostaje na miejscu"), std::string::npos);
+}
+
+TEST_F(ProfilesTest, FieldsOutOfRangeAreClampedWhenReadAndTheFileWaitsForTheNextSave) {
+    struct Case {
+        size_t offset; // into profile 1
+        uint32_t stored;
+        int32_t Profile::*field;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {36, 7, &Profile::difficulty, 3},
+        {36, 0xFFFFFFFF, &Profile::difficulty, 1},
+        {36, 0, &Profile::difficulty, 1},
+        {0, 99, &Profile::head, 5},
+        {4, 0x80000000, &Profile::arms, 0},
+        {8, 4, &Profile::torso, 3},
+        {12, 12, &Profile::legs, 3},
+        {24, 40, &Profile::levelReached, 17},
+        {24, 666, &Profile::levelReached, 666},
+        {40, 19, &Profile::bestLevel, 18},
+        {28, 0xFFFFFFFF, &Profile::score, -1},
+        {36, 2, &Profile::difficulty, 2},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = DefaultFileBytes();
+        for (int i = 0; i < 4; ++i)
+            bytes[44 + c.offset + static_cast<size_t>(i)] = static_cast<char>(c.stored >> (8 * i));
+        dir.Write("profiles/data.zqf", bytes);
+        LoadProfiles();
+        EXPECT_EQ(game.profiles[1].*c.field, c.expected) << "offset " << c.offset << " value " << c.stored;
+        EXPECT_EQ(game.profiles[0].difficulty, 2);
+        EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf")), bytes);
+    }
+}
+
+TEST_F(ProfilesTest, ByteFieldsAndPaintOutOfRangeAreClamped) {
+    std::string bytes = DefaultFileBytes();
+    bytes[32] = 0;           // lives of profile 0
+    bytes[44 + 32] = '\xC8'; // lives 200 of profile 1
+    bytes[88 + 20] = 7;      // created of profile 2
+    bytes[132 + 16] = 0x12;  // paint of profile 3: no colour of the palette
+    dir.Write("profiles/data.zqf", bytes);
+    LoadProfiles();
+    EXPECT_EQ(game.profiles[0].lives, 1);
+    EXPECT_EQ(game.profiles[1].lives, 5);
+    EXPECT_EQ(game.profiles[2].created, 1);
+    EXPECT_EQ(game.profiles[3].paintColor, kPaintColors[0]);
+    ASSERT_TRUE(SaveProfiles());
+    EXPECT_NE(ReadAll(dir.File("profiles/data.zqf")), bytes);
 }
 
 TEST_F(ProfilesTest, FailedSaveLeavesTheOldFileWhole) {

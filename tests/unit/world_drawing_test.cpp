@@ -87,6 +87,11 @@ TEST_F(WorldDrawingTest, BuildingFadeMarksThePlayerInside) {
     }
 }
 
+// By value: the records are packed, and a reference to one of their floats may be misaligned.
+float Sway(const LevelObject& o) {
+    return o.rotZ;
+}
+
 TEST_F(WorldDrawingTest, SwayStaysWithinItsLimits) {
     LevelObject& grass = Add(100, 30, "grass");
     LevelObject& bush = Add(101, 30, "krzak_1");
@@ -96,9 +101,9 @@ TEST_F(WorldDrawingTest, SwayStaysWithinItsLimits) {
         ASSERT_LE(std::abs(grass.rotZ), 2.1f);
         ASSERT_LE(std::abs(tree.rotZ), 1.1f);
     }
-    EXPECT_NE(grass.rotZ, 0);
-    EXPECT_NE(bush.rotZ, 0);
-    EXPECT_NE(tree.rotZ, 0);
+    EXPECT_NE(Sway(grass), 0);
+    EXPECT_NE(Sway(bush), 0);
+    EXPECT_NE(Sway(tree), 0);
 }
 
 TEST_F(WorldDrawingTest, SnowStopsGrassButNotBushes) {
@@ -108,9 +113,9 @@ TEST_F(WorldDrawingTest, SnowStopsGrassButNotBushes) {
     LevelObject& other = Add(102, 30, "Grass");
     for (int frame = 0; frame < 10; ++frame)
         DrawLevelObjects();
-    EXPECT_EQ(grass.rotZ, 0);
-    EXPECT_NE(bush.rotZ, 0);
-    EXPECT_EQ(other.rotZ, 0); // names are compared with case
+    EXPECT_EQ(Sway(grass), 0);
+    EXPECT_NE(Sway(bush), 0);
+    EXPECT_EQ(Sway(other), 0); // names are compared with case
 }
 
 // Alpha of the recorded draws, in drawing order.

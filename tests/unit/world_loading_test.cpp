@@ -86,6 +86,26 @@ TEST_F(WorldLoadingTest, ListNamesThatLeaveGfxAreNotOpened) {
     UnloadLevelTextures(2);
 }
 
+TEST_F(WorldLoadingTest, PlantSetNumbersAtTheEndsOfTheirRangeNameFilesWithoutOverflow) {
+    WriteLevel(7, "a.dds\n", {}, "[main]\ntree_tex_no=2147483647\ngrass_tex_no=-2147483648\n");
+    ASSERT_TRUE(LoadLevelTextures(7));
+    EXPECT_NE(engine::FindTexture("ObjTex153"), 0); // drzewo_2147483649.dds: missing, drawn as such
+    EXPECT_NE(engine::FindTexture("ObjTex161"), 0);
+    UnloadLevelTextures(7);
+}
+
+TEST_F(WorldLoadingTest, NumbersNoLevelReachesGiveTheDefaults) {
+    engine_.dir.Write(
+        "lvl/level8/info.zqi",
+        "[main]\nstart_x=3e38\nstart_y=-1e30\nwater_height=100001\nfog_end=99999\nend_x=-100000\n");
+    const LevelInfo info = ReadLevelInfo(8);
+    EXPECT_FLOAT_EQ(info.startX, 0);
+    EXPECT_FLOAT_EQ(info.startY, 10);
+    EXPECT_FLOAT_EQ(info.waterHeight, 0);
+    EXPECT_FLOAT_EQ(info.fogEnd, 99999);
+    EXPECT_FLOAT_EQ(info.endX, -100000);
+}
+
 TEST_F(WorldLoadingTest, EmptyInfoGivesTheDefaults) {
     WriteLevel(1, "a.dds\n", {Obj(1, "box", 30), Obj(151, "tree", 10)});
     game.profiles[0].difficulty = 2;

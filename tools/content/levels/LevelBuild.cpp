@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <string_view>
 
 namespace content::levels {
 namespace gl = gamedata::level;
@@ -262,8 +263,9 @@ bool CompileLevel(const LevelSource& src, CompiledLevel& out, std::string& error
     }
     out.info = DefaultInfo(src, *out.mood);
     for (const auto& [key, value] : src.info) {
-        if (std::find_if(std::begin(kInfoKeys), std::end(kInfoKeys),
-                         [&](const char* k) { return key == k; }) == std::end(kInfoKeys)) {
+        // clang 14 cannot capture a structured binding in a lambda: std::find over the names instead.
+        if (std::find(std::begin(kInfoKeys), std::end(kInfoKeys), std::string_view(key)) ==
+            std::end(kInfoKeys)) {
             error = "level " + std::to_string(src.number) + ": unknown info key " + key;
             return false;
         }

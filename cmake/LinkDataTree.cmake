@@ -1,0 +1,16 @@
+# cmake -DFROM=DIR -DTO=DIR -P LinkDataTree.cmake: gives the game folder TO the data tree of the game folder
+# FROM. The read-only parts are linked; config.ini and profiles/, which runs change, are copied once.
+file(GLOB entries RELATIVE ${FROM} ${FROM}/*)
+foreach(entry ${entries})
+  if(entry MATCHES "^(blotvale|launcher|debug\\.log)$")
+    continue()
+  endif()
+  if(EXISTS ${TO}/${entry} OR IS_SYMLINK ${TO}/${entry})
+    continue()
+  endif()
+  if(entry MATCHES "^(config\\.ini|profiles)$")
+    file(COPY ${FROM}/${entry} DESTINATION ${TO})
+  else()
+    file(CREATE_LINK ${FROM}/${entry} ${TO}/${entry} SYMBOLIC)
+  endif()
+endforeach()

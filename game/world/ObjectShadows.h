@@ -1,0 +1,9 @@
+#pragma once
+// The round shadow under every level object but grass, laid onto the landscape.
+#include <cstdint>
+
+namespace engine {
+class Landscape;
+}
+
+void AddObjectShadows(engine::Landscape& landscape, int texture, uint32_t shade);
