@@ -67,6 +67,17 @@ std::string HudFields() {
     return text + "]";
 }
 
+// The menus: the state's name, the item under the pointer (99 none), whether a press has been acted on.
+std::string MenuFields() {
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  ",\"gameStateName\":\"%s\",\"hovered\":%d,\"latched\":%s,\"deleteMode\":%s,"
+                  "\"colourChoice\":%d,\"mouseX\":%d,\"mouseY\":%d",
+                  GameStateName(game.state), game.menu.hovered, Bool(game.mouse.clickLatch),
+                  Bool(game.menu.deleteMode), game.menu.colourChoice, game.mouse.x, game.mouse.y);
+    return buf;
+}
+
 } // namespace
 
 std::string TraceLine(long frame) {
@@ -108,6 +119,7 @@ std::string TraceLine(long frame) {
         targets ? targets->DownCount() : 0);
     std::string line = buf;
     line.pop_back(); // the closing brace comes after the HUD's fields and the bots' slots
+    line += MenuFields();
     line += HudFields();
     line += BotFields(bots);
     return line;
