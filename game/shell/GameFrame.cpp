@@ -64,9 +64,7 @@ void Game::RunStateAction() {
 // give it back, so a windowed player can always reach the window's close button.
 void Game::CapturePointerWhilePlaying() {
     const bool wanted = game.state == StatePlaying;
-    if (wanted == pointerCaptured_) return;
-    game.input->SetMouseSwitch(wanted, wanted);
-    pointerCaptured_ = wanted;
+    if (wanted != game.input->RelativeMouse()) game.input->SetMouseSwitch(wanted, wanted);
 }
 
 void Game::SwitchScreen(Screen* next) {

@@ -1,3 +1,4 @@
+#include "engine/InputDevice.h"
 #include "game/GameState.h"
 #include "game/player/Animation.h"
 #include "game/player/Collision.h"
@@ -72,9 +73,10 @@ std::string MenuFields() {
     char buf[200];
     std::snprintf(buf, sizeof buf,
                   ",\"gameStateName\":\"%s\",\"hovered\":%d,\"latched\":%s,\"deleteMode\":%s,"
-                  "\"colourChoice\":%d,\"mouseX\":%d,\"mouseY\":%d",
+                  "\"colourChoice\":%d,\"pointerCaptured\":%s,\"mouseX\":%d,\"mouseY\":%d",
                   GameStateName(game.state), game.menu.hovered, Bool(game.mouse.clickLatch),
-                  Bool(game.menu.deleteMode), game.menu.colourChoice, game.mouse.x, game.mouse.y);
+                  Bool(game.menu.deleteMode), game.menu.colourChoice,
+                  Bool(game.input && game.input->RelativeMouse()), game.mouse.x, game.mouse.y);
     return buf;
 }
 

@@ -3,7 +3,7 @@
 # pictures of every screen in both languages.
 set(FRONTEND_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/frontend_test.sh)
 set(FRONTEND_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/frontend_levels)
-foreach(check walkthrough intro_clock endings pictures)
+foreach(check walkthrough intro_clock endings pictures real_clicks)
   add_test(NAME integration.frontend.${check}
     COMMAND bash ${FRONTEND_SCRIPT} ${check} $<TARGET_FILE:blotvale> $<TARGET_FILE:blotvale-levels>
       ${BLOTVALE_DIST_DIR} ${FRONTEND_FIXTURES})

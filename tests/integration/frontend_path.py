@@ -6,7 +6,8 @@ level selection -> next -> start -> play -> pause -> leave -> quit.
 
 frontend_path.py W H script   prints the script
 frontend_path.py W H shots    prints "FRAME:LABEL" for a picture of each screen (a few frames before it is
-                              left, so hover and fades have settled)"""
+                              left, so hover and fades have settled)
+frontend_path.py W H actions  prints "escape - - LABEL" or "click X Y LABEL" per step, for real X events"""
 import sys
 
 W, H, what = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
@@ -47,6 +48,11 @@ steps = [
     (455, "click", main_row(4), None),  # quit
 ]
 
+if what == "actions":
+    for _, action, at, label in steps:
+        x, y = (rnd(at[0]), rnd(at[1])) if at else ("-", "-")
+        print(action, x, y, label or "-")
+    sys.exit()
 if what == "shots":
     print(" ".join(f"{f - 3}:{label}" for f, _, _, label in steps if label))
     sys.exit()

@@ -3,6 +3,10 @@
 # Scripted runs with --video null are checked by their trace and by what profiles/data.zqf holds; the
 # pictures check plays the same runs in a real window under Xvfb at 1280 x 1024 and 800 x 600 in both
 # languages, kept in $BLOTVALE_KEEP_PICTURES when set.
+# Real X events need a display of their own, made before anything else is set up.
+if [ "$1" = real_clicks ] && [ -z "${FRONTEND_TEST_IN_X:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 800x600x24" env FRONTEND_TEST_IN_X=1 bash "$0" "$@"
+fi
 source "$(dirname "$0")/scripted_runs.sh" "$@"
 path=$(dirname "$0")/frontend_path.py
 out=${BLOTVALE_KEEP_PICTURES:-$work/pictures}
@@ -55,9 +59,10 @@ open(path, "wb").write(b"".join(rec if i == slot else new for i in range(4)))
 PY
 }
 
-# ending_script game_over|campaign_end W H: the clicks from the profiles screen into level 17 and
-# on: slot 1 restarts its last life from the pause menu; slot 0 walks past the end, leaves the campaign's
-# end picture and opens the profiles screen.
+# ending_script game_over|campaign_end|finished W H: the clicks from the profiles screen on: slot 1
+# restarts its last life in level 17 from the pause menu; slot 0 walks past the end of level 17, or (its
+# campaign finished) goes straight to the campaign's end; then it leaves the campaign's end picture and
+# opens the profiles screen.
 ending_script() {
   python3 - "$@" <<'PY'
 import sys
@@ -69,14 +74,17 @@ if sys.argv[1] == "game_over":
     click(10, W / 2, H / 1.8 + 60 / sy)  # slot 1
 click(20, *pair)  # select
 click(30, W / 2, H / 1.5)  # campaign
-click(40, *pair)  # start
+if sys.argv[1] != "finished":
+    click(40, *pair)  # start
 if sys.argv[1] == "game_over":
     print("100 key down 1\n103 key up 1")  # pause
     click(110, W / 2, H / 2 + 60 / sy)  # restart
 else:
-    print("60 key down 205")  # walk right, past the end
-    click(1200, W / 2, H / 2)  # leave the campaign's end
-    click(1220, W / 2, H / 1.5 + 2 * 60 / sy)  # profiles
+    leave = 1200 if sys.argv[1] == "campaign_end" else 60
+    if sys.argv[1] == "campaign_end":
+        print("60 key down 205")  # walk right, past the end
+    click(leave, W / 2, H / 2)  # leave the campaign's end
+    click(leave + 20, W / 2, H / 1.5 + 2 * 60 / sy)  # profiles
 PY
 }
 
@@ -96,7 +104,11 @@ walkthrough)
 played = [r for r in rows if r["gameState"] == 2]
 assert {r["currentLevel"] for r in played} == {0, 1} and played[-1]["freeMode"], played[-1]
 assert rows[-1]["gameState"] == 66 and len(rows) < 2000, len(rows)
-assert all(r["profile"] == 0 for r in rows)'
+assert all(r["profile"] == 0 for r in rows)
+# the level has the pointer only while it is played; every screen and the pause menu free it (a frame
+# that changes the state is traced with the pointer as that frame began)
+steady = [b for a, b in zip(rows, rows[1:]) if a["gameState"] == b["gameState"]]
+assert all(r["pointerCaptured"] == (r["gameState"] == 2) for r in steady)'
     # head and torso one up (arms follow the torso), blue paint, hard, set up with everything unlocked
     profile_check 0 'p["head"] == 1 and p["torso"] == 1 and p["arms"] == 1 and p["legs"] == 0 and
       p["paint"] == 0xff0000ff and p["difficulty"] == 3 and p["created"] == 1 and p["best"] == 18 and
@@ -156,19 +168,49 @@ pictures)
         [ -s "$out/${shot#*:}_${size}_$lang.png" ] || fail "no picture ${shot#*:} at $size in $lang"
       done
       # game over at its full title, the campaign's end, and the trophy on the profiles screen
-      for ending in "game_over 1 350:game_over" "campaign_end 0 1150:campaign_end 1235:profiles_trophy"; do
-        read -r kind slot shots_of_ending <<< "$ending"
-        if [ "$kind" = game_over ]; then prepared 1 1 17 0 250 9; else prepared 0 1 17 3 120 17; fi
+      for ending in "game_over 350:game_over" "finished 55:campaign_end 95:profiles_trophy"; do
+        read -r kind shots_of_ending <<< "$ending"
+        if [ "$kind" = game_over ]; then prepared 1 1 17 0 250 9; else prepared 0 1 666 3 120 18; fi
         ending_script "$kind" "${size%x*}" "${size#*x}" > "$work/script.txt"
         configure intro=0 "res_x=${size%x*}" "res_y=${size#*x}" "lang=$lang"
         options=()
         for shot in $shots_of_ending; do options+=(--screenshot "${shot%%:*}:$out/${shot#*:}_${size}_$lang.png"); done
-        xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames 1240 --frame-ms 16 --seed 1 \
+        xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames 360 --frame-ms 16 --seed 1 \
           --script "$work/script.txt" "${options[@]}" > "$work/gl.txt" 2>&1 ||
           { cat "$work/gl.txt"; fail "$kind at $size did not run"; }
       done
     done
   done
+  ;;
+real_clicks)
+  # The walkthrough by real clicks (xdotool) in a window at 800 x 600 on the real clock, pictures of every
+  # screen on the way; it ends by quitting from the main menu, so the trace is complete.
+  dir=$(game_dir)
+  mkdir -p "$dir/profiles"
+  configure intro=1 res_x=800 res_y=600
+  "$game" --game-dir "$dir" --trace "$work/trace.jsonl" > "$work/out.txt" 2>&1 &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Blotvale$' | head -1) || fail "no game window"
+  # Xvfb has no window manager to give the new window the keyboard.
+  xdotool windowfocus --sync "$window"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  sleep 1.5
+  python3 "$path" 800 600 actions > "$work/actions.txt"
+  while read -r action x y label; do
+    [ "$label" != - ] && import -window root "$out/real_${label}_800x600.png"
+    if [ "$action" = escape ]; then
+      xdotool keydown Escape && sleep 0.15 && xdotool keyup Escape
+    else
+      # Held for a few frames: a press and release within one frame would not be seen.
+      xdotool mousemove --sync $((X + x)) $((Y + y)) && sleep 0.2
+      xdotool mousedown 1 && sleep 0.15 && xdotool mouseup 1
+    fi
+    sleep 1.2
+  done < "$work/actions.txt"
+  for _ in $(seq 1 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.2; done
+  wait "$pid" || { cat "$work/out.txt"; fail "the game did not end through its quit entry"; }
+  states_are "$walkthrough_states"
+  profile_check 0 'p["head"] == 1 and p["torso"] == 1 and p["paint"] == 0xff0000ff and p["difficulty"] == 3'
   ;;
 *) fail "unknown check $check" ;;
 esac
