@@ -153,9 +153,9 @@ pictures)
   # game over, the campaign's end and the trophy from a prepared profile.
   dir=$(game_dir 17)
   for size in 1280x1024 800x600; do
-    python3 "$path" "${size%x*}" "${size#*x}" script > "$work/script.txt"
     shots=$(python3 "$path" "${size%x*}" "${size#*x}" shots)
     for lang in pl eng; do
+      python3 "$path" "${size%x*}" "${size#*x}" script > "$work/script.txt"
       rm -rf "$dir/profiles"
       mkdir -p "$dir/profiles"
       configure intro=1 "res_x=${size%x*}" "res_y=${size#*x}" "lang=$lang"
