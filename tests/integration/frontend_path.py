@@ -7,7 +7,8 @@ level selection -> next -> start -> play -> pause -> leave -> quit.
 frontend_path.py W H script   prints the script
 frontend_path.py W H shots    prints "FRAME:LABEL" for a picture of each screen (a few frames before it is
                               left, so hover and fades have settled)
-frontend_path.py W H actions  prints "escape - - LABEL" or "click X Y LABEL" per step, for real X events"""
+frontend_path.py W H actions  prints "escape - - LABEL STATE" or "click X Y LABEL STATE" per step, for real X
+                              events, STATE the game state the step is taken in"""
 import sys
 
 W, H, what = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
@@ -48,10 +49,11 @@ steps = [
     (455, "click", main_row(4), None),  # quit
 ]
 
+states = [-1, 3, 10, 10, 10, 10, 10, 10, 0, 11, 2, 5, 0, 7, 0, 12, 12, 2, 5, 0]
 if what == "actions":
-    for _, action, at, label in steps:
+    for (_, action, at, label), state in zip(steps, states):
         x, y = (rnd(at[0]), rnd(at[1])) if at else ("-", "-")
-        print(action, x, y, label or "-")
+        print(action, x, y, label or "-", state)
     sys.exit()
 if what == "shots":
     print(" ".join(f"{f - 3}:{label}" for f, _, _, label in steps if label))

@@ -88,6 +88,35 @@ else:
 PY
 }
 
+# wait_for PYTHON: until the expression holds on r, the last line of the running game's trace.
+wait_for() {
+  for _ in $(seq 1 300); do
+    python3 - "$work/trace.jsonl" "$1" <<'PY' && return 0
+import json, sys
+try:
+    r = json.loads(open(sys.argv[1]).read().splitlines()[-1])
+except (IndexError, ValueError, OSError):
+    sys.exit(1)
+sys.exit(0 if eval(sys.argv[2]) else 1)
+PY
+    sleep 0.1
+  done
+  fail "the game never showed: $1"
+}
+
+# in_window SIZE LANG FRAMES "FRAME:LABEL ...": $work/script.txt played in a window under Xvfb, a picture
+# LABEL_SIZE_LANG.png at each frame given.
+in_window() {
+  local size=$1 lang=$2 frames=$3 options=()
+  for shot in $4; do options+=(--screenshot "${shot%%:*}:$out/${shot#*:}_${size}_$lang.png"); done
+  xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames "$frames" --frame-ms 16 --seed 1 \
+    --script "$work/script.txt" "${options[@]}" > "$work/gl.txt" 2>&1 ||
+    { cat "$work/gl.txt"; fail "the run for $4 at $size did not run"; }
+  for shot in $4; do
+    [ -s "$out/${shot#*:}_${size}_$lang.png" ] || fail "no picture ${shot#*:} at $size in $lang"
+  done
+}
+
 walkthrough_states='[-1, 3, 10, 0, 11, 1, 2, 5, 4, 0, 7, 0, 12, 13, 2, 5, 4, 0, 66]'
 
 case $check in
@@ -159,25 +188,14 @@ pictures)
       rm -rf "$dir/profiles"
       mkdir -p "$dir/profiles"
       configure intro=1 "res_x=${size%x*}" "res_y=${size#*x}" "lang=$lang"
-      options=()
-      for shot in $shots; do options+=(--screenshot "${shot%%:*}:$out/${shot#*:}_${size}_$lang.png"); done
-      xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames 2000 --frame-ms 16 --seed 1 \
-        --script "$work/script.txt" "${options[@]}" > "$work/gl.txt" 2>&1 ||
-        { cat "$work/gl.txt"; fail "walkthrough at $size did not run"; }
-      for shot in $shots; do
-        [ -s "$out/${shot#*:}_${size}_$lang.png" ] || fail "no picture ${shot#*:} at $size in $lang"
-      done
+      in_window "$size" "$lang" 2000 "$shots"
       # game over at its full title, the campaign's end, and the trophy on the profiles screen
       for ending in "game_over 350:game_over" "finished 55:campaign_end 95:profiles_trophy"; do
         read -r kind shots_of_ending <<< "$ending"
         if [ "$kind" = game_over ]; then prepared 1 1 17 0 250 9; else prepared 0 1 666 3 120 18; fi
         ending_script "$kind" "${size%x*}" "${size#*x}" > "$work/script.txt"
         configure intro=0 "res_x=${size%x*}" "res_y=${size#*x}" "lang=$lang"
-        options=()
-        for shot in $shots_of_ending; do options+=(--screenshot "${shot%%:*}:$out/${shot#*:}_${size}_$lang.png"); done
-        xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames 360 --frame-ms 16 --seed 1 \
-          --script "$work/script.txt" "${options[@]}" > "$work/gl.txt" 2>&1 ||
-          { cat "$work/gl.txt"; fail "$kind at $size did not run"; }
+        in_window "$size" "$lang" 360 "$shots_of_ending"
       done
     done
   done
@@ -196,16 +214,22 @@ real_clicks)
   eval "$(xdotool getwindowgeometry --shell "$window")"
   sleep 1.5
   python3 "$path" 800 600 actions > "$work/actions.txt"
-  while read -r action x y label; do
+  # Each step waits for the game to show its screen, and each press is held until the game has acted
+  # on it (a press and release within one slow frame would not be seen).
+  while read -r action x y label state; do
+    wait_for "r['gameState'] == $state and not r['latched']"
+    sleep 0.3
     [ "$label" != - ] && import -window root "$out/real_${label}_800x600.png"
     if [ "$action" = escape ]; then
-      xdotool keydown Escape && sleep 0.15 && xdotool keyup Escape
+      xdotool keydown Escape
+      wait_for "r['gameState'] != $state"
+      xdotool keyup Escape
     else
-      # Held for a few frames: a press and release within one frame would not be seen.
-      xdotool mousemove --sync $((X + x)) $((Y + y)) && sleep 0.2
-      xdotool mousedown 1 && sleep 0.15 && xdotool mouseup 1
+      xdotool mousemove --sync $((X + x)) $((Y + y)) && sleep 0.3
+      xdotool mousedown 1
+      wait_for "r['latched'] or r['gameState'] != $state"
+      xdotool mouseup 1
     fi
-    sleep 1.2
   done < "$work/actions.txt"
   for _ in $(seq 1 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.2; done
   wait "$pid" || { cat "$work/out.txt"; fail "the game did not end through its quit entry"; }

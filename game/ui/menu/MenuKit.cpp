@@ -70,6 +70,22 @@ int32_t TakeMenuClick(ClickRule rule) {
     return TakeClick(rule, game.mouse.button1, game.menu.hovered, game.mouse.clickLatch);
 }
 
+void BeginBlackFrame(bool glow) {
+    game.engine->Clear();
+    engine::Screen2D& s = *game.screen2D;
+    s.Begin();
+    s.SetAlphaMode(5);
+    if (glow) s.SetBlendMode(6, 5, 1);
+    const uint32_t black = engine::RGBA(0, 0, 0, 1);
+    const MenuLayout l = CurrentLayout();
+    s.DrawFilledBoxGradient(0, 0, l.w, l.h, black, black, black, black);
+}
+
+void PresentFrame() {
+    game.screen2D->End();
+    game.engine->RenderToScreen();
+}
+
 bool TakeClickAnywhere() {
     ReadMenuPointer();
     constexpr int32_t kAnywhere = 0;
@@ -85,6 +101,5 @@ void FinishMenuFrame(bool hoverSound) {
     DrawImageRotated(game.menu.images.cursor, engine::RGBA(1, 1, 1, 0.9f), static_cast<float>(game.mouse.x),
                      static_cast<float>(game.mouse.y), static_cast<float>(10 * std::sin(l.tick * 0.001)),
                      size, size);
-    game.screen2D->End();
-    game.engine->RenderToScreen();
+    PresentFrame();
 }

@@ -20,6 +20,10 @@ int32_t TakeMenuClick(ClickRule rule);
 void FinishMenuFrame(bool hoverSound = true);
 // The full-screen sequences leave on a click anywhere: a fresh press, never one still held.
 bool TakeClickAnywhere();
+// The full-screen sequences (intro, credits, game over, campaign end): a cleared frame, black all over,
+// with the glow blend on when asked for; PresentFrame ends the batch and shows the frame.
+void BeginBlackFrame(bool glow);
+void PresentFrame();
 // Reads the pointer into game.mouse (absolute position and buttons).
 void ReadMenuPointer();
 

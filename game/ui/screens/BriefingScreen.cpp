@@ -3,7 +3,6 @@
 #include "engine/Color.h"
 #include "game/GameState.h"
 #include "game/profiles/ProfileLimits.h"
-#include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/menu/LevelPanel.h"
 #include "game/ui/menu/MenuBackdrop.h"
@@ -11,21 +10,14 @@
 
 #include <cmath>
 
-namespace {
-constexpr int kStart = 10, kBack = 12;
-}
-
 void BriefingScreen::Enter() {
     worldMap_ = ImageId("WorldTexFlagi");
     marker_ = ImageId("CursorPointerTex");
 }
 
 void BriefingScreen::Frame() {
-    if (!game.sound->IsPlaying("music_levelinfo")) game.sound->FadeIn("music_levelinfo", 1.0f);
-    BeginMenuFrame();
+    BeginLevelScreen();
     const MenuLayout l = CurrentLayout();
-    const DotPattern dots[] = {{0, static_cast<float>(l.ih / 2), 1280 / l.sx, 0.001f}};
-    DrawBackdrop(dots);
     const float mapX = l.w / 2.4f, mapY = static_cast<float>(l.ih / 2);
     DrawImage(worldMap_, engine::RGBA(1, 1, 1, 1), mapX, mapY, 1024 / l.sy, 512 / l.sy);
     const int32_t level = CampaignLevel(game.profiles[game.currentProfile]);
@@ -37,15 +29,9 @@ void BriefingScreen::Frame() {
     DrawBackdropLines();
     DrawLevelDescription(level, TextSet::Info0, static_cast<float>(l.iw / 2), l.h / 6, 1 / l.sy);
     DrawLevelPicture(level, l.w / 1.28f, mapY, 512 / l.sy);
-    DrawTextPart("ml_info", engine::RGBA(1, 1, 1, 1), TextSet::MenuText1, static_cast<float>(l.iw / 6),
-                 l.h - l.h / 6, 0.7f / l.sx);
-    DrawButtonPair({kStart, "m_wybierz"}, {kBack, "m_anuluj"});
+    DrawLevelScreenFooter();
     const int item = TakeMenuClick(ClickRule::ActOnReach);
-    if (item == kStart || item == kBack) {
-        // The press stays unlatched: still held when the mission begins, it fires.
-        game.state = item == kStart ? StateStartMission : StateMainMenu;
-        game.sound->Play("menu_enter");
-        game.sound->FadeOut("music_levelinfo", true);
-    }
+    if (item == kLevelScreenStart || item == kLevelScreenBack)
+        LeaveLevelScreen(item == kLevelScreenStart ? StateStartMission : StateMainMenu);
     FinishMenuFrame();
 }

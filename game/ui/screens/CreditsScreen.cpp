@@ -1,7 +1,6 @@
 #include "game/ui/screens/CreditsScreen.h"
 
 #include "engine/Color.h"
-#include "engine/Engine.h"
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
@@ -18,21 +17,15 @@ void CreditsScreen::Enter() {
 
 void CreditsScreen::Frame() {
     const MenuLayout l = CurrentLayout();
-    game.engine->Clear();
-    engine::Screen2D& s = *game.screen2D;
-    s.Begin();
-    s.SetAlphaMode(5);
-    const uint32_t black = engine::RGBA(0, 0, 0, 1), white = engine::RGBA(1, 1, 1, 1);
-    const uint32_t red = engine::RGBA(1, 0, 0, 1);
-    s.DrawFilledBoxGradient(0, 0, l.w, l.h, black, black, black, black);
+    BeginBlackFrame(false);
+    const uint32_t white = engine::RGBA(1, 1, 1, 1), red = engine::RGBA(1, 0, 0, 1);
     DrawImage(band_, white, l.w / 10, l.h / 2, 256 / l.sx, 1024 / l.sy);
-    s.DrawFilledBoxGradient(l.w / 5, 0, l.w / 5 + 4 / l.sy, l.h, red, red, red, red);
+    game.screen2D->DrawFilledBoxGradient(l.w / 5, 0, l.w / 5 + 4 / l.sy, l.h, red, red, red, red);
     DrawImage(gameLogo_, white, l.w / 1.6f, l.h / 6, 512 / l.sy, 512 / l.sy);
     const float bob = static_cast<float>(10 * std::sin(l.tick * 0.003));
     DrawImage(credits_, white, l.w / 1.6f, l.h / 2 - bob, 1024 / l.sy, 512 / l.sy);
     DrawImage(studioLogo_, white, l.w / 1.6f, l.h - l.h / 7, 256 / l.sy, 256 / l.sy);
-    s.End();
-    game.engine->RenderToScreen();
+    PresentFrame();
     if (TakeClickAnywhere()) {
         game.sound->StopAll();
         game.state = StateMainMenu;

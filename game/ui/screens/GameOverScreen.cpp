@@ -1,11 +1,9 @@
 #include "game/ui/screens/GameOverScreen.h"
 
 #include "engine/Color.h"
-#include "engine/Engine.h"
-#include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
-#include "game/ui/UiKit.h"
+#include "game/ui/menu/MenuKit.h"
 
 uint32_t GameOverTitleColour(float t) {
     if (t < 100) return engine::RGBA(1, 1, 1, t / 100);
@@ -23,13 +21,7 @@ void GameOverScreen::Frame() {
     float& t = game.menu.gameOverTime;
     t += 0.03f * game.frameTime;
     const int w = game.display.screenWidth, h = game.display.screenHeight;
-    game.engine->Clear();
-    engine::Screen2D& s = *game.screen2D;
-    s.Begin();
-    s.SetAlphaMode(5);
-    s.SetBlendMode(6, 5, 1);
-    const uint32_t black = engine::RGBA(0, 0, 0, 1);
-    s.DrawFilledBoxGradient(0, 0, static_cast<float>(w), static_cast<float>(h), black, black, black, black);
+    BeginBlackFrame(true);
     if (t > 350 && !game.sound->IsFadingOut("game_over")) game.sound->FadeOut("game_over", true);
     const float size = 512 / game.display.hudScaleX * (t / 1000 + 1);
     DrawImage(title_, GameOverTitleColour(t), static_cast<float>(w / 2), static_cast<float>(h / 2), size,
@@ -39,6 +31,5 @@ void GameOverScreen::Frame() {
         game.state = StateMainMenu;
         t = 0;
     }
-    s.End();
-    game.engine->RenderToScreen();
+    PresentFrame();
 }

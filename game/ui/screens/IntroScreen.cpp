@@ -3,10 +3,9 @@
 #include "engine/Color.h"
 #include "engine/Engine.h"
 #include "engine/InputDevice.h"
-#include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
-#include "game/ui/UiKit.h"
+#include "game/ui/menu/MenuKit.h"
 
 #include <algorithm>
 
@@ -27,20 +26,13 @@ void IntroScreen::DrawFrame() const {
     const IntroState& intro = game.menu.intro;
     const float w = static_cast<float>(game.display.screenWidth),
                 h = static_cast<float>(game.display.screenHeight);
-    game.engine->Clear();
-    engine::Screen2D& s = *game.screen2D;
-    s.Begin();
-    s.SetAlphaMode(5);
-    s.SetBlendMode(6, 5, 1);
-    const uint32_t black = engine::RGBA(0, 0, 0, 1);
-    s.DrawFilledBoxGradient(0, 0, w, h, black, black, black, black);
+    BeginBlackFrame(true);
     if (intro.logo > 0) {
         const int index = std::min(intro.logo, kLastLogo) - 1;
         const float size = ((intro.logo == kLastLogo ? 1024 : 512) + intro.zoom) / game.display.hudScaleY;
         DrawImage(logos_[index], engine::RGBA(1, 1, 1, intro.alpha), w / 2, h / 2, size, size);
     }
-    s.End();
-    game.engine->RenderToScreen();
+    PresentFrame();
 }
 
 void IntroScreen::Frame() {

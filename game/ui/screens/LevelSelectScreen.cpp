@@ -13,7 +13,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kPrevious = 1, kNext = 2, kStart = 10, kBack = 12;
+constexpr int kPrevious = 1, kNext = 2;
 }
 
 void LevelSelectScreen::Enter() {
@@ -21,11 +21,8 @@ void LevelSelectScreen::Enter() {
 }
 
 void LevelSelectScreen::Frame() {
-    if (!game.sound->IsPlaying("music_levelinfo")) game.sound->FadeIn("music_levelinfo", 1.0f);
-    BeginMenuFrame();
+    BeginLevelScreen();
     const MenuLayout l = CurrentLayout();
-    const DotPattern dots[] = {{0, static_cast<float>(l.ih / 2), 1280 / l.sx, 0.001f}};
-    DrawBackdrop(dots);
     const float cx = static_cast<float>(l.iw / 2), cy = static_cast<float>(l.ih / 2);
     DrawImage(worldMap_, engine::RGBA(1, 1, 1, 0.2f), cx, cy, 1024 / l.sy, 512 / l.sy);
     DrawBackdropLines();
@@ -35,9 +32,7 @@ void LevelSelectScreen::Frame() {
     DrawLevelPicture(level, cx, cy, 512 / l.sy);
     MenuButtonSquare(game.menu.images.left, kPrevious, static_cast<float>(l.iw / 4), cy, 64 / l.sy);
     MenuButtonSquare(game.menu.images.right, kNext, static_cast<float>(l.iw - l.iw / 4), cy, 64 / l.sy);
-    DrawTextPart("ml_info", engine::RGBA(1, 1, 1, 1), TextSet::MenuText1, static_cast<float>(l.iw / 6),
-                 l.h - l.h / 6, 0.7f / l.sx);
-    DrawButtonPair({kStart, "m_wybierz"}, {kBack, "m_anuluj"});
+    DrawLevelScreenFooter();
     Act(TakeMenuClick(ClickRule::ActOnReach));
     FinishMenuFrame();
 }
@@ -50,10 +45,7 @@ void LevelSelectScreen::Act(int item) const {
         level = item == kPrevious ? std::max(level - 1, 0) : std::min(level + 1, best);
         game.mouse.clickLatch = true;
         sound.Play("menu_click");
-    } else if (item == kStart || item == kBack) {
-        // The press stays unlatched: still held when the level begins, it fires.
-        game.state = item == kStart ? StateStartFreeLevel : StateMainMenu;
-        sound.Play("menu_enter");
-        sound.FadeOut("music_levelinfo", true);
+    } else if (item == kLevelScreenStart || item == kLevelScreenBack) {
+        LeaveLevelScreen(item == kLevelScreenStart ? StateStartFreeLevel : StateMainMenu);
     }
 }
