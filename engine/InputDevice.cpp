@@ -26,6 +26,10 @@ void InputDevice::SetMouseSwitch(bool, bool relative) {
     c.input.TakeMotion(dx, dy, wheel);
 }
 
+bool InputDevice::RelativeMouse() const {
+    return Ctx().input.relative;
+}
+
 void InputDevice::GetMouseState(int& x, int& y, bool& button1, bool& button2, bool& button3) {
     const InputState& in = Ctx().input;
     x = in.MouseX();

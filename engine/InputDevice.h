@@ -26,6 +26,7 @@ class InputDevice {
     // (exclusive, relative): relative mode hides the cursor and reports movement only (play);
     // otherwise the absolute cursor is used (menus).
     void SetMouseSwitch(bool exclusive, bool relative);
+    bool RelativeMouse() const;
     // Absolute position in window pixels and the three buttons held now.
     void GetMouseState(int& x, int& y, bool& button1, bool& button2, bool& button3);
     // Movement since the previous query, the buttons held now and the wheel movement.

@@ -11,6 +11,48 @@ GameState game;
 GameState::GameState() = default;
 GameState::~GameState() = default;
 
+const char* GameStateName(int32_t state) {
+    switch (state) {
+    case StateIntro:
+        return "StateIntro";
+    case StateMainMenu:
+        return "StateMainMenu";
+    case StateStartMission:
+        return "StateStartMission";
+    case StatePlaying:
+        return "StatePlaying";
+    case StateProfiles:
+        return "StateProfiles";
+    case StateLeaveLevel:
+        return "StateLeaveLevel";
+    case StatePauseMenu:
+        return "StatePauseMenu";
+    case StateMissionComplete:
+        return "StateMissionComplete";
+    case StateCredits:
+        return "StateCredits";
+    case StateCharacter:
+        return "StateCharacter";
+    case StateMissionBriefing:
+        return "StateMissionBriefing";
+    case StateLevelSelect:
+        return "StateLevelSelect";
+    case StateStartFreeLevel:
+        return "StateStartFreeLevel";
+    case StateRestartFreeLevel:
+        return "StateRestartFreeLevel";
+    case StateMissionFailed:
+        return "StateMissionFailed";
+    case StateGameOver:
+        return "StateGameOver";
+    case StateGameEnd:
+        return "StateGameEnd";
+    case StateQuit:
+        return "StateQuit";
+    }
+    return "unknown";
+}
+
 void ResetGameState() {
     // Built again in place (the state is too large for a temporary); the run-long objects stay.
     const RunObjects kept = game;

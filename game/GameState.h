@@ -8,6 +8,7 @@
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
 #include "game/shell/Settings.h"
+#include "game/ui/UiKit.h"
 #include "game/world/LevelTables.h"
 
 #include <cstdint>
@@ -52,6 +53,9 @@ enum : int32_t {
     StateGameEnd = 17,
     StateQuit = 66,
 };
+
+// "StateMainMenu" for StateMainMenu, ...; "unknown" for a value that is no state.
+const char* GameStateName(int32_t state);
 
 constexpr int kMaxLevels = 101; // catalogue entries 0..100
 
@@ -157,6 +161,32 @@ struct HudState {
     long long trianglesSeen = 0; // the engine's triangle total at the last console
 };
 
+// What the menu screens share between frames and screens (ui/menu, ui/screens).
+constexpr int32_t kNoItem = 99; // no menu item under the pointer
+struct IntroState {
+    float clockS = 0; // time into the current logo
+    int32_t logo = 0; // 1..3
+    bool started = false;
+    float zoom = 0;  // growth of the logo, reference pixels
+    float alpha = 0; // the logo's opacity
+    double lastTick = 0;
+};
+// Images every menu screen draws, found once the base set is loaded.
+struct MenuImages {
+    int cursor = 0, backdrop = 0, radialDots = 0, select = 0;
+    ButtonImages ok, del, left, right, slot;
+};
+struct FrontEndState {
+    MenuImages images;
+    int32_t hovered = kNoItem;
+    int32_t prevHovered = kNoItem;
+    bool deleteMode = false;  // the profiles screen asks whether to delete the current slot
+    int32_t colourChoice = 0; // the character screen's paint colour, 0..5
+    IntroState intro;
+    float gameOverTime = 0; // 0.03 a millisecond of real time
+    bool endSoundPlayed = false;
+};
+
 struct RandomState {
     std::mt19937 generator{1};
     std::optional<uint32_t> fixedSeed;
@@ -223,6 +253,7 @@ struct GameState : RunObjects {
     int32_t currentProfile = 0;
 
     LoadingPicture loading;
+    FrontEndState menu;
     RandomState random;
 };
 

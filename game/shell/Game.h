@@ -1,7 +1,16 @@
 #pragma once
 // The application shell: start-up, the frame loop with its table of game states, and shutdown.
 #include "game/shell/Harness.h"
-#include "game/ui/screens/PendingScreen.h"
+#include "game/ui/screens/BriefingScreen.h"
+#include "game/ui/screens/CharacterScreen.h"
+#include "game/ui/screens/CreditsScreen.h"
+#include "game/ui/screens/GameEndScreen.h"
+#include "game/ui/screens/GameOverScreen.h"
+#include "game/ui/screens/IntroScreen.h"
+#include "game/ui/screens/LevelSelectScreen.h"
+#include "game/ui/screens/MainMenuScreen.h"
+#include "game/ui/screens/PauseMenuScreen.h"
+#include "game/ui/screens/ProfilesScreen.h"
 
 #include <cstdint>
 
@@ -40,6 +49,7 @@ class Game {
     void ClearToBlack();
     void RunStateAction();
     void SwitchScreen(Screen* next);
+    void CapturePointerWhilePlaying();
     void PlayLevelFrame();
     void StartLevel(int level, bool loadTextures);
     void LeaveLevel();
@@ -58,8 +68,17 @@ class Game {
     int exitStatus_ = 0;
 
     // The front end's screens; each state of the table that shows one points here.
-    PendingScreen intro_, mainMenu_, pauseMenu_, profiles_, character_, credits_, briefing_, levelSelect_,
-        gameOver_, gameEnd_;
+    IntroScreen intro_;
+    MainMenuScreen mainMenu_;
+    PauseMenuScreen pauseMenu_;
+    ProfilesScreen profiles_;
+    CharacterScreen character_;
+    CreditsScreen credits_;
+    BriefingScreen briefing_;
+    LevelSelectScreen levelSelect_;
+    GameOverScreen gameOver_;
+    GameEndScreen gameEnd_;
     const StateEntry states_[kStateCount];
     Screen* currentScreen_ = nullptr;
+    bool pointerCaptured_ = false;
 };

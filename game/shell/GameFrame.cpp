@@ -1,7 +1,9 @@
 // The frame loop: one frame per call, and the table of what each game state does.
 #include "engine/Engine.h"
+#include "engine/InputDevice.h"
 #include "game/GameState.h"
 #include "game/profiles/CampaignProgress.h"
+#include "game/profiles/ProfileLimits.h"
 #include "game/profiles/Profiles.h"
 #include "game/shell/Game.h"
 #include "game/sound/SoundSystem.h"
@@ -36,6 +38,7 @@ void Game::RunFrame() {
     game.engine->ShowWindow();
     game.frameTime = 0.04f * game.engine->GetTimeElapsed() + 0.96f * game.frameTime;
     if (game.state != StatePlaying) RunStateAction();
+    CapturePointerWhilePlaying();
     if (game.state == StatePlaying) {
         SwitchScreen(nullptr);
         PlayLevelFrame();
@@ -55,6 +58,13 @@ void Game::RunStateAction() {
         if (entry.action) (this->*entry.action)();
         return;
     }
+}
+
+// The pointer belongs to the level only while it is played: the menus, and the pause menu above all,
+// give it back, so a windowed player can always reach the window's close button.
+void Game::CapturePointerWhilePlaying() {
+    const bool wanted = game.state == StatePlaying;
+    if (wanted != game.input->RelativeMouse()) game.input->SetMouseSwitch(wanted, wanted);
 }
 
 void Game::SwitchScreen(Screen* next) {
@@ -86,7 +96,7 @@ void Game::LeaveLevel() {
 
 void Game::StartMission() {
     game.freeMode = false;
-    StartLevel(game.profiles[game.currentProfile].levelReached, true);
+    StartLevel(CampaignLevel(game.profiles[game.currentProfile]), true);
 }
 
 void Game::EndLevelForMenu() {
@@ -115,7 +125,7 @@ void Game::FailMission() {
     if (RetryOrGameOver(profile)) {
         game.sound->StopAll();
         UnloadLevel();
-        StartLevel(profile.levelReached, false);
+        StartLevel(CampaignLevel(profile), false);
     } else {
         LeaveLevel();
         game.sound->Play("game_over");

@@ -17,6 +17,7 @@
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/menu/MenuKit.h"
 #include "game/world/LevelSession.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBox.h"
@@ -46,6 +47,7 @@ void Game::Start() {
     LoadBaseTextures();
     LoadFonts();
     ResolveLoadingImages();
+    ResolveMenuImages();
     LoadProfiles();
     game.state = game.settings.showIntro == 1 ? StateIntro : StateProfiles;
     if (options_.level) {

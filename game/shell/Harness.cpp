@@ -240,7 +240,9 @@ void Harness::AfterFrame(long frame, double frameMsReal) {
         const std::string line = TraceLine(frame);
         std::fputs(line.c_str(), trace_);
         std::fputc('\n', trace_);
-        if (liveScript_) std::fflush(trace_);
+        // Each frame's line is complete on disk at once: a live script and a test driving the window
+        // with real events both wait on it.
+        std::fflush(trace_);
     }
     if (options_.bench) frameTimes_.push_back(frameMsReal);
 }

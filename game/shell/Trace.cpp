@@ -1,3 +1,4 @@
+#include "engine/InputDevice.h"
 #include "game/GameState.h"
 #include "game/player/Animation.h"
 #include "game/player/Collision.h"
@@ -67,6 +68,18 @@ std::string HudFields() {
     return text + "]";
 }
 
+// The menus: the state's name, the item under the pointer (99 none), whether a press has been acted on.
+std::string MenuFields() {
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  ",\"gameStateName\":\"%s\",\"hovered\":%d,\"latched\":%s,\"deleteMode\":%s,"
+                  "\"colourChoice\":%d,\"pointerCaptured\":%s,\"mouseX\":%d,\"mouseY\":%d",
+                  GameStateName(game.state), game.menu.hovered, Bool(game.mouse.clickLatch),
+                  Bool(game.menu.deleteMode), game.menu.colourChoice,
+                  Bool(game.input && game.input->RelativeMouse()), game.mouse.x, game.mouse.y);
+    return buf;
+}
+
 // JSON has no NaN or infinity: such a number (printed "nan", "-nan", "inf" or "-inf") becomes null.
 std::string WithNullForNonFinite(const std::string& line) {
     std::string out;
@@ -127,6 +140,7 @@ std::string TraceLine(long frame) {
         targets ? targets->DownCount() : 0);
     std::string line = buf;
     line.pop_back(); // the closing brace comes after the HUD's fields and the bots' slots
+    line += MenuFields();
     line += HudFields();
     line += BotFields(bots);
     return WithNullForNonFinite(line);

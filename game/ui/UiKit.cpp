@@ -19,6 +19,12 @@ void DrawImageRotated(int texture, uint32_t color, float x, float y, float angle
     game.screen2D->DrawTextureRotated(texture, x, y, w, h, angle, color);
 }
 
+ButtonImages FindButtonImages(std::string_view key) {
+    std::string name(key);
+    const int hover = ImageId(name + "1");
+    return {hover, ImageId(name + "0")};
+}
+
 ImageButton MakeButton(std::string_view hoverKey, std::string_view normalKey, int x1, int y1, int x2,
                        int y2) {
     return {ImageId(hoverKey), ImageId(normalKey), x1, y1, x2, y2};

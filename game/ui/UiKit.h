@@ -11,6 +11,13 @@ int ImageId(std::string_view key);
 void DrawImage(int texture, uint32_t color, float cx, float cy, float w, float h);
 void DrawImageRotated(int texture, uint32_t color, float x, float y, float angle, float w, float h);
 
+// The two images of a menu button: key + "1" under the pointer, key + "0" otherwise.
+struct ButtonImages {
+    int hover = 0;
+    int normal = 0;
+};
+ButtonImages FindButtonImages(std::string_view key);
+
 // A button drawn with its hover image while the pointer is over it.
 struct ImageButton {
     int hoverTexture = 0;

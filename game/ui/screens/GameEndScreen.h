@@ -1,0 +1,12 @@
+#pragma once
+// The campaign's end picture, until a fresh click.
+#include "game/ui/Screen.h"
+
+class GameEndScreen : public Screen {
+  public:
+    void Enter() override;
+    void Frame() override;
+
+  private:
+    int picture_ = 0;
+};

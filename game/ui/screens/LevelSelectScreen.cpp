@@ -1,0 +1,51 @@
+#include "game/ui/screens/LevelSelectScreen.h"
+
+#include "engine/Color.h"
+#include "game/GameState.h"
+#include "game/profiles/ProfileLimits.h"
+#include "game/sound/SoundSystem.h"
+#include "game/ui/Fonts.h"
+#include "game/ui/menu/LevelPanel.h"
+#include "game/ui/menu/MenuBackdrop.h"
+#include "game/ui/menu/MenuKit.h"
+#include "gamedata/TextParts.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kPrevious = 1, kNext = 2;
+}
+
+void LevelSelectScreen::Enter() {
+    worldMap_ = ImageId("WorldTex");
+}
+
+void LevelSelectScreen::Frame() {
+    BeginLevelScreen();
+    const MenuLayout l = CurrentLayout();
+    const float cx = static_cast<float>(l.iw / 2), cy = static_cast<float>(l.ih / 2);
+    DrawImage(worldMap_, engine::RGBA(1, 1, 1, 0.2f), cx, cy, 1024 / l.sy, 512 / l.sy);
+    DrawBackdropLines();
+    const int32_t level = game.freeLevel;
+    DrawLevelDescription(level, level < gamedata::kFirstLevelOfInfo1 ? TextSet::Info0 : TextSet::Info1, cx,
+                         l.h / 6, 1 / l.sy);
+    DrawLevelPicture(level, cx, cy, 512 / l.sy);
+    MenuButtonSquare(game.menu.images.left, kPrevious, static_cast<float>(l.iw / 4), cy, 64 / l.sy);
+    MenuButtonSquare(game.menu.images.right, kNext, static_cast<float>(l.iw - l.iw / 4), cy, 64 / l.sy);
+    DrawLevelScreenFooter();
+    Act(TakeMenuClick(ClickRule::ActOnReach));
+    FinishMenuFrame();
+}
+
+void LevelSelectScreen::Act(int item) const {
+    SoundSystem& sound = *game.sound;
+    int32_t& level = game.freeLevel;
+    if (item == kPrevious || item == kNext) {
+        const int32_t best = ShownProfile(game.profiles[game.currentProfile]).bestLevel;
+        level = item == kPrevious ? std::max(level - 1, 0) : std::min(level + 1, best);
+        game.mouse.clickLatch = true;
+        sound.Play("menu_click");
+    } else if (item == kLevelScreenStart || item == kLevelScreenBack) {
+        LeaveLevelScreen(item == kLevelScreenStart ? StateStartFreeLevel : StateMainMenu);
+    }
+}

@@ -1,0 +1,43 @@
+#include "game/ui/screens/PauseMenuScreen.h"
+
+#include "engine/Color.h"
+#include "game/GameState.h"
+#include "game/sound/SoundSystem.h"
+#include "game/ui/Fonts.h"
+#include "game/ui/menu/MenuKit.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kResume = 0, kRestart = 1, kLeave = 2;
+}
+
+void PauseMenuScreen::Frame() {
+    BeginMenuFrame();
+    const MenuLayout l = CurrentLayout();
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
+    DrawImage(game.menu.images.backdrop, white, l.w / 2, l.h / 2, l.w, l.h);
+    const float row = 60 / l.sy;
+    for (int i = kResume; i <= kLeave; ++i)
+        MenuButton(game.menu.images.slot, i, l.w / 2, l.h / 2 + static_cast<float>(i) * row, 512 / l.sx,
+                   56 / l.sy);
+    const float scale = 1 / l.sx;
+    DrawTextPart("pm0", engine::RGBA(1, 1, 0, 1), TextSet::MenuText2, l.w / 2, l.h / 2 - std::nearbyint(row),
+                 scale);
+    DrawTextPart("pm1", white, TextSet::MenuText2, l.w / 2, l.h / 2, scale);
+    DrawTextPart("pm3", white, TextSet::MenuText2, l.w / 2, l.h / 2 + std::nearbyint(row), scale);
+    DrawTextPart("pm2", white, TextSet::MenuText2, l.w / 2, l.h / 2 + std::nearbyint(2 * row), scale);
+    switch (TakeMenuClick(ClickRule::IgnoreLatch)) {
+    case kResume:
+        game.sound->Play("menu_enter");
+        game.state = StatePlaying;
+        break;
+    case kRestart:
+        game.state = game.freeMode ? StateRestartFreeLevel : StateMissionFailed;
+        break;
+    case kLeave:
+        game.state = StateLeaveLevel;
+        break;
+    }
+    FinishMenuFrame();
+}

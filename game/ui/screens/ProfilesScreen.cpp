@@ -1,0 +1,100 @@
+#include "game/ui/screens/ProfilesScreen.h"
+
+#include "engine/Color.h"
+#include "game/GameState.h"
+#include "game/profiles/ProfileLimits.h"
+#include "game/sound/SoundSystem.h"
+#include "game/ui/Fonts.h"
+#include "game/ui/menu/MenuBackdrop.h"
+#include "game/ui/menu/MenuKit.h"
+
+#include <cstdio>
+
+namespace {
+constexpr int kSelect = 10, kAdd = 11, kDelete = 12, kCancelDelete = 20, kConfirmDelete = 21;
+}
+
+void ProfilesScreen::Enter() {
+    gameLogo_ = ImageId("gameLogo");
+    lifeCube_ = ImageId("HUDCubeRED");
+    trophy_ = ImageId("Puchar");
+}
+
+void ProfilesScreen::Frame() {
+    BeginMenuFrame();
+    const MenuLayout l = CurrentLayout();
+    const DotPattern dots[] = {
+        {static_cast<float>(l.iw / 8), static_cast<float>((-l.ih) / 8), 1080 / l.sx, 0.003f},
+        {l.w, l.h, 1280 / l.sx, 0.001f}};
+    DrawBackdrop(dots);
+    DrawBackdropLines();
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
+    DrawImage(gameLogo_, white, l.w / 2, l.h / 7, 356 / l.sy, 356 / l.sy);
+    DrawTextPart("mp_info", white, TextSet::MenuText1, l.w / 5.5f, l.h - l.h / 6, 0.7f / l.sx);
+    const Profile shown = ShownProfile(game.profiles[game.currentProfile]);
+    if (game.menu.deleteMode)
+        DrawButtonPair({kConfirmDelete, "m_usun"}, {kCancelDelete, "m_anuluj"});
+    else if (!shown.created)
+        DrawButtonPair({kAdd, "m_dodaj"}, {kNoItem, ""}, 1 / l.sy);
+    else
+        DrawButtonPair({kSelect, "m_wybierz"}, {kDelete, "m_usun"});
+    const float w = 512 / l.sx, h = 56 / l.sy, y0 = l.h / 1.8f, row = 60 / l.sy;
+    for (int i = 0; i < kProfileCount; ++i)
+        MenuButton(game.menu.images.slot, i, l.w / 2, y0 + static_cast<float>(i) * row, w, h);
+    DrawImage(game.menu.images.select, engine::RGBA(1, 1, 1, 0.8f), l.w / 2,
+              y0 + static_cast<float>(game.currentProfile) * row, w, h);
+    DrawPreview(shown);
+    // While a deletion is asked for, the slots light up but stay silent.
+    const bool hoverSound = !game.menu.deleteMode;
+    Act(TakeMenuClick(ClickRule::ActOnReach));
+    FinishMenuFrame(hoverSound);
+}
+
+void ProfilesScreen::DrawPreview(const Profile& shown) const {
+    const MenuLayout l = CurrentLayout();
+    const float cx = l.w / 2, cy = l.h / 2.8f, size = 280 / l.sy;
+    if (!shown.created) {
+        DrawSoldier(shown, engine::RGBA(0, 0, 0, 1), cx, cy, size);
+        return;
+    }
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
+    if (shown.levelReached == kCampaignFinished) {
+        DrawImage(trophy_, white, cx, cy, size, size);
+    } else {
+        DrawSoldier(shown, white, cx, cy, size);
+        const float cube = static_cast<float>(l.iw / 54), step = static_cast<float>(l.iw / 78);
+        for (int k = 1; k <= shown.lives; ++k)
+            DrawImage(lifeCube_, white, l.w / 1.68f - step * static_cast<float>(k - 1), l.h / 2.1f, cube,
+                      cube);
+    }
+    char score[16];
+    std::snprintf(score, sizeof score, "%d", static_cast<int>(shown.score));
+    DrawFontText(score, TextSet::ScoreFont, l.w / 1.87f, l.h / 4, 0.7f / l.sx);
+}
+
+void ProfilesScreen::Act(int item) const {
+    if (item == kNoItem) return;
+    FrontEndState& menu = game.menu;
+    const bool slot = item < kProfileCount;
+    if (slot && (item == game.currentProfile || menu.deleteMode)) return;
+    if (slot) {
+        game.currentProfile = item;
+    } else if (item == kSelect) {
+        // Back to what the file holds: score gained since the last save does not count.
+        LoadProfiles();
+        game.state = StateMainMenu;
+    } else if (item == kAdd) {
+        game.state = StateCharacter;
+    } else if (item == kDelete) {
+        menu.deleteMode = true;
+    } else if (item == kConfirmDelete) {
+        game.profiles[game.currentProfile].created = 0;
+        SaveProfiles();
+        ResetProfile(game.currentProfile);
+        menu.deleteMode = false;
+    } else if (item == kCancelDelete) {
+        menu.deleteMode = false;
+    }
+    game.mouse.clickLatch = true;
+    game.sound->Play("menu_enter");
+}
