@@ -7,14 +7,8 @@ set -euo pipefail
 dist=$(realpath "$1")
 out=$(realpath -m "$2")
 mkdir -p "$out"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-for item in "$dist"/*; do
-  case $(basename "$item") in
-  profiles | config.ini | debug.log | blotvale) ;;
-  *) ln -sfn "$item" "$dir/$(basename "$item")" ;;
-  esac
-done
+source "$(dirname "$0")/scratch-game-folder.sh"
+scratch_game_folder "$dist"
 mkdir -p "$dir/profiles"
 printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
 printf '%s\n' "[general]" "drivers=wave" "[wave]" "file=$out/firefight.wav" > "$dir/alsoft.conf"

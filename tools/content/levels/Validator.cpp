@@ -150,11 +150,13 @@ void CheckPaths(const CompiledLevel& level, std::vector<std::string>& problems) 
     }
 }
 
-// The soldier begins standing: start_y puts his soles on what lies under start_x.
+// The soldier begins standing, free: start_y puts his soles on what lies under start_x.
 void CheckStart(const CompiledLevel& level, std::vector<std::string>& problems) {
     const float soles = level.startY - kFeet;
     const float rest = FootingAt(level, level.startX, soles).soles;
-    if (std::abs(soles - rest) > 0.05f)
+    if (BodyBlocked(level, level.startX, level.startY))
+        problems.push_back("start_y " + Num(level.startY) + " puts the soldier inside a solid box");
+    else if (std::abs(soles - rest) > 0.05f)
         problems.push_back("start_y " + Num(level.startY) + " puts the soles at " + Num(soles) +
                            ", not on the ground at " + Num(rest));
 }
