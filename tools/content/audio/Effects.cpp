@@ -124,11 +124,6 @@ void LevelLoudness(std::vector<float>& buffer, double rmsDb, float ceiling) {
     }
 }
 
-void SoftClip(std::vector<float>& buffer) {
-    for (float& s : buffer)
-        s = std::tanh(s);
-}
-
 void HighPass(std::vector<float>& buffer, int rate, double hz) {
     Biquad hp;
     hp.Set(Biquad::Type::HighPass, hz, 0.707, rate);
