@@ -1,9 +1,9 @@
 #pragma once
 // World images for the level designer and the level compiler. Every prop is a billboard image under
-// gfx/ that stands on its bottom edge; gfx/ratio.zqi gives its width and height in world units
-// (before the object's scale) under a section named like the file, as a level's texture list spells it.
-// Names starting "krzak" (bushes), "kwiat" (flowers) and "drzewo" (trees) sway in the wind; buildings
-// fade while the player walks through them.
+// gfx/ that stands on its bottom edge; `width` and `height` are its size in world units at scale 1, and
+// gfx/ratio.zqi gives its billboard's size (see BillboardWidth) under a section named like the file, as a
+// level's texture list spells it. Names starting "krzak" (bushes), "kwiat" (flowers) and "drzewo" (trees)
+// sway in the wind; buildings fade while the player walks through them.
 #include <string_view>
 
 namespace gamedata {
@@ -68,8 +68,23 @@ inline constexpr Prop kProps[] = {
     {"worki.dds", PropKind::Solid, 3, 1.5f, 256, 128},
     {"plot.dds", PropKind::Decor, 6, 1.5f, 512, 128},
     {"kamien.dds", PropKind::Decor, 3, 1.5f, 256, 128},
+    {"pomost.dds", PropKind::Decor, 4, 1, 256, 64},
+    {"pal.dds", PropKind::Decor, 0.6f, 4.8f, 64, 512},
     {"flagakoncowa.dds", PropKind::EndFlag, 2, 4, 256, 512},
 };
+
+// The world drawing takes a building's scale as its width (fade, shadow, no-jump zone), so a building
+// is drawn from a billboard one unit wide, scaled by its width in world units.
+constexpr float BillboardWidth(const Prop& p) {
+    return p.kind == PropKind::Building ? 1.0f : p.width;
+}
+constexpr float BillboardHeight(const Prop& p) {
+    return p.kind == PropKind::Building ? p.height / p.width : p.height;
+}
+// The scale an object of this image gets for the source's scale 1.
+constexpr float BaseScale(const Prop& p) {
+    return p.kind == PropKind::Building ? p.width : 1.0f;
+}
 
 // Level-wide images the level compiler copies into lvl/level<N>/ (sky.jpg, water.dds, detail_land.jpg).
 struct LevelAsset {

@@ -8,14 +8,8 @@ set -euo pipefail
 dist=$(realpath "$1")
 out=$2
 mkdir -p "$out"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-for item in "$dist"/*; do
-  case $(basename "$item") in
-  profiles | config.ini | debug.log | blotvale) ;;
-  *) ln -sfn "$item" "$dir/$(basename "$item")" ;;
-  esac
-done
+source "$(dirname "$0")/scratch-game-folder.sh"
+scratch_game_folder "$dist"
 cat > "$out/script.txt" << 'SCRIPT'
 150 key down 205
 200 key down 200

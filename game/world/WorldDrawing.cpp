@@ -68,6 +68,9 @@ void DrawLevelObjects() {
         engine::Mesh* m = session.kindMeshes[o.kind];
         if (!m) continue;
         m->SetColor(static_cast<uint32_t>(o.colour), true);
+        // Fades change only the alpha: a faded prop under a night sky keeps the level's tint.
+        float tintR, tintG, tintB, tintA;
+        engine::ColorToRGBA(static_cast<uint32_t>(o.colour), tintR, tintG, tintB, tintA);
         if (o.fadeNear == 1) {
             const float d = std::fabs(game.player.x - o.x);
             const float h = o.scale / 2;
@@ -75,7 +78,7 @@ void DrawLevelObjects() {
                 float a = (d - h) / 3;
                 if (a < 0) a = 0;
                 if (a < 0.3f) game.player.inBuilding = true;
-                m->SetColor(engine::RGBA(1, 1, 1, a), true);
+                m->SetColor(engine::RGBA(tintR, tintG, tintB, a), true);
             }
         }
         const bool near = o.z < 20 && !grass;
@@ -83,7 +86,7 @@ void DrawLevelObjects() {
             float alpha = 0.8f;
             if (o.z < 13) alpha = 0.65f;
             if (o.z < 7) alpha = 0.5f;
-            m->SetColor(engine::RGBA(1, 1, 1, alpha), true);
+            m->SetColor(engine::RGBA(tintR, tintG, tintB, alpha), true);
         }
         if ((o.z < 60 && game.level.snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
             ObjectNameStarts(o.name, "kwiat")) {

@@ -1,6 +1,7 @@
 #include "gamedata/SoundNames.h"
 #include "tools/content/audio/Catalogue.h"
 #include "tools/content/audio/Dsp.h"
+#include "tools/content/audio/Effects.h"
 #include "tools/content/audio/LevelTraits.h"
 #include "tools/content/audio/SoundList.h"
 #include "tools/content/audio/Wav.h"
@@ -139,6 +140,17 @@ double Peak(const Sound& s) {
     return peak;
 }
 
+// Music and ambient loops share one loudness and keep their peaks under the ceiling.
+void ExpectLoopLoudness(const Sound& s, const std::string& name) {
+    if (name.rfind("music", 0) != 0 && name.rfind("ambient", 0) != 0) return;
+    double sum = 0.0;
+    for (float x : s.samples)
+        sum += double(x) * x;
+    const double rmsDb = 10.0 * std::log10(sum / double(s.samples.size()));
+    EXPECT_NEAR(rmsDb, content::audio::kLoopRmsDb, 0.5) << name;
+    EXPECT_LE(Peak(s), content::audio::kLoopCeiling) << name;
+}
+
 TEST(ContentAudioRender, EveryListedSoundIsAudibleAndClickFree) {
     std::string error;
     const auto jobs = content::audio::BuildCatalogue(error);
@@ -151,6 +163,7 @@ TEST(ContentAudioRender, EveryListedSoundIsAudibleAndClickFree) {
         EXPECT_GT(Peak(s), 0.3) << entry.name;
         if (entry.loop) {
             EXPECT_TRUE(JoinsSmoothly(s)) << entry.name;
+            ExpectLoopLoudness(s, std::string(entry.name));
         } else {
             EXPECT_LT(std::fabs(s.samples.front()), 0.02f) << entry.name;
             EXPECT_LT(std::fabs(s.samples.back()), 0.02f) << entry.name;
@@ -162,6 +175,7 @@ TEST(ContentAudioRender, LevelMusicLoopsJoinWithoutAJump) {
     for (const char* name : {"music_level0", "music_level12"}) {
         const Sound s = Render(name);
         EXPECT_TRUE(JoinsSmoothly(s)) << name;
+        ExpectLoopLoudness(s, name);
         EXPECT_GE(s.Seconds(), 20.0) << name;
         EXPECT_LE(s.Seconds(), 40.0) << name;
     }

@@ -93,18 +93,21 @@ TEST(LevelCompile, PlatformsWearTheirLook) {
                                     "t.lvl", src, error));
     content::levels::CompiledLevel lv;
     ASSERT_TRUE(content::levels::CompileLevel(src, lv, error)) << error;
-    std::size_t railings = 0, barrels = 0, crates = 0;
+    std::size_t railings = 0, decks = 0, piles = 0, crates = 0;
     for (const auto& o : lv.objects) {
         const std::string name = o.name;
         // Objects are placed by their centre: the bottom edge is half the billboard's height lower.
         const auto* prop = content::levels::FindProp(name);
         const float bottom = prop ? o.y - 0.5f * prop->height * o.scale : o.y;
         railings += name == "plot.dds" && std::abs(bottom - 6.0f) < 1e-4f;
-        barrels += name == "beczka.dds" && std::abs(bottom - 4.0f) < 1e-4f;
+        // The deck's boards, where the soles rest, lie 0.77 of its picture above its bottom edge.
+        decks += name == "pomost.dds" && std::abs(bottom + 0.77f * prop->height * o.scale - 6.0f) < 1e-3f;
+        piles += name == "pal.dds" && std::abs(bottom - 1.7f) < 1e-4f;
         crates += name == "skrzynia.dds";
     }
     EXPECT_EQ(railings, 2u); // 12 wide: two 6-wide fence sections standing on the deck
-    EXPECT_EQ(barrels, 2u);  // the deck is 4 over the ground, so it floats on barrels
+    EXPECT_EQ(decks, 3u);    // a bridge: three 4-wide plank decks along the top
+    EXPECT_EQ(piles, 3u);    // piles from under the deck into the ground at both ends and the second joint
     EXPECT_EQ(crates, 9u);   // 4 wide: three columns of crates, stacked from the top at 4.4 into the ground
     EXPECT_EQ(lv.boxes.size(), 4u); // 12 wide cut into three pieces of 4, plus one
 }

@@ -159,4 +159,84 @@ TEST(LevelValidator, ReportsKindsFilesMusicAndCrowdedStarts) {
     EXPECT_TRUE(has("stands within 20 of start_x"));
 }
 
+// Problems whose text contains `part`.
+size_t CountProblems(const CompiledLevel& lv, const char* part) {
+    const auto problems = content::levels::ValidateLevel(lv, [](const std::string&) { return true; });
+    return size_t(std::count_if(problems.begin(), problems.end(),
+                                [&](const std::string& p) { return p.find(part) != std::string::npos; }));
+}
+
+TEST(LevelValidator, TheSoldierStartsStanding) {
+    constexpr float feet = content::levels::kFeet;
+    const struct {
+        float startY;
+        std::vector<gl::Box> boxes;
+        bool standing;
+    } cases[] = {
+        {5 + feet, {}, true},
+        {9, {}, false}, // drops 2.5 when the level begins
+        {7 + feet, {Box(20, 5, 2)}, true},
+        {5 + feet, {Box(20, 5, 2)}, false}, // inside the crate under him
+    };
+    for (const auto& c : cases) {
+        CompiledLevel lv = Field();
+        lv.startY = c.startY;
+        lv.boxes = c.boxes;
+        EXPECT_EQ(CountProblems(lv, "start_y"), c.standing ? 0u : 1u) << c.startY;
+    }
+}
+
+TEST(LevelValidator, BuildingsAreDrawnAsWideAsTheyFade) {
+    const struct {
+        const char* image;
+        float scale;
+        bool agree;
+    } cases[] = {{"dom_1.dds", 10, true}, {"bunkier.dds", 4, true}, {"krzak_1.dds", 1, false}};
+    for (const auto& c : cases) {
+        CompiledLevel lv = Field();
+        lv.textures = {c.image};
+        gl::Object house{};
+        house.x = 100;
+        house.z = 23.6f;
+        house.kind = 1;
+        house.scale = c.scale;
+        house.fadeNear = 1;
+        lv.objects = {house};
+        EXPECT_EQ(CountProblems(lv, "fades over"), c.agree ? 0u : 1u) << c.image;
+    }
+}
+
+TEST(LevelValidator, TheWayCrossesWaterOnADeckOrAFord) {
+    gl::Box deck = Box(100, 6.6f, 0.4f, true); // the whole way from 20 to 180
+    deck.leftReach = deck.rightReach = 81;
+    const struct {
+        const char* what;
+        float water; // over the ground at 5
+        std::vector<gl::Box> boxes;
+        std::vector<content::levels::FordSource> fords;
+        const char* problem; // nullptr: fine
+    } cases[] = {
+        {"dry", 4, {}, {}, nullptr},
+        {"wading with no ford", 6, {}, {}, "under the water from x 20.0 to 180.0"},
+        {"on a deck", 6, {deck}, {}, nullptr},
+        {"a marked ford", 6, {}, {{10, 190, 3}}, nullptr},
+        {"a ford half way", 6, {}, {{10, 100, 3}}, "under the water from x 100."},
+        {"a ford too deep", 7, {}, {{10, 190, 3}}, "ford at line 3 is deeper"},
+    };
+    for (const auto& c : cases) {
+        CompiledLevel lv = Field();
+        lv.water = true;
+        lv.waterHeight = c.water;
+        lv.boxes = c.boxes;
+        lv.fords = c.fords;
+        const size_t wet = CountProblems(lv, "under the water") + CountProblems(lv, "is deeper");
+        if (!c.problem) {
+            EXPECT_EQ(wet, 0u) << c.what;
+        } else {
+            EXPECT_EQ(wet, 1u) << c.what;
+            EXPECT_EQ(CountProblems(lv, c.problem), 1u) << c.what;
+        }
+    }
+}
+
 } // namespace

@@ -142,6 +142,8 @@ TEST_F(WorldDrawingTest, ObjectsNearTheCameraAreTranslucentButGrassIsNot) {
     const float expected[] = {128 / 255.0f, 0.8f, 0.65f, 1.0f, 0.5f};
     for (size_t i = 0; i < 5; ++i)
         EXPECT_NEAR(alphas[i], expected[i], 0.01f) << i;
+    // The fade keeps the object's tint, so a near prop at night is as dark as the far ones.
+    EXPECT_EQ(engine::World3D().recorder.At(4).colour & 0xFFFFFFu, 0x102030u);
 }
 
 TEST_F(WorldDrawingTest, SoldiersAreDrawnBetweenTheObjectsAroundTheirDepth) {

@@ -11,6 +11,18 @@ bool Image::HasAlpha() const {
     return false;
 }
 
+bool Image::HasClearMargin(int margin) const {
+    const auto clear = [&](int x, int y) { return rgba[(size_t(y) * width + x) * 4 + 3] == 0; };
+    for (int y = 0; y < height; ++y) {
+        const bool edgeRow = y < margin || y >= height - margin;
+        for (int x = 0; x < width; ++x) {
+            if (!edgeRow && x == margin) x = std::max(margin, width - margin); // skip the inside
+            if (x < width && !clear(x, y)) return false;
+        }
+    }
+    return true;
+}
+
 Canvas::Canvas(int width, int height)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cr_(cairo_create(surface_)) {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);

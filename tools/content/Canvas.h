@@ -10,6 +10,9 @@ struct Image {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     bool HasAlpha() const;
+    // Whether every pixel within `margin` of the edges is fully transparent: a billboard's art that
+    // reaches its edge is cut flat there, and filtering smears the edge pixels.
+    bool HasClearMargin(int margin) const;
 };
 
 class Canvas {

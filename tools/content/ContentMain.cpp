@@ -26,6 +26,8 @@
 
 namespace {
 
+constexpr int kBillboardMargin = 2;
+
 struct Options {
     std::string out;
     std::string contentDir = BLOTVALE_CONTENT_SOURCE_DIR;
@@ -136,15 +138,28 @@ int main(int argc, char** argv) {
     std::map<std::string, content::Image> drawn;
     std::atomic<size_t> next{0};
     const auto worker = [&] {
-        for (size_t k; (k = next++) < order.size() && !failed;) {
+        for (size_t k; (k = next++) < order.size();) {
             const content::ImageJob& job = cat.images[order[k]];
             content::Canvas canvas(job.width, job.height);
+            if (job.billboard) {
+                // The art is drawn a little inside the image, leaving the margin clear.
+                const double w = job.width, h = job.height, m = kBillboardMargin;
+                cairo_translate(canvas.cr(), m, m);
+                cairo_scale(canvas.cr(), (w - 2 * m) / w, (h - 2 * m) / h);
+            }
             job.draw(canvas.cr());
             if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS) {
                 fail(job.path + ": " + cairo_status_to_string(cairo_status(canvas.cr())));
                 return;
             }
             content::Image img = canvas.ToImage();
+            if (job.billboard && !img.HasClearMargin(kBillboardMargin)) {
+                // Every offending image is named, not only the first.
+                std::fprintf(stderr, "%s: the art reaches the image's edge\n", job.path.c_str());
+                fail("billboard art must keep " + std::to_string(kBillboardMargin) +
+                     " transparent pixels around it");
+                continue;
+            }
             std::string e;
             if (!outDir.empty() && !content::WriteImageFile(outDir + job.path, img, job.dds, e)) {
                 fail(e);

@@ -53,8 +53,8 @@ std::string GlobalZqi() {
 std::string RatioZqi() {
     std::string s;
     for (const auto& prop : gamedata::kProps)
-        s +=
-            "[" + std::string(prop.file) + "]\nx=" + Number(prop.width) + "\ny=" + Number(prop.height) + "\n";
+        s += "[" + std::string(prop.file) + "]\nx=" + Number(gamedata::BillboardWidth(prop)) +
+             "\ny=" + Number(gamedata::BillboardHeight(prop)) + "\n";
     return s;
 }
 

@@ -94,17 +94,19 @@ void ShadowBlob(cairo_t* cr, int size) {
 
 void AddEffectImages(Catalogue& cat) {
     for (int n = 0; n < 16; ++n)
-        cat.Add("gfx/particles/smoke_B-" + std::to_string(n) + ".png", 128, 128,
-                [n](cairo_t* cr) { SmokeFrame(cr, 128, n); });
-    cat.Add(std::string(gamedata::kParticleTextures[0].path), 64, 64, [](cairo_t* cr) { Bubble(cr, 64); });
+        cat.AddBillboard("gfx/particles/smoke_B-" + std::to_string(n) + ".png", 128, 128,
+                         [n](cairo_t* cr) { SmokeFrame(cr, 128, n); });
+    cat.AddBillboard(std::string(gamedata::kParticleTextures[0].path), 64, 64,
+                     [](cairo_t* cr) { Bubble(cr, 64); });
     cat.Add(std::string(gamedata::kParticleTextures[1].path), 32, 32, [](cairo_t* cr) { SnowFlake(cr, 32); });
-    cat.Add(std::string(gamedata::kParticleTextures[2].path), 128, 128,
-            [](cairo_t* cr) { PlusTen(cr, 128); });
-    cat.Add(std::string(gamedata::kBulletTextures[0].path), 64, 64, [](cairo_t* cr) { Ball(cr, 64); });
-    cat.Add(std::string(gamedata::kBulletTextures[1].path), 128, 128,
-            [](cairo_t* cr) { SplatMark(cr, 128, 41); });
-    cat.Add(std::string(gamedata::kBulletTextures[2].path), 128, 128,
-            [](cairo_t* cr) { SplatMark(cr, 128, 59); });
+    cat.AddBillboard(std::string(gamedata::kParticleTextures[2].path), 128, 128,
+                     [](cairo_t* cr) { PlusTen(cr, 128); });
+    cat.AddBillboard(std::string(gamedata::kBulletTextures[0].path), 64, 64,
+                     [](cairo_t* cr) { Ball(cr, 64); });
+    cat.AddBillboard(std::string(gamedata::kBulletTextures[1].path), 128, 128,
+                     [](cairo_t* cr) { SplatMark(cr, 128, 41); });
+    cat.AddBillboard(std::string(gamedata::kBulletTextures[2].path), 128, 128,
+                     [](cairo_t* cr) { SplatMark(cr, 128, 59); });
     cat.Add(std::string(gamedata::kLevelSharedTextures[0].path), 128, 128,
             [](cairo_t* cr) { ShadowBlob(cr, 128); });
 }

@@ -16,6 +16,7 @@ struct ImageJob {
     int width = 0, height = 0;
     std::function<void(cairo_t*)> draw; // draws into a cleared width x height canvas
     DdsChoice dds = DdsChoice::Auto;
+    bool billboard = false; // drawn in the world: must keep a transparent margin
 };
 
 // A data file written as it stands (INI, XML).
@@ -30,6 +31,9 @@ struct Catalogue {
     void Add(std::string path, int w, int h, std::function<void(cairo_t*)> draw,
              DdsChoice dds = DdsChoice::Auto) {
         images.push_back({std::move(path), w, h, std::move(draw), dds});
+    }
+    void AddBillboard(std::string path, int w, int h, std::function<void(cairo_t*)> draw) {
+        images.push_back({std::move(path), w, h, std::move(draw), DdsChoice::Auto, true});
     }
 };
 

@@ -157,11 +157,11 @@ void AddPickupImages(Catalogue& cat) {
         Freeze,   Hourglass};
     for (int i = 0; i < 8; ++i) {
         auto icon = icons[i];
-        cat.Add(std::string(gamedata::kGoodieTextures[i].path), 128, 128,
-                [icon](cairo_t* cr) { icon(cr, 128); });
+        cat.AddBillboard(std::string(gamedata::kGoodieTextures[i].path), 128, 128,
+                         [icon](cairo_t* cr) { icon(cr, 128); });
     }
-    cat.Add(std::string(gamedata::kDummyTextures[0].path), 256, 256,
-            [](cairo_t* cr) { PracticeTarget(cr, 256); });
+    cat.AddBillboard(std::string(gamedata::kDummyTextures[0].path), 256, 256,
+                     [](cairo_t* cr) { PracticeTarget(cr, 256); });
     cat.Add("gfx/puchar.dds", 256, 256, [](cairo_t* cr) { Trophy(cr, 256); });
 }
 

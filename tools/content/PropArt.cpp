@@ -111,6 +111,33 @@ void Rock(cairo_t* cr, double w, double h) {
     Ink(cr, kLine * 0.6);
 }
 
+// A plank deck seen from the side: the walked boards on top, the beam under them, plank ends and nails.
+void Deck(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, 2, h * 0.08, w - 4, h * 0.3, 4);
+    ShadeAndInk(cr, Hex(0xc9a26b), kLine * 0.6);
+    RoundedRect(cr, 2, h * 0.36, w - 4, h * 0.4, 4);
+    ShadeAndInk(cr, Hex(0x8d5a2b), kLine * 0.8);
+    for (int i = 0; i < 4; ++i) {
+        const double x = w * (0.06 + i * 0.25);
+        cairo_move_to(cr, x + w * 0.06, h * 0.1);
+        cairo_line_to(cr, x + w * 0.02, h * 0.36);
+        Ink(cr, kLine * 0.4);
+        EllipsePath(cr, x + w * 0.1, h * 0.56, 3, 3);
+        FillAndInk(cr, Hex(0x5d4037), 1.5);
+    }
+}
+
+// A round wooden pile that carries a deck down into the water or the ground.
+void Post(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, w * 0.2, 4, w * 0.6, h - 8, w * 0.2);
+    ShadeAndInk(cr, Hex(0x6d4c41), kLine * 0.8);
+    for (double y : {0.2, 0.5, 0.8}) {
+        cairo_move_to(cr, w * 0.3, h * y);
+        cairo_line_to(cr, w * 0.7, h * y + 6);
+        Ink(cr, kLine * 0.4);
+    }
+}
+
 void Bunker(cairo_t* cr, double w, double h) {
     cairo_move_to(cr, w * 0.04, h - 3);
     cairo_line_to(cr, w * 0.12, h * 0.2);
@@ -133,16 +160,16 @@ void PlantSetImage(cairo_t* cr, const std::string& stem, int n, int w, int h) {
         static const TreeKind kinds[3][3] = {{TreeKind::Leafy, TreeKind::Pine, TreeKind::Birch},
                                              {TreeKind::SnowyPine, TreeKind::SnowyPine, TreeKind::Dead},
                                              {TreeKind::Autumn, TreeKind::Pine, TreeKind::Dead}};
-        Tree(cr, w / 2.0, base, h * (variant == 1 ? 0.92 : 0.95), kinds[set][variant], seed, 6);
+        Tree(cr, w / 2.0, base, h * 0.86, kinds[set][variant], seed, 6);
     } else if (stem == "trawa") {
         static const Rgb colours[3] = {Hex(0x66bb6a), Hex(0xb0bec5), Hex(0xd4b24c)};
         for (int i = 0; i < 3; ++i)
-            GrassTuft(cr, w * (0.22 + i * 0.28), base, w * 0.36, h * (0.7 + 0.1 * ((i + variant) % 3)),
+            GrassTuft(cr, w * (0.22 + i * 0.26), base, w * 0.3, h * (0.7 + 0.1 * ((i + variant) % 3)),
                       colours[set], seed + uint32_t(i), 2.5);
     } else {
         if (set == 1) {
             for (int i = 0; i < 3; ++i) {
-                EllipsePath(cr, w * (0.25 + i * 0.25), base - h * 0.12, w * 0.16,
+                EllipsePath(cr, w * (0.25 + i * 0.25), base - h * 0.2, w * 0.16,
                             h * (0.14 + 0.04 * ((i + variant) % 2)));
                 ShadeAndInk(cr, Hex(0xf4f8ff), 3);
             }
@@ -179,7 +206,7 @@ void AddPropImages(Catalogue& cat) {
             const uint32_t seed = uint32_t(file[6]);
             static const Rgb greens[] = {Hex(0x43a047), Hex(0x7cb342), Hex(0x2e7d32)};
             const Rgb colour = snow ? Hex(0x2f6b4f) : greens[seed % 3];
-            draw = [=](cairo_t* cr) { Bush(cr, w / 2.0, h - 4, w * 0.9, colour, seed, snow, 5); };
+            draw = [=](cairo_t* cr) { Bush(cr, w / 2.0, h - 12, w * 0.85, colour, seed, snow, 5); };
             break;
         }
         case gamedata::PropKind::Flower: {
@@ -217,6 +244,10 @@ void AddPropImages(Catalogue& cat) {
         case gamedata::PropKind::Decor:
             if (stem == "plot")
                 draw = [=](cairo_t* cr) { Fence(cr, w, h); };
+            else if (stem == "pomost")
+                draw = [=](cairo_t* cr) { Deck(cr, w, h); };
+            else if (stem == "pal")
+                draw = [=](cairo_t* cr) { Post(cr, w, h); };
             else
                 draw = [=](cairo_t* cr) { Rock(cr, w, h); };
             break;
@@ -224,7 +255,14 @@ void AddPropImages(Catalogue& cat) {
             draw = [=](cairo_t* cr) { Flag(cr, w * 0.2, h - 4, h * 0.96, Hex(0xe53935), 6); };
             break;
         }
-        cat.Add("gfx/" + file, w, h, draw);
+        // A little smaller about the bottom centre and lifted off the bottom row: the art stays clear of
+        // every edge (a prop still meets the ground, the level compiler sinks it a little).
+        cat.AddBillboard("gfx/" + file, w, h, [draw, w, h](cairo_t* cr) {
+            cairo_translate(cr, w / 2.0, h - 3.0);
+            cairo_scale(cr, 0.95, 0.95);
+            cairo_translate(cr, -w / 2.0, -h);
+            draw(cr);
+        });
     }
 }
 

@@ -10,12 +10,16 @@ namespace {
 
 namespace layout = gamedata::soldier;
 
-void AddPart(Catalogue& cat, const std::string& name, std::function<void(cairo_t*)> draw) {
-    cat.Add("gfx/player/" + name + ".dds", layout::kTexSize, layout::kTexSize, [draw](cairo_t* cr) {
-        cairo_translate(cr, layout::kPivotX, layout::kPivotY);
-        draw(cr);
-    });
+// lift: pixels the pose is raised so that its boots stay clear of the image's bottom edge.
+void AddPart(Catalogue& cat, const std::string& name, std::function<void(cairo_t*)> draw, double lift = 0) {
+    cat.AddBillboard("gfx/player/" + name + ".dds", layout::kTexSize, layout::kTexSize,
+                     [draw, lift](cairo_t* cr) {
+                         cairo_translate(cr, layout::kPivotX, layout::kPivotY - lift);
+                         draw(cr);
+                     });
 }
+
+constexpr double kJumpLift = 8, kCrouchLift = 22;
 
 } // namespace
 
@@ -27,18 +31,21 @@ void AddSoldierImages(Catalogue& cat) {
         AddPart(cat, "torso" + std::to_string(n) + "_0", [n](cairo_t* cr) { soldier::DrawTorso(cr, n); });
         AddPart(cat, "arms" + std::to_string(n) + "_0",
                 [n](cairo_t* cr) { soldier::DrawArms(cr, n, false); });
-        AddPart(cat, "arms" + std::to_string(n) + "_" + std::to_string(layout::kDuckFrame),
-                [n](cairo_t* cr) { soldier::DrawArms(cr, n, true); });
+        AddPart(
+            cat, "arms" + std::to_string(n) + "_" + std::to_string(layout::kDuckFrame),
+            [n](cairo_t* cr) { soldier::DrawArms(cr, n, true); }, kCrouchLift);
     }
     for (int s = 0; s < layout::kLegStyles; ++s) {
         const std::string base = "legs" + std::to_string(s) + "_";
         for (int f = 0; f < layout::kWalkFrames; ++f)
             AddPart(cat, base + std::to_string(f),
                     [s, f](cairo_t* cr) { soldier::DrawLegs(cr, s, LegPose::Walk, f); });
-        AddPart(cat, base + std::to_string(layout::kJumpFrame),
-                [s](cairo_t* cr) { soldier::DrawLegs(cr, s, LegPose::Jump, 0); });
-        AddPart(cat, base + std::to_string(layout::kDuckFrame),
-                [s](cairo_t* cr) { soldier::DrawLegs(cr, s, LegPose::Duck, 0); });
+        AddPart(
+            cat, base + std::to_string(layout::kJumpFrame),
+            [s](cairo_t* cr) { soldier::DrawLegs(cr, s, LegPose::Jump, 0); }, kJumpLift);
+        AddPart(
+            cat, base + std::to_string(layout::kDuckFrame),
+            [s](cairo_t* cr) { soldier::DrawLegs(cr, s, LegPose::Duck, 0); }, kCrouchLift);
     }
 }
 

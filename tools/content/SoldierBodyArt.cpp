@@ -166,7 +166,7 @@ void DrawArms(cairo_t* cr, int style, bool duck) {
     // Crouched behind the gun: the torso is not drawn in this pose, so the arms image carries it.
     HunchedTorso(cr, s);
     cairo_save(cr);
-    cairo_translate(cr, 26, 210);
+    cairo_translate(cr, 26, 200);
     cairo_scale(cr, 0.86, 0.86);
     ArmsWithGun(cr, s);
     cairo_restore(cr);

@@ -101,10 +101,10 @@ void DrawLegs(cairo_t* cr, int style, LegPose pose, int walkFrame) {
         break;
     case LegPose::Jump:
         nearKnee = {62, 140};
-        nearAnkle = {34, 206};
+        nearAnkle = {34, 198};
         nearTilt = 0.35;
         farKnee = {-6, 172};
-        farAnkle = {-52, 222};
+        farAnkle = {-52, 212};
         farTilt = 0.5;
         break;
     case LegPose::Duck:

@@ -21,8 +21,10 @@ const HeadStyle kHeads[] = {
     {Headgear::FullMask, Hex(0x212121), Hex(0xffc400), Hex(0xffc400), kSkinTan, true, 5},
 };
 
+// The first look is the one most players keep: a dark vest and a magenta collar no level's foliage
+// shares keep the green soldier readable in front of green trees.
 const TorsoStyle kTorsos[] = {
-    {Hex(0x5aa346), Hex(0x3b6d2e), Hex(0xf4d35e), Hex(0x37474f), Hex(0x66bb6a), Hex(0xff5252), Hex(0x3e2723),
+    {Hex(0x5aa346), Hex(0x2b3a42), Hex(0xff3d9a), Hex(0x37474f), Hex(0x66bb6a), Hex(0xff5252), Hex(0x3e2723),
      kSkinLight, 0},
     {Hex(0xe53935), Hex(0x263238), Hex(0xffffff), Hex(0x263238), Hex(0xef5350), Hex(0x40c4ff), Hex(0x212121),
      kSkinTan, 0},

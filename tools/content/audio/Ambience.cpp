@@ -61,13 +61,13 @@ struct Layers {
     Sound bed = Silence(kLoopSeconds + kOverlapSeconds, kMusicRate);
     Sound events = Silence(kLoopSeconds + kTailSeconds, kMusicRate);
 
-    Sound Mix(float peak) {
+    Sound Mix() {
         const auto loop = static_cast<std::size_t>(kLoopSeconds * kMusicRate);
         CrossfadeLoop(bed.samples, loop, static_cast<std::size_t>(kOverlapSeconds * kMusicRate));
         WrapTail(events.samples, loop);
         for (std::size_t i = 0; i < loop; ++i)
             bed.samples[i] += events.samples[i];
-        Normalize(bed.samples, peak);
+        LevelLoudness(bed.samples, kLoopRmsDb, kLoopCeiling);
         return std::move(bed);
     }
 };
@@ -91,7 +91,7 @@ Sound Forest() {
                      rng.Range(0.04, 0.08), rng.Range(0.25, 0.45));
     }
     ApplyEcho(l.events.samples, kMusicRate, 0.23, 0.25, 0.5);
-    return l.Mix(0.5f);
+    return l.Mix();
 }
 
 Sound Wind() {
@@ -99,7 +99,7 @@ Sound Wind() {
     AddBed(l.bed.samples, kMusicRate, {BT::BandPass, 250.0, 450.0, 3.0, 1.0, 0.12, 0.9, 10});
     AddBed(l.bed.samples, kMusicRate, {BT::LowPass, 200.0, 100.0, 0.7, 0.3, 0.1, 0.5, 11});
     AddBed(l.bed.samples, kMusicRate, {BT::HighPass, 3000.0, 1000.0, 0.7, 0.012, 0.2, 0.7, 12});
-    return l.Mix(0.55f);
+    return l.Mix();
 }
 
 Sound Night() {
@@ -123,7 +123,7 @@ Sound Night() {
         AddTone(l.events, {t + 0.55, 0.06, 0.5, 0.15, 400.0, 350.0, 0.4, 0.1});
     }
     ApplyReverb(l.events.samples, kMusicRate, {0.8, 0.5, 0.3, 1.0});
-    return l.Mix(0.45f);
+    return l.Mix();
 }
 
 Sound Snow() {
@@ -134,7 +134,7 @@ Sound Snow() {
     AddBed(l.bed.samples, kMusicRate,
            {BT::HighPass, 4000.0, 1500.0, 0.7, 0.02, 0.2, 0.6, 32}); // drifting snow
     AddBed(l.bed.samples, kMusicRate, {BT::LowPass, 150.0, 80.0, 0.7, 0.25, 0.1, 0.5, 33});
-    return l.Mix(0.55f);
+    return l.Mix();
 }
 
 Sound Water() {
@@ -148,7 +148,7 @@ Sound Water() {
         AddTone(l.events, {rng.Range(0.0, kLoopSeconds), 0.002, rng.Range(0.02, 0.06), rng.Range(0.1, 0.3),
                            hz, hz * rng.Range(1.3, 1.8), 0.04, 0.0});
     }
-    return l.Mix(0.5f);
+    return l.Mix();
 }
 
 } // namespace

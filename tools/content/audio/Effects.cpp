@@ -90,9 +90,38 @@ void Normalize(std::vector<float>& buffer, float peak) {
         s *= gain;
 }
 
-void SoftClip(std::vector<float>& buffer) {
-    for (float& s : buffer)
-        s = std::tanh(s);
+namespace {
+
+double Rms(const std::vector<float>& buffer) {
+    double sum = 0.0;
+    for (float s : buffer)
+        sum += double(s) * s;
+    return buffer.empty() ? 0.0 : std::sqrt(sum / double(buffer.size()));
+}
+
+float Limit(float v, float ceiling) {
+    const float knee = 0.75f * ceiling, room = ceiling - knee;
+    const float a = std::fabs(v);
+    if (a <= knee) return v;
+    return std::copysign(knee + room * std::tanh((a - knee) / room), v);
+}
+
+} // namespace
+
+void LevelLoudness(std::vector<float>& buffer, double rmsDb, float ceiling) {
+    const double target = std::pow(10.0, rmsDb / 20.0);
+    const std::vector<float> source = buffer;
+    const double start = Rms(source);
+    if (start <= 0.0) return;
+    // Bending the peaks lowers the RMS a little; a few rounds settle the gain.
+    double gain = target / start;
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t i = 0; i < buffer.size(); ++i)
+            buffer[i] = Limit(static_cast<float>(source[i] * gain), ceiling);
+        const double now = Rms(buffer);
+        if (std::fabs(20.0 * std::log10(now / target)) < 0.02) break;
+        gain *= target / now;
+    }
 }
 
 void HighPass(std::vector<float>& buffer, int rate, double hz) {

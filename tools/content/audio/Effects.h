@@ -22,8 +22,13 @@ void ApplyEcho(std::vector<float>& buffer, int rate, double seconds, double feed
 // Scales so that the largest magnitude equals peak (silence stays silence).
 void Normalize(std::vector<float>& buffer, float peak);
 
-// Gentle saturation that never exceeds +-1 and is nearly linear below half scale.
-void SoftClip(std::vector<float>& buffer);
+// Music and ambient loops share one loudness, so no level's music is quieter than another's and the
+// ambience sits at the music's level; the ceiling leaves room for the effects in the mix.
+inline constexpr double kLoopRmsDb = -21.0;
+inline constexpr float kLoopCeiling = 0.6f; // -4.4 dBFS
+
+// Sets the RMS of the buffer to rmsDb; peaks above three quarters of the ceiling bend softly under it.
+void LevelLoudness(std::vector<float>& buffer, double rmsDb, float ceiling);
 
 // Removes DC and sub-audio drift.
 void HighPass(std::vector<float>& buffer, int rate, double hz);

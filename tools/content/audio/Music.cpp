@@ -231,8 +231,7 @@ Sound RenderSong(const SongPlan& plan, int rate) {
         WrapTail(sound.samples, loopLength);
     else
         FadeEdges(sound.samples, rate, 0.002, kTailSeconds * 0.8);
-    Normalize(sound.samples, 1.0f);
-    SoftClip(sound.samples);
+    LevelLoudness(sound.samples, kLoopRmsDb, kLoopCeiling);
     return sound;
 }
 

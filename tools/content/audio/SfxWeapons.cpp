@@ -6,6 +6,10 @@ namespace {
 
 using BT = Biquad::Type;
 
+// Shots and impacts pile up in a firefight, over the music and the ambience: each peaks here, so that
+// ten shots and ten splats in a second stay under -1 dBFS in the mix.
+constexpr float kFirefightPeak = 0.5f;
+
 // The wet part of every impact: a squelch that drops in pitch, with droplets flying off.
 void AddSplatLayer(Sound& s, double gain, std::uint64_t seed) {
     AddNoise(s, {0.0, 0.002, 0.18, gain, BT::BandPass, 1400.0, 250.0, 1.2, seed});
@@ -23,7 +27,7 @@ Sound Shoot() {
     AddNoise(s, {0.0, 0.0005, 0.03, 0.7, BT::HighPass, 5000.0, 0.0, 0.7, 2});
     AddTone(s, {0.0, 0.001, 0.05, 0.45, 180.0, 55.0, 0.04, 0.0});
     AddModes(s, 0.0, 0.25, {{2900.0, 0.02, 1.0}, {4300.0, 0.015, 0.6}});
-    Finish(s, 0.9f, 0.05);
+    Finish(s, kFirefightPeak, 0.05);
     return s;
 }
 
@@ -31,7 +35,7 @@ Sound Splat() {
     Sound s = Silence(0.4);
     AddTone(s, {0.0, 0.001, 0.06, 0.5, 140.0, 70.0, 0.05, 0.0});
     AddSplatLayer(s, 1.0, 20);
-    Finish(s, 0.85f, 0.1);
+    Finish(s, kFirefightPeak, 0.1);
     return s;
 }
 
@@ -41,7 +45,7 @@ Sound WoodHit() {
     AddModes(s, 0.0, 0.8, {{210.0, 0.12, 1.0}, {455.0, 0.09, 0.7}, {830.0, 0.06, 0.5}, {1290.0, 0.04, 0.35}});
     AddNoise(s, {0.0, 0.0005, 0.015, 0.6, BT::BandPass, 2000.0, 0.0, 1.0, 30});
     AddSplatLayer(s, 0.5, 31);
-    Finish(s, 0.85f, 0.1);
+    Finish(s, kFirefightPeak, 0.1);
     return s;
 }
 
@@ -56,7 +60,7 @@ Sound MetalHit() {
               {3411.0, 0.25, 0.3}});
     AddNoise(s, {0.0, 0.0005, 0.01, 0.6, BT::HighPass, 3000.0, 0.0, 0.7, 40});
     AddSplatLayer(s, 0.35, 41);
-    Finish(s, 0.8f, 0.2);
+    Finish(s, kFirefightPeak, 0.2);
     return s;
 }
 
@@ -66,7 +70,7 @@ Sound RubberHit() {
     AddTone(s, {0.0, 0.002, 0.25, 1.0, 190.0, 120.0, 0.2, 0.2});
     AddNoise(s, {0.0, 0.001, 0.04, 0.4, BT::LowPass, 600.0, 0.0, 0.7, 50});
     AddSplatLayer(s, 0.35, 51);
-    Finish(s, 0.85f, 0.1);
+    Finish(s, kFirefightPeak, 0.1);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "LevelBuild.h"
 
+#include "Passability.h"
 #include "PropLookup.h"
 #include "Terrain.h"
 #include "gamedata/Campaign.h"
@@ -86,6 +87,12 @@ float InfoFloat(const Info& info, const char* key) {
     return 0.0f;
 }
 
+// Trees and bushes just behind the soldier's start would swallow the green figure the player looks for.
+bool HidesTheStart(const PropSource& p, float startX) {
+    const bool leafy = p.family == Family::Tree || p.file.rfind("krzak", 0) == 0;
+    return leafy && std::abs(p.x - startX) < 6 && p.z > gl::kPlayerDepth && p.z < 40;
+}
+
 class ObjectMaker {
   public:
     ObjectMaker(CompiledLevel& level, std::string& error) : level_(level), error_(error) {}
@@ -96,7 +103,7 @@ class ObjectMaker {
         std::string name = p.name;
         const int variant = p.variant > 0 ? p.variant : int(rng() % 3) + 1;
         if (p.variant > 3) return Fail(p, "variant must be 1, 2 or 3");
-        float height = 1;
+        float height = 1, scale = p.scale;
         switch (p.family) {
         case Family::Tree:
             kind = gl::kTreeKinds[variant - 1];
@@ -115,7 +122,10 @@ class ObjectMaker {
         case Family::Listed: {
             kind = KindOf(p.file);
             if (kind == 0) return Fail(p, "more than 150 images in the texture list");
-            if (const auto* prop = FindProp(p.file)) height = prop->height;
+            if (const auto* prop = FindProp(p.file)) {
+                height = gamedata::BillboardHeight(*prop);
+                scale = p.scale * gamedata::BaseScale(*prop);
+            }
             if (name.empty()) name = p.file;
             break;
         }
@@ -124,12 +134,11 @@ class ObjectMaker {
         o.x = p.x;
         o.z = p.z;
         // Standing billboards sink a little so that they meet a sloping ground everywhere.
-        const float bottom =
-            p.onGround ? level_.land.HeightAt(p.x, p.z) + p.y - 0.04f * height * p.scale : p.y;
+        const float bottom = p.onGround ? level_.land.HeightAt(p.x, p.z) + p.y - 0.04f * height * scale : p.y;
         // The sources give the bottom edge; the engine places a billboard by its centre.
-        o.y = bottom + 0.5f * height * p.scale;
+        o.y = bottom + 0.5f * height * scale;
         o.rotY = p.flip ? 180.0f : 0.0f;
-        o.scale = p.scale;
+        o.scale = scale;
         o.kind = uint8_t(kind);
         std::memcpy(o.name, name.data(), name.size());
         o.colour = int32_t(level_.mood->tint);
@@ -193,7 +202,7 @@ bool AddBoxes(const BoxSource& b, CompiledLevel& level) {
 }
 
 // What a box looks like: its look image tiled along it, rows stacked from its top down into the
-// ground; a rail image stands on the top instead, and a deck above the ground floats on barrels.
+// ground; a rail image stands on the top instead.
 void AddLook(const BoxSource& b, const std::string& file, bool rail, const CompiledLevel& level,
              std::vector<PropSource>& props) {
     const gamedata::Prop* prop = FindProp(file);
@@ -217,13 +226,45 @@ void AddLook(const BoxSource& b, const std::string& file, bool rail, const Compi
             props.push_back(p);
             if (p.y < level.GroundAt(x) - 0.3f) break;
         }
-        if (rail && top > level.GroundAt(x) + 0.5f) {
-            p.file = "beczka.dds";
-            p.scale = 1;
-            p.z = 25.2f;
-            p.y = top - 2;
-            props.push_back(p);
-        }
+    }
+}
+
+// A bridge: plank decks along the walkway's top, the soles on their boards, and piles from under
+// them down into the ground or the lake bed.
+void AddDeck(const BoxSource& b, const CompiledLevel& level, std::vector<PropSource>& props) {
+    const gamedata::Prop* deck = FindProp("pomost.dds");
+    const gamedata::Prop* pile = FindProp("pal.dds");
+    if (!deck || !pile) return;
+    const float top = b.onGround ? level.GroundAt(b.x) + b.y + b.height : b.y + b.height;
+    const int pieces = std::max(1, int(std::lround(b.width / deck->width)));
+    const float length = b.width / float(pieces);
+    // Boards overlap a little so that the images' transparent margins leave no gaps.
+    const float scale = length / deck->width * 1.04f;
+    const float beamBottom = top - 0.53f * deck->height * scale;
+    const float left = b.x - b.width / 2;
+    PropSource p;
+    p.z = 25.1f;
+    p.onGround = false;
+    p.detail = 0;
+    p.line = b.line;
+    for (int i = 0; i < pieces; ++i) {
+        p.file = deck->file;
+        p.x = left + length * (float(i) + 0.5f);
+        p.scale = scale;
+        p.y = top - 0.77f * deck->height * scale;
+        props.push_back(p);
+    }
+    // A pile at both ends and under every second joint.
+    p.file = pile->file;
+    p.z = 25.15f;
+    for (int joint = 0; joint <= pieces; ++joint) {
+        if (joint % 2 != 0 && joint != pieces) continue;
+        p.x = std::clamp(left + length * float(joint), left + 0.4f, left + b.width - 0.4f);
+        const float bed = level.GroundAt(p.x) - 0.3f;
+        if (beamBottom - bed < 0.6f) continue;
+        p.scale = (beamBottom - bed) / pile->height;
+        p.y = bed;
+        props.push_back(p);
     }
 }
 
@@ -231,6 +272,7 @@ std::vector<PropSource> Looks(const BoxSource& b, const CompiledLevel& level) {
     std::vector<PropSource> props;
     AddLook(b, b.look, false, level, props);
     AddLook(b, b.rail, true, level, props);
+    if (b.platform && !b.rail.empty()) AddDeck(b, level, props);
     return props;
 }
 
@@ -288,11 +330,14 @@ bool CompileLevel(const LevelSource& src, CompiledLevel& out, std::string& error
     out.water = InfoFloat(out.info, "water_enabled") != 0;
     out.waterHeight = InfoFloat(out.info, "water_height");
     out.land = BuildLandscape(src);
-    if (!given("start_y")) Put(out.info, "start_y", F(std::round(out.GroundAt(out.startX) + 4)));
-    out.startY = InfoFloat(out.info, "start_y");
-
     for (const auto& b : src.boxes)
         AddBoxes(b, out);
+    // The soldier starts standing on whatever is under start_x, so he does not drop when the level begins.
+    if (!given("start_y")) {
+        const float soles = FootingAt(out, out.startX, out.GroundAt(out.startX) + kStartDropHeight).soles;
+        Put(out.info, "start_y", F(soles + kFeet));
+    }
+    out.startY = InfoFloat(out.info, "start_y");
 
     std::mt19937 rng(unsigned(src.number) * 2654435761u + 1u);
     ObjectMaker maker(out, error);
@@ -312,6 +357,7 @@ bool CompileLevel(const LevelSource& src, CompiledLevel& out, std::string& error
             p.flip = s.prop.flip || unit(srng) < 0.5f;
             // Scattered scenery stays out of the water.
             if (out.water && out.land.HeightAt(p.x, p.z) < out.waterHeight) continue;
+            if (HidesTheStart(p, out.startX)) continue;
             if (!maker.Add(p, srng)) return false;
         }
     }
@@ -344,6 +390,7 @@ bool CompileLevel(const LevelSource& src, CompiledLevel& out, std::string& error
         out.pickups.push_back(p);
     }
     out.popups = src.popups;
+    out.fords = src.fords;
     return true;
 }
 

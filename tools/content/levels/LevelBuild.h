@@ -16,6 +16,10 @@ namespace content::levels {
 inline constexpr float kFeet = 1.47f;
 inline constexpr float kTop = 1.35f;
 inline constexpr float kSideMargin = 0.45f;
+// A start over a box no higher than this over the ground starts on the box.
+inline constexpr float kStartDropHeight = 2.5f;
+// Water at most this deep over the ground is a ford a soldier wades through.
+inline constexpr float kFordDepth = 1.6f;
 // A box wider than this is cut into pieces: the game only looks at boxes whose x lies near the camera.
 inline constexpr float kMaxBoxPiece = 4.0f;
 
@@ -31,6 +35,7 @@ struct CompiledLevel {
     std::vector<BotSource> bots, secondWave;
     std::vector<PickupSource> pickups;
     std::vector<PopupSource> popups;
+    std::vector<FordSource> fords;
     float startX = 0, endX = 1024, startY = 10, minX = 0, maxX = 1024, waterHeight = 0;
     bool ctf = false, water = false, snowing = false, night = false;
 

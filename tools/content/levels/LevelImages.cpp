@@ -60,16 +60,29 @@ void Pixels::Set(int x, int y, Colour c, float a) {
     p[3] = Byte(a);
 }
 
+// The detail picture brightens the ground by up to a quarter on snow: the brightest colours bend
+// under 0.78 (hue kept) so that snow keeps its texture instead of burning to white.
+Colour Headroom(Colour c) {
+    constexpr float knee = 0.6f, top = 0.78f;
+    const float m = std::max({c.r, c.g, c.b});
+    if (m <= knee) return c;
+    return Scale(c, (knee + (top - knee) * std::tanh((m - knee) / (top - knee))) / m);
+}
+
 Pixels PaintColourMap(const CompiledLevel& level) {
     const Mood& m = *level.mood;
     const auto& land = level.land;
-    Pixels img{int((land.countX - 1) * land.spacingX), int((land.countZ - 1) * land.spacingZ), {}};
+    // Two texels per world unit: the ground right in front of the camera shows stones and tufts, not a smear.
+    constexpr int kTexelsPerUnit = 2;
+    Pixels img{int((land.countX - 1) * land.spacingX) * kTexelsPerUnit,
+               int((land.countZ - 1) * land.spacingZ) * kTexelsPerUnit,
+               {}};
     img.rgba.resize(std::size_t(img.width) * img.height * 4);
     const unsigned seed = Seed(level, 11);
     for (int pz = 0; pz < img.height; ++pz) {
-        const float z = float(pz) + 0.5f;
+        const float z = (float(pz) + 0.5f) / kTexelsPerUnit;
         for (int px = 0; px < img.width; ++px) {
-            const float x = float(px) + 0.5f;
+            const float x = (float(px) + 0.5f) / kTexelsPerUnit;
             const float h = land.HeightAt(x, z);
             const float slope = std::hypot(land.HeightAt(x + 1, z) - land.HeightAt(x - 1, z),
                                            land.HeightAt(x, z + 2) - land.HeightAt(x, z - 2)) /
@@ -79,13 +92,16 @@ Pixels PaintColourMap(const CompiledLevel& level) {
             const float path = std::clamp(1.5f - std::abs(z - 24.8f) / 4.0f, 0.0f, 1.0f);
             c = Mix(c, m.path, path * (0.55f + 0.45f * Noise(x / 3, z / 3, seed + 5)));
             c = Mix(c, m.rock, std::clamp((slope - 0.7f) * 1.5f, 0.0f, 1.0f));
+            // Pebbles and clods in front of the soldiers' line, where the camera sees the ground up close.
+            if (z < 26 && Lattice(px, pz, seed + 13) > 0.97f)
+                c = Mix(c, Lattice(px, pz, seed + 17) > 0.5f ? m.rock : Scale(c, 0.6f), 0.7f);
             if (level.water)
                 c = Mix(c, m.shore, std::clamp(1.0f - (h - level.waterHeight) / 1.2f, 0.0f, 1.0f));
             // Slopes facing the light (from the upper left) are brighter.
             const float lit =
                 std::clamp((land.HeightAt(x - 1, z) - land.HeightAt(x + 1, z)) * 0.25f, -0.25f, 0.25f);
             c = Scale(c, (0.85f + 0.3f * Noise(x * 1.7f, z * 1.7f, seed + 9)) * (1 + lit));
-            img.Set(px, pz, c);
+            img.Set(px, pz, Headroom(c));
         }
     }
     return img;
@@ -107,16 +123,16 @@ Pixels PaintDetail(const CompiledLevel& level) {
 
 Pixels PaintSky(const CompiledLevel& level) {
     const Mood& m = *level.mood;
-    Pixels img{512, 256, std::vector<uint8_t>(512 * 256 * 4)};
+    Pixels img{1024, 512, std::vector<uint8_t>(1024 * 512 * 4)};
     const unsigned seed = Seed(level, 37);
     for (int y = 0; y < img.height; ++y) {
         const float t = float(y) / float(img.height - 1);
         const Colour base = Mix(m.skyTop, m.skyHorizon, t * t);
         for (int x = 0; x < img.width; ++x) {
             // Clouds wrap around horizontally; they thin out towards the top.
-            const float u = float(x) / 512.0f * 8.0f;
+            const float u = float(x) / 1024.0f * 8.0f;
             const float cloud =
-                std::clamp((Fractal(u, float(y) / 40.0f, seed, 8, 0) - 0.52f) * 3.0f, 0.0f, 1.0f);
+                std::clamp((Fractal(u, float(y) / 80.0f, seed, 8, 0) - 0.52f) * 3.0f, 0.0f, 1.0f);
             Colour c = Mix(base, m.cloud, cloud * (0.3f + 0.6f * t));
             if (m.stars > 0 && Lattice(x, y, seed + 1) > 1.0f - 0.004f * m.stars * (1 - t))
                 c = Mix(c, {1, 1, 0.95f}, 0.9f * (1 - cloud));

@@ -202,6 +202,14 @@ bool Statement1(Reader& r, LevelSource& lv) {
         lv.water = true;
         return r.Count(2) && r.Arg(1, lv.waterHeight);
     }
+    if (kw == "ford") {
+        FordSource f;
+        f.line = r.line();
+        if (!r.Count(3) || !r.Arg(1, f.from) || !r.Arg(2, f.to)) return false;
+        if (!(f.from < f.to)) return r.Fail("a ford runs from a smaller x to a larger one");
+        lv.fords.push_back(f);
+        return true;
+    }
     if (kw == "prop" || kw == "tree" || kw == "grass" || kw == "plant") {
         PropSource p;
         p.line = r.line();

@@ -59,6 +59,12 @@ struct PopupSource {
     std::string tex;
 };
 
+// A stretch of the soldiers' line where the way wades through shallow water.
+struct FordSource {
+    float from = 0, to = 0;
+    int line = 0;
+};
+
 struct GroundPoint {
     float x = 0, height = 0;
 };
@@ -78,6 +84,7 @@ struct LevelSource {
     std::vector<BotSource> bots;
     std::vector<PickupSource> pickups;
     std::vector<PopupSource> popups;
+    std::vector<FordSource> fords;
 };
 
 } // namespace content::levels

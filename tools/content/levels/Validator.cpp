@@ -1,6 +1,7 @@
 #include "Validator.h"
 
 #include "Passability.h"
+#include "PropLookup.h"
 #include "gamedata/BaseTextures.h"
 #include "gamedata/Campaign.h"
 #include "platform/GamePaths.h"
@@ -149,6 +150,63 @@ void CheckPaths(const CompiledLevel& level, std::vector<std::string>& problems) 
     }
 }
 
+// The soldier begins standing, free: start_y puts his soles on what lies under start_x.
+void CheckStart(const CompiledLevel& level, std::vector<std::string>& problems) {
+    const float soles = level.startY - kFeet;
+    const float rest = FootingAt(level, level.startX, soles).soles;
+    if (BodyBlocked(level, level.startX, level.startY))
+        problems.push_back("start_y " + Num(level.startY) + " puts the soldier inside a solid box");
+    else if (std::abs(soles - rest) > 0.05f)
+        problems.push_back("start_y " + Num(level.startY) + " puts the soles at " + Num(soles) +
+                           ", not on the ground at " + Num(rest));
+}
+
+// The drawing fades a building, and the player may not jump in it, over the width its scale gives;
+// its picture must be that wide, or the player vanishes behind a house that does not fade.
+void CheckBuildings(const CompiledLevel& level, std::vector<std::string>& problems) {
+    for (const auto& o : level.objects) {
+        if (o.fadeNear != 1 || o.kind < 1 || std::size_t(o.kind) > level.textures.size()) continue;
+        const auto* prop = FindProp(level.textures[o.kind - 1]);
+        if (!prop) continue;
+        const float drawn = gamedata::BillboardWidth(*prop) * o.scale;
+        if (std::abs(drawn - o.scale) > 0.01f)
+            problems.push_back("building at x " + Num(o.x) + " is drawn " + Num(drawn) +
+                               " wide but fades over " + Num(o.scale));
+    }
+}
+
+bool InFord(const CompiledLevel& level, float x) {
+    return std::any_of(level.fords.begin(), level.fords.end(),
+                       [x](const FordSource& f) { return f.from <= x && x <= f.to; });
+}
+
+// The way crosses water only on a deck or box above it, or through a marked ford shallow enough to wade.
+void CheckWaterCrossings(const CompiledLevel& level, std::vector<std::string>& problems) {
+    if (!level.water) return;
+    for (const auto& f : level.fords)
+        for (float x = f.from; x <= f.to; x += 0.25f)
+            if (level.waterHeight - level.GroundAt(x) > kFordDepth) {
+                problems.push_back("ford at line " + std::to_string(f.line) + " is deeper than " +
+                                   Num(kFordDepth) + " at x " + Num(x));
+                break;
+            }
+    const auto wet = [&](float x) {
+        if (level.GroundAt(x) >= level.waterHeight || InFord(level, x)) return false;
+        const auto top = BoxTopAt(level.boxes, x);
+        return !top || *top < level.waterHeight;
+    };
+    const float goal = level.number == 0 ? kTutorialGoal : level.endX;
+    for (float x = level.startX; x <= goal; x += 0.25f) {
+        if (!wet(x)) continue;
+        float end = x;
+        while (end + 0.25f <= goal && wet(end + 0.25f))
+            end += 0.25f;
+        problems.push_back("the way runs under the water from x " + Num(x) + " to " + Num(end) +
+                           " with no deck or ford");
+        return;
+    }
+}
+
 } // namespace
 
 std::vector<std::string> LevelFiles(const CompiledLevel& level) {
@@ -189,6 +247,9 @@ std::vector<std::string> ValidateLevel(const CompiledLevel& level, const FileChe
     CheckInfo(level, problems);
     CheckTheme(level, problems);
     CheckBotFooting(level, problems);
+    CheckStart(level, problems);
+    CheckBuildings(level, problems);
+    CheckWaterCrossings(level, problems);
     CheckFiles(level, exists, problems);
     CheckPaths(level, problems);
     return problems;

@@ -35,8 +35,8 @@ void Looks(const gl::Object& o, const CompiledLevel& lv, double& w, double& h, C
         c = {0.4f, 0.7f, 0.25f};
     } else if (o.kind >= 1 && std::size_t(o.kind) <= lv.textures.size()) {
         if (const auto* p = FindProp(lv.textures[o.kind - 1])) {
-            w = p->width;
-            h = p->height;
+            w = gamedata::BillboardWidth(*p);
+            h = gamedata::BillboardHeight(*p);
             switch (p->kind) {
             case gamedata::PropKind::Building:
                 c = {0.6f, 0.4f, 0.3f};
