@@ -34,7 +34,8 @@ std::vector<std::string> ClampProfileFields(Profile& profile) {
     Clamp("created", profile.created, 0, 1, changes);
     // Outside 1..3 a level would start the player without hit points (0 plays as 1 anyway).
     Clamp("difficulty", profile.difficulty, 1, 3, changes);
-    Clamp("lives", profile.lives, 1, kMostLives, changes);
+    // 0 is the campaign's own "no life left": the next failure ends it in game over.
+    Clamp("lives", profile.lives, 0, kMostLives, changes);
     if (profile.levelReached != kCampaignFinished)
         Clamp("levelReached", profile.levelReached, 0, kLastCampaignLevel, changes);
     Clamp("bestLevel", profile.bestLevel, 0, kBrowsableLevels, changes);

@@ -152,13 +152,13 @@ TEST_F(ProfilesTest, FieldsOutOfRangeAreClampedWhenReadAndTheFileWaitsForTheNext
 
 TEST_F(ProfilesTest, ByteFieldsAndPaintOutOfRangeAreClamped) {
     std::string bytes = DefaultFileBytes();
-    bytes[32] = 0;           // lives of profile 0
+    bytes[32] = 0;           // lives of profile 0: none left is a campaign state, kept
     bytes[44 + 32] = '\xC8'; // lives 200 of profile 1
     bytes[88 + 20] = 7;      // created of profile 2
     bytes[132 + 16] = 0x12;  // paint of profile 3: no colour of the palette
     dir.Write("profiles/data.zqf", bytes);
     LoadProfiles();
-    EXPECT_EQ(game.profiles[0].lives, 1);
+    EXPECT_EQ(game.profiles[0].lives, 0);
     EXPECT_EQ(game.profiles[1].lives, 5);
     EXPECT_EQ(game.profiles[2].created, 1);
     EXPECT_EQ(game.profiles[3].paintColor, kPaintColors[0]);
