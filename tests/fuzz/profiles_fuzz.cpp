@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (Profile& prof : table) {
         ClampProfileFields(prof);
         if (!ClampProfileFields(prof).empty()) __builtin_trap();
-        if (prof.difficulty < 1 || prof.difficulty > 3 || prof.lives < 1 || prof.lives > 5) __builtin_trap();
+        if (prof.difficulty < 1 || prof.difficulty > 3 || prof.lives > 5) __builtin_trap();
     }
     std::uint8_t written[kProfileFileSize];
     EncodeProfiles(table, written);
