@@ -1,8 +1,8 @@
 // libFuzzer target over every INI-style file of the game through its typed reader. The input's first
 // byte picks the file, the rest is its text; the file is written into a scratch game folder and read
 // the way the game reads it: config.ini and lvl\global.zqi (settings and level catalogue), a level's
-// info.zqi, cpu.zqi (bots) and goodies.zqi (pickups), gfx\ratio.zqi (object sizes) and sfx\sound.zqi
-// (the sound list, over OpenAL's null output when the library is there).
+// info.zqi, cpu.zqi (bots), goodies.zqi (pickups) and popup.zqi (hints), gfx\ratio.zqi (object sizes)
+// and sfx\sound.zqi (the sound list, over OpenAL's null output when the library is there).
 #include "FuzzFile.h"
 #include "engine/Engine.h"
 #include "game/GameState.h"
@@ -13,6 +13,7 @@
 #include "game/sound/SoundSystem.h"
 #include "game/world/LevelTables.h"
 #include "game/world/LevelTextures.h"
+#include "game/ui/Popups.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StartGame();
     const std::uint8_t* text = data + 1;
     const std::size_t length = size - 1;
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
     case 0:
         fuzzing::WriteInput("config.ini", text, length);
         ReadSettings();
@@ -99,9 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pickups.LoadGoodies(0);
         break;
     }
-    default:
+    case 6:
         ReadSoundList(fuzzing::WriteInput("sfx/sound.zqi", text, length));
         break;
+    default: {
+        fuzzing::WriteInput("lvl/level0/popup.zqi", text, length);
+        const Popups hints(0);
+        if (hints.Count() > kPopupSlots) __builtin_trap();
+        break;
+    }
     }
     return 0;
 }
