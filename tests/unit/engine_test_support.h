@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/EngineContext.h"
+#include "engine/image/Image.h"
 
 namespace enginetest {
 
@@ -95,6 +96,23 @@ class RecordingBackend final : public engine::NullBackend {
     }
     std::vector<Batch> batches;
 };
+
+// A disc of radius r (texels) centred in a w x h picture; outside it alpha is 0.
+inline engine::Image Disc(int w, int h, float r) {
+    engine::Image image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2,
+                        dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
+            if (dx * dx + dy * dy <= r * r)
+                image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
+                           3] = 200;
+        }
+    return image;
+}
 
 // Puts a back end of the test's own (opened at width x height) under the running engine; returns it.
 template <typename B> B* InstallTestBackend(int width, int height) {

@@ -6,6 +6,7 @@
 #include "game/profiles/ProfileLimits.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
+#include "game/ui/menu/MenuBackdrop.h"
 #include "game/ui/menu/MenuKit.h"
 
 #include <cmath>
@@ -26,13 +27,15 @@ void MainMenuScreen::Enter() {
 void MainMenuScreen::DrawBackground() const {
     const MenuLayout l = CurrentLayout();
     engine::Screen2D& s = *game.screen2D;
-    // The picture breathes, a little larger than the screen, once in about 31 seconds.
+    // The picture breathes, a little larger than the screen, once in about 31 seconds; a band down each
+    // side at half brightness, as a half-opaque black box over it would leave it.
     const float breath = static_cast<float>(std::fabs(150 * std::sin(l.tick * 0.0001)));
-    DrawImage(background_, engine::RGBA(1, 1, 1, 1), l.w / 2, l.h / 2, l.w + breath, l.h + breath);
-    const uint32_t shade = engine::RGBA(0, 0, 0, 0.5f);
     const float band = static_cast<float>(l.iw / 7), stripe = 4 / l.sy;
-    s.DrawFilledBoxGradient(0, 0, band, l.h, shade, shade, shade, shade);
-    s.DrawFilledBoxGradient(l.w - band, 0, l.w, l.h, shade, shade, shade, shade);
+    const float left = l.w / 2 - (l.w + breath) / 2, right = l.w / 2 + (l.w + breath) / 2;
+    const ShadeStop sides[] = {{left, 0.5f},    {band, 0.5f},       {band, 1},
+                               {l.w - band, 1}, {l.w - band, 0.5f}, {right, 0.5f}};
+    DrawShadedImage(background_, left, l.h / 2 - (l.h + breath) / 2, right, l.h / 2 + (l.h + breath) / 2,
+                    true, sides);
     const uint32_t redClear = engine::RGBA(1, 0, 0, 0), red = engine::RGBA(1, 0, 0, 1);
     s.DrawFilledBoxGradient(band, 0, band + stripe, l.h, redClear, redClear, red, red);
     s.DrawFilledBoxGradient(l.w - band, 0, l.w - band + stripe, l.h, redClear, redClear, red, red);
