@@ -9,6 +9,7 @@
 #include "game/ui/menu/MenuBackdrop.h"
 #include "game/ui/menu/MenuKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,7 +48,9 @@ void MainMenuScreen::DrawBackground() const {
                          static_cast<float>(l.tick * 0.001), dots);
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     DrawImage(gameLogo_, white, l.w / 2, l.h / 5.5f, 724 / l.sy, 724 / l.sy);
-    DrawImage(studioLogo_, white, l.w / 1.08f, l.h / 1.17f, 256 / l.sy, 256 / l.sy);
+    // The studio's logo stays whole on the screen.
+    const float studio = 256 / l.sy;
+    DrawImage(studioLogo_, white, std::min(l.w / 1.08f, l.w - studio / 2), l.h / 1.17f, studio, studio);
 }
 
 void MainMenuScreen::Frame() {
@@ -56,11 +59,12 @@ void MainMenuScreen::Frame() {
     DrawBackground();
     const MenuLayout l = CurrentLayout();
     const float w = 512 / l.sx, h = 56 / l.sy, y0 = l.h / 1.5f;
-    for (int i = 0; i < kEntries; ++i) {
-        const float y = y0 + static_cast<float>(i) * 60 / l.sy;
-        MenuButton(button_, i, l.w / 2, y, w, h);
-        DrawImage(game.menu.images.select, engine::RGBA(1, 0, 0, 0.5f), l.w / 2, y, w, h);
-    }
+    // The rows do not overlap, so every button goes before every red shine: two batches, not ten.
+    const auto row = [&](int i) { return y0 + static_cast<float>(i) * 60 / l.sy; };
+    for (int i = 0; i < kEntries; ++i)
+        MenuButton(button_, i, l.w / 2, row(i), w, h);
+    for (int i = 0; i < kEntries; ++i)
+        DrawImage(game.menu.images.select, engine::RGBA(1, 0, 0, 0.5f), l.w / 2, row(i), w, h);
     // Level selection is offered once a soldier has been set up.
     const bool levelSelectOpen = ShownProfile(game.profiles[game.currentProfile]).bestLevel != 0;
     if (!levelSelectOpen && game.menu.hovered == kLevelSelectEntry) game.menu.hovered = kNoItem;
