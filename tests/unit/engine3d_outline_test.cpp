@@ -61,15 +61,7 @@ class TrimTest : public ::testing::Test {
     engine::Scene scene;
     int texture = 0;
 
-    void SetUp() override {
-        engine::TextureEntry entry;
-        entry.key = "disc";
-        entry.width = entry.height = entry.imageWidth = entry.imageHeight = 64;
-        entry.handle = 77;
-        entry.outline = engine::OutlineVisibleTexels(Disc(64, 64, 12));
-        uint32_t previous = 0;
-        texture = engine::Ctx().textures.Register(entry, previous);
-    }
+    void SetUp() override { texture = enginetest::RegisterDisc(); }
     void TearDown() override { engine::Ctx().textures.Remove(texture); }
 
     // Vertices submitted for one billboard drawn at (0, 0, 20), 4 x 4 units.

@@ -20,15 +20,7 @@ class Outline2DTest : public ::testing::Test {
     engine::Screen2D screen;
     int texture = 0;
 
-    void SetUp() override {
-        engine::TextureEntry entry;
-        entry.key = "disc";
-        entry.width = entry.height = entry.imageWidth = entry.imageHeight = 64;
-        entry.handle = 77;
-        entry.outline = engine::OutlineVisibleTexels(enginetest::Disc(64, 64, 12));
-        uint32_t previous = 0;
-        texture = engine::Ctx().textures.Register(entry, previous);
-    }
+    void SetUp() override { texture = enginetest::RegisterDisc(); }
 
     // The vertices of one draw in the menus' alpha mode after setUp.
     std::vector<engine::Vertex2D> Draw(const std::function<void(engine::Screen2D&, int)>& draw,

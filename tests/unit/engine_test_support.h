@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/EngineContext.h"
+#include "engine/image/AlphaOutline.h"
 #include "engine/image/Image.h"
 
 namespace enginetest {
@@ -112,6 +113,18 @@ inline engine::Image Disc(int w, int h, float r) {
                            3] = 200;
         }
     return image;
+}
+
+// A 64 x 64 picture of a disc of radius 12 registered (under "disc", back-end texture 77) with its
+// visible outline; returns its index.
+inline int RegisterDisc() {
+    engine::TextureEntry entry;
+    entry.key = "disc";
+    entry.width = entry.height = entry.imageWidth = entry.imageHeight = 64;
+    entry.handle = 77;
+    entry.outline = engine::OutlineVisibleTexels(Disc(64, 64, 12));
+    uint32_t previous = 0;
+    return engine::Ctx().textures.Register(entry, previous);
 }
 
 // Puts a back end of the test's own (opened at width x height) under the running engine; returns it.

@@ -1,6 +1,7 @@
 #include "game/ui/menu/MenuBackdrop.h"
 
 #include "engine/Color.h"
+#include "engine/RenderSurface.h"
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/ui/menu/MenuKit.h"
@@ -23,16 +24,46 @@ void DrawShadedImage(int texture, float x1, float y1, float x2, float y2, bool a
     }
 }
 
-void DrawBackdrop(std::span<const DotPattern> patterns) {
-    const MenuLayout l = CurrentLayout();
-    // The picture under a dark band fading in from an eighth of the height to a fifth, a darker middle,
-    // and the same band fading out towards the bottom: as black boxes of opacity 0 to 0.5, 0.8 to 0.7 and
-    // 0.5 to 0 would leave it, drawn in one opaque pass. The dark dots darken it further.
+namespace {
+
+// The picture under a dark band fading in from an eighth of the height to a fifth, a darker middle, and
+// the same band fading out towards the bottom: as black boxes of opacity 0 to 0.5, 0.8 to 0.7 and 0.5 to
+// 0 would leave it, drawn in one opaque pass.
+void DrawShadedBackdrop(const MenuLayout& l) {
     const float top = static_cast<float>(l.ih / 8), band = static_cast<float>(l.ih / 5);
     const ShadeStop shade[] = {
         {0, 1},         {top, 1}, {band, 0.5f}, {band, 0.2f}, {l.h - band, 0.3f}, {l.h - band, 0.5f},
         {l.h - top, 1}, {l.h, 1}};
     DrawShadedImage(game.menu.images.backdrop, 0, 0, l.w, l.h, false, shade);
+}
+
+// The shaded backdrop never changes: it is drawn once into a picture of the screen's size, which each
+// frame copies pixel for pixel, far cheaper than scaling the backdrop again. Without that picture (no
+// display) it is drawn as it is.
+void DrawStillBackdrop(const MenuLayout& l) {
+    engine::RenderSurface* still = game.menuBackdrop;
+    if (!still || still->GetTexture() == 0 || still->GetWidth() != l.iw || still->GetHeight() != l.ih) {
+        DrawShadedBackdrop(l);
+        return;
+    }
+    if (!game.menu.backdropDrawn) {
+        still->StartRender(true);
+        DrawShadedBackdrop(l);
+        still->EndRender();
+        game.menu.backdropDrawn = true;
+    }
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
+    game.screen2D->SetAlphaMode(0); // an opaque copy
+    game.screen2D->DrawTexture(still->GetTexture(), 0, 0, l.w, l.h, white, white, white, white);
+    game.screen2D->SetAlphaMode(5);
+}
+
+} // namespace
+
+void DrawBackdrop(std::span<const DotPattern> patterns) {
+    const MenuLayout l = CurrentLayout();
+    DrawStillBackdrop(l);
+    // The dark dots darken it further.
     const uint32_t dots = engine::RGBA(0, 0, 0, 0.1f);
     for (const DotPattern& p : patterns)
         game.screen2D->DrawTextureRotated(game.menu.images.radialDots, p.x, p.y, p.size, p.size,
