@@ -121,6 +121,20 @@ in_window() {
   done
 }
 
+# frozen_level_shows SIZE LANG: the pause menu shows the level as it stopped, darkened: the lower fifth of
+# its picture is the played frame's at 0.4 of the brightness, compared coarsely (the level runs on for the
+# three frames between the two pictures).
+frozen_level_shows() {
+  local w=${1%x*} h=${1#*x} rmse
+  local region="${w}x$((h / 5))+0+$((h - h / 5))"
+  convert "$out/playing_$1_$2.png" -crop "$region" +repage -scale '32x8!' -evaluate multiply 0.4 "$work/level.png"
+  convert "$out/pause_$1_$2.png" -crop "$region" +repage -scale '32x8!' "$work/behind_pause.png"
+  # compare answers 1 for pictures that differ at all
+  rmse=$(compare -metric RMSE "$work/level.png" "$work/behind_pause.png" null: 2>&1 | sed -E 's/.*\((.*)\)/\1/' || true)
+  python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < 0.03 else 1)" "$rmse" ||
+    fail "the pause menu at $1 in $2 does not show the level behind it (difference $rmse)"
+}
+
 walkthrough_states='[-1, 3, 10, 0, 11, 1, 2, 5, 4, 0, 7, 0, 12, 13, 2, 5, 4, 0, 66]'
 
 case $check in
@@ -193,6 +207,7 @@ pictures)
       mkdir -p "$dir/profiles"
       configure intro=1 "res_x=${size%x*}" "res_y=${size#*x}" "lang=$lang"
       in_window "$size" "$lang" 2000 "$shots"
+      frozen_level_shows "$size" "$lang"
       # game over at its full title, the campaign's end, the trophy on the profiles screen, and the main
       # menu of a soldier who has not opened level selection yet (its entry grey, even under the pointer)
       for ending in "game_over 360 350:game_over" "finished 100 55:campaign_end 95:profiles_trophy" \
