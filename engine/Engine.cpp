@@ -29,6 +29,34 @@ bool OpenDisplay(const DisplayRequest& request) {
     return ok;
 }
 
+// Copies the frame about to be presented into the kept frame's target, made (again) at the frame's size.
+void KeepFrame() {
+    EngineContext& c = Ctx();
+    int w = 0, h = 0;
+    c.backend->DrawableSize(w, h);
+    if (c.keptTarget != 0 && (w != c.keptWidth || h != c.keptHeight)) {
+        c.textures.Remove(c.keptTexture); // its picture is the target's, freed with it
+        c.backend->DestroyRenderTarget(c.keptTarget);
+        c.keptTarget = 0;
+        c.keptTexture = 0;
+    }
+    if (c.keptTarget == 0) {
+        uint32_t colour = 0;
+        c.keptTarget = c.backend->CreateRenderTarget(w, h, colour);
+        if (c.keptTarget == 0) return;
+        TextureEntry e;
+        e.key = "#keptframe";
+        e.width = e.imageWidth = c.keptWidth = w;
+        e.height = e.imageHeight = c.keptHeight = h;
+        e.handle = colour;
+        e.owner = kEngineOwner;
+        e.opaque = true; // a presented frame has no transparency
+        uint32_t previous = 0;
+        c.keptTexture = c.textures.Register(e, previous);
+    }
+    c.keptValid = c.backend->CopyWindowTo(c.keptTarget, w, h);
+}
+
 bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h) {
     if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return false;
     return stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
@@ -116,6 +144,10 @@ void Engine::RenderToScreen() {
     }
     if (c.displayFps) DrawFpsOverlay(c.fps);
     c.batch.Flush();
+    if (c.keepNextFrame) {
+        c.keepNextFrame = false;
+        KeepFrame();
+    }
 
     const bool capture = !c.screenshotPath.empty();
     int w = 0, h = 0;
@@ -148,6 +180,15 @@ bool Engine::SaveScreenshot(const std::string& pngPath) {
 
 void Engine::RequestScreenshot(const std::string& pngPath) {
     Ctx().screenshotPath = pngPath;
+}
+
+void Engine::KeepNextFrame() {
+    Ctx().keepNextFrame = true;
+}
+
+int Engine::KeptFrame() const {
+    const EngineContext& c = Ctx();
+    return c.keptValid ? c.keptTexture : 0;
 }
 
 double Engine::GetTick() const {

@@ -46,6 +46,12 @@ class Engine {
     // The next RenderToScreen reads its frame back and writes it to pngPath (a failure is logged).
     void RequestScreenshot(const std::string& pngPath);
 
+    // The next RenderToScreen also keeps its picture; KeptFrame is then a texture index of it for
+    // Screen2D (drawn at the window's size it shows the frame as it was), until the next frame is kept.
+    // KeptFrame is 0 until a frame has been kept, and when the back end keeps no pictures.
+    void KeepNextFrame();
+    int KeptFrame() const;
+
     // Milliseconds since the engine started (engine time).
     double GetTick() const;
     // Duration of the last frame in milliseconds.

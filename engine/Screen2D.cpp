@@ -20,11 +20,66 @@ BatchState StateFor(int texture) {
     BatchState s = c.blendState;
     const TextureEntry* e = c.textures.Get(texture);
     s.texture = e ? e->handle : 0;
+    s.opaqueTexture = e && e->opaque;
     return s;
 }
 
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+
+// Pixels under fully transparent texels stay as they are: the source is scaled by the texture's alpha
+// (or multiplied by it in the shader) and the destination kept where that alpha is 0.
+bool TransparentLeavesPixels(const BatchState& s) {
+    if (s.ignoreTextureAlpha || s.taps != 0) return false;
+    const bool sourceVanishes =
+        s.src == BlendFactor::SrcAlpha || (s.premultiply && s.src == BlendFactor::One);
+    const bool destinationKept = s.dst == BlendFactor::InvSrcAlpha || s.dst == BlendFactor::One ||
+                                 (s.premultiply && s.dst == BlendFactor::InvSrcColor);
+    return sourceVanishes && destinationKept;
+}
+
+// The picture's visible outline, when drawing only inside it gives the same pixels: the whole picture
+// once (either way round) on a parallelogram, in one colour, under a blend that leaves the pixels under
+// transparent texels alone. A software rasteriser pays for every covered pixel, transparent or not.
+const AlphaOutline* UsableOutline(const TextureEntry* e, const BatchState& s, const float* xy,
+                                  const float* uv, const uint32_t* colours) {
+    if (!e || e->outline.count < 3 || !TransparentLeavesPixels(s)) return nullptr;
+    const auto whole = [](float a, float b) { return (a == 0 && b == 1) || (a == 1 && b == 0); };
+    const bool rectangleOfPicture = uv[0] == uv[6] && uv[2] == uv[4] && uv[1] == uv[3] && uv[5] == uv[7] &&
+                                    whole(uv[0], uv[2]) && whole(uv[1], uv[7]);
+    const bool parallelogram = Near(xy[0] + xy[4], xy[2] + xy[6]) && Near(xy[1] + xy[5], xy[3] + xy[7]);
+    const bool oneColour = colours[0] == colours[1] && colours[1] == colours[2] && colours[2] == colours[3];
+    return rectangleOfPicture && parallelogram && oneColour ? &e->outline : nullptr;
+}
+
+// A triangle fan over the outline; a point of the picture maps onto the parallelogram linearly.
+void PushOutline(const AlphaOutline& outline, const BatchState& state, const float* xy, const float* uv,
+                 uint32_t argb) {
+    Vertex2D* v = Ctx().batch.Reserve(state, (outline.count - 2) * 3);
+    if (!v) return;
+    const uint32_t rgba = VertexColour(argb);
+    const auto at = [&](const float* p) {
+        const float a = (p[0] - uv[0]) / (uv[2] - uv[0]), b = (p[1] - uv[1]) / (uv[7] - uv[1]);
+        return Vertex2D{xy[0] + a * (xy[2] - xy[0]) + b * (xy[6] - xy[0]),
+                        xy[1] + a * (xy[3] - xy[1]) + b * (xy[7] - xy[1]), p[0], p[1], rgba};
+    };
+    const Vertex2D first = at(outline.uv[0]);
+    for (int i = 1; i + 1 < outline.count; ++i) {
+        *v++ = first;
+        *v++ = at(outline.uv[i]);
+        *v++ = at(outline.uv[i + 1]);
+    }
+}
+
+// Corners top-left, top-right, bottom-right, bottom-left.
 void Quad(int texture, const float* xy, const float* uv, const uint32_t* colours) {
-    PushQuad(Ctx().batch, StateFor(texture), xy, uv, colours);
+    const BatchState state = StateFor(texture);
+    const AlphaOutline* outline = UsableOutline(Ctx().textures.Get(texture), state, xy, uv, colours);
+    if (outline)
+        PushOutline(*outline, state, xy, uv, colours[0]);
+    else
+        PushQuad(Ctx().batch, state, xy, uv, colours);
 }
 
 constexpr float kPi = std::numbers::pi_v<float>;

@@ -42,6 +42,7 @@ int TextureFactory::LoadTexture(const std::string& path, const std::string& key,
     entry.imageHeight = image.sourceHeight > 0 ? image.sourceHeight : image.height;
     entry.placeholder = placeholder;
     entry.outline = OutlineVisibleTexels(image);
+    entry.opaque = IsOpaque(image);
     entry.owner = owner_;
     entry.handle = c.backend->CreateTexture(image.width, image.height, image.rgba.data());
     if (entry.handle == 0) c.log.Add("Nie mozna utworzyc tekstury: " + key);

@@ -185,6 +185,7 @@ struct FrontEndState {
     IntroState intro;
     float gameOverTime = 0; // 0.03 a millisecond of real time
     bool endSoundPlayed = false;
+    bool backdropDrawn = false; // RunObjects::menuBackdrop holds the backdrop
 };
 
 struct RandomState {
@@ -203,6 +204,7 @@ struct RunObjects {
     engine::Text2D* text2D = nullptr;
     engine::MaterialFactory* materials = nullptr;
     engine::RenderSurface* renderSurface = nullptr;
+    engine::RenderSurface* menuBackdrop = nullptr; // the menus' still backdrop, drawn once (MenuBackdrop)
     SoundSystem* sound = nullptr;
 };
 

@@ -32,6 +32,12 @@ inline constexpr std::string_view kMenuText1Parts[] = {
     "m_anuluj", "mp_info", "mc1", "mc2", "mc3", "mc4",     "mc_info",   "ml_info",
 };
 
+// The captions of the bottom-right button pair. The confirm caption stands between the two buttons, 96
+// reference pixels apart: the pair's captions are drawn at one size at which the widest is at most
+// kPairCaptionWidth wide (outline and shadow included), so none touches a button.
+inline constexpr std::string_view kPairCaptionParts[] = {"m_dodaj", "m_wybierz", "m_usun", "m_anuluj"};
+inline constexpr int kPairCaptionWidth = 84;
+
 inline constexpr std::string_view kMenuText2Parts[] = {"pm0",     "pm1",  "pm2",  "pm3",
                                                        "pt_info", "pt_1", "pt_2", "pt_3"};
 

@@ -45,6 +45,7 @@ struct BatchState {
     BlendFactor dst = BlendFactor::InvSrcAlpha;
     bool premultiply = false;        // the shader multiplies colour by alpha before blending
     bool ignoreTextureAlpha = false; // the texture counts as opaque; vertex alpha still blends
+    bool opaqueTexture = false;      // every texel of the texture is opaque
     // Shifted copies summed in one adding pass: copy i reads the texture tapShift[i] further left (in
     // texture units along u) with its alpha scaled by tapWeight[i], only where u stays in [tapUMin,
     // tapUMax]. 0 taps: an ordinary draw.
@@ -103,6 +104,13 @@ class Backend {
     // 0 = the window.
     virtual void BindRenderTarget(uint32_t target, int width, int height) = 0;
     virtual void Clear() = 0;
+
+    // Copies the window's current picture (width x height) into the target, top row first like a target
+    // drawn in; false when the back end keeps no pictures.
+    virtual bool CopyWindowTo(uint32_t target, int width, int height) {
+        (void)target, (void)width, (void)height;
+        return false;
+    }
 
     virtual void DrawTriangles2D(const Vertex2D* vertices, int count, const BatchState& state) = 0;
 

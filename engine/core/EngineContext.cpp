@@ -25,6 +25,10 @@ void InstallBackend(std::unique_ptr<Backend> backend) {
     c.backend = std::move(backend);
     c.batch.Attach(c.backend.get());
     c.boundTarget = 0;
+    // The kept frame's target and texture went with the old back end and registry.
+    c.keepNextFrame = c.keptValid = false;
+    c.keptTarget = 0;
+    c.keptTexture = c.keptWidth = c.keptHeight = 0;
     ++c.generation;
 }
 

@@ -49,6 +49,11 @@ struct EngineContext {
     std::vector<uint8_t> lastCapture; // RGBA, top row first
     int captureWidth = 0, captureHeight = 0;
     bool captureValid = false;
+    // The frame kept on request (Engine::KeepNextFrame): an off-screen target holding its picture,
+    // registered as a texture.
+    bool keepNextFrame = false, keptValid = false;
+    uint32_t keptTarget = 0;
+    int keptTexture = 0, keptWidth = 0, keptHeight = 0;
 };
 
 EngineContext& Ctx();

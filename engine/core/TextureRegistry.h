@@ -21,6 +21,7 @@ struct TextureEntry {
     int imageWidth = 0, imageHeight = 0; // size of the source image (pixel rectangles refer to it)
     uint32_t handle = 0;                 // back end's texture
     AlphaOutline outline;                // where the picture is not fully transparent
+    bool opaque = false;                 // every texel is fully opaque
     int owner = 0;
 };
 

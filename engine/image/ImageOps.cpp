@@ -53,6 +53,13 @@ void ApplyColorKey(Image& image, uint32_t key) {
     }
 }
 
+bool IsOpaque(const Image& image) {
+    if (image.rgba.empty()) return false;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+
 void HalveImage(Image& image) {
     const int w = std::max(1, image.width / 2), h = std::max(1, image.height / 2);
     if (w == image.width && h == image.height) return;

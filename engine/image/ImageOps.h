@@ -14,6 +14,8 @@ void ApplyColorKey(Image& image, uint32_t key);
 void HalveImage(Image& image);
 // Bilinear resample to width x height (both > 0).
 void ResizeImage(Image& image, int width, int height);
+// Every pixel is fully opaque (an empty image is not).
+bool IsOpaque(const Image& image);
 // A magenta and black checker, so a missing picture is obvious on screen.
 Image MakePlaceholder();
 

@@ -16,11 +16,14 @@ bool IsPixelExact(const Vertex2D* vertices, int count, int texW, int texH);
 // on a texel row's centre: one texel per pixel vertically, on whole rows.
 bool RowsMatchPixels(float y1, float y2, float v1, float v2, int texH);
 
-// One of the quads covers the whole width x height target.
+// The quads (the first few axis-aligned ones) cover the whole width x height target between them.
 bool CoversTarget(const Vertex2D* vertices, int count, int width, int height);
 
-// The batch can be drawn as a plain copy: opaque texture, white vertices, ordinary alpha blending (which
-// then changes nothing), so blending can be off and the shader a bare texture read.
+// Ordinary alpha blending of something opaque everywhere (no texture or an opaque one, every vertex
+// alpha 1): blending would change nothing, so it can be off.
+bool IsOpaqueDraw(const Vertex2D* vertices, int count, const BatchState& state);
+
+// An opaque draw with a texture and white vertices: the shader can be a bare texture read.
 bool IsOpaqueCopy(const Vertex2D* vertices, int count, const BatchState& state);
 
 } // namespace engine

@@ -117,6 +117,8 @@ bool Game::StartEngine() {
         1024.0f / static_cast<float>(game.display.screenHeight > 0 ? game.display.screenHeight : 1);
     game.renderSurface =
         game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight, true);
+    game.menuBackdrop =
+        game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight, false);
     game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
     game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
     game.text2D->CreateFont("f_console", "dupa", 10, false, false, false, true);

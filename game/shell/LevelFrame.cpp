@@ -77,5 +77,7 @@ void Game::PlayLevelFrame() {
         game.engine->Clear();
     }
     DrawOverlay();
+    // The pause menu shows the level as it stopped.
+    if (game.state == StatePauseMenu) game.engine->KeepNextFrame();
     game.engine->RenderToScreen();
 }

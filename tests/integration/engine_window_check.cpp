@@ -248,6 +248,41 @@ int main(int argc, char** argv) {
     scene.DestroyRenderSurface(surface);
     factory.DeleteAll();
     Check(engine::GetEngineStats().renderTargets == 0, "render target freed");
+
+    // A kept frame drawn back darkened over the whole window: the right way up, at half brightness.
+    engine.Clear();
+    screen.Begin();
+    screen.SetAlphaMode(5);
+    screen.DrawFilledBoxGradient(0, 0, 100, 50, red, red, red, red);
+    screen.DrawFilledBoxGradient(540, 430, 640, 480, blue, blue, blue, blue);
+    screen.End();
+    engine.KeepNextFrame();
+    engine.RenderToScreen();
+    const int kept = engine.KeptFrame();
+    Check(kept != 0, "the frame was kept");
+    engine.Clear();
+    screen.Begin();
+    screen.SetAlphaMode(5);
+    screen.DrawTexture(kept, 0, 0, static_cast<float>(w), static_cast<float>(h), grey, grey, grey, grey);
+    screen.End();
+    const std::string keptShot = shot + ".kept.png";
+    engine.RequestScreenshot(keptShot);
+    engine.RenderToScreen();
+    unsigned char* kp = stbi_load(keptShot.c_str(), &sw, &sh, &channels, 3);
+    Check(kp != nullptr, "kept-frame screenshot written");
+    if (kp) {
+        const struct {
+            int x, y;
+            Rgb expected;
+        } keptProbes[] = {{20, 20, {128, 0, 0}}, {600, 460, {0, 0, 128}}, {320, 240, {0, 0, 0}}};
+        for (const auto& p : keptProbes) {
+            const unsigned char* q = kp + (p.y * sw + p.x) * 3;
+            const Rgb got{q[0], q[1], q[2]};
+            Check(Near(got, p.expected, 2),
+                  "kept frame at " + std::to_string(p.x) + "," + std::to_string(p.y) + " got " + Str(got));
+        }
+        stbi_image_free(kp);
+    }
     std::printf("draw calls: %lld\n", stats.drawCalls2D);
     return g_failures == 0 ? 0 : 1;
 }

@@ -59,10 +59,11 @@ open(path, "wb").write(b"".join(rec if i == slot else new for i in range(4)))
 PY
 }
 
-# ending_script game_over|campaign_end|finished W H: the clicks from the profiles screen on: slot 1
+# ending_script game_over|campaign_end|finished|closed W H: the clicks from the profiles screen on: slot 1
 # restarts its last life in level 17 from the pause menu; slot 0 walks past the end of level 17, or (its
 # campaign finished) goes straight to the campaign's end; then it leaves the campaign's end picture and
-# opens the profiles screen.
+# opens the profiles screen. "closed": slot 0 is selected and the pointer rests on the main menu's level
+# selection.
 ending_script() {
   python3 - "$@" <<'PY'
 import sys
@@ -73,6 +74,9 @@ def click(f, x, y): print(f"{f - 1} mouse at {int(x + 0.5)} {int(y + 0.5)}\n{f} 
 if sys.argv[1] == "game_over":
     click(10, W / 2, H / 1.8 + 60 / sy)  # slot 1
 click(20, *pair)  # select
+if sys.argv[1] == "closed":
+    print(f"29 mouse at {int(W / 2 + 0.5)} {int(H / 1.5 + 60 / sy + 0.5)}")  # onto level selection
+    sys.exit()
 click(30, W / 2, H / 1.5)  # campaign
 if sys.argv[1] != "finished":
     click(40, *pair)  # start
@@ -115,6 +119,20 @@ in_window() {
   for shot in $4; do
     [ -s "$out/${shot#*:}_${size}_$lang.png" ] || fail "no picture ${shot#*:} at $size in $lang"
   done
+}
+
+# frozen_level_shows SIZE LANG: the pause menu shows the level as it stopped, darkened: the lower fifth of
+# its picture is the played frame's at 0.4 of the brightness, compared coarsely (the level runs on for the
+# three frames between the two pictures).
+frozen_level_shows() {
+  local w=${1%x*} h=${1#*x} rmse
+  local region="${w}x$((h / 5))+0+$((h - h / 5))"
+  convert "$out/playing_$1_$2.png" -crop "$region" +repage -scale '32x8!' -evaluate multiply 0.4 "$work/level.png"
+  convert "$out/pause_$1_$2.png" -crop "$region" +repage -scale '32x8!' "$work/behind_pause.png"
+  # compare answers 1 for pictures that differ at all
+  rmse=$(compare -metric RMSE "$work/level.png" "$work/behind_pause.png" null: 2>&1 | sed -E 's/.*\((.*)\)/\1/' || true)
+  python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < 0.03 else 1)" "$rmse" ||
+    fail "the pause menu at $1 in $2 does not show the level behind it (difference $rmse)"
 }
 
 walkthrough_states='[-1, 3, 10, 0, 11, 1, 2, 5, 4, 0, 7, 0, 12, 13, 2, 5, 4, 0, 66]'
@@ -189,13 +207,20 @@ pictures)
       mkdir -p "$dir/profiles"
       configure intro=1 "res_x=${size%x*}" "res_y=${size#*x}" "lang=$lang"
       in_window "$size" "$lang" 2000 "$shots"
-      # game over at its full title, the campaign's end, and the trophy on the profiles screen
-      for ending in "game_over 350:game_over" "finished 55:campaign_end 95:profiles_trophy"; do
-        read -r kind shots_of_ending <<< "$ending"
-        if [ "$kind" = game_over ]; then prepared 1 1 17 0 250 9; else prepared 0 1 666 3 120 18; fi
+      frozen_level_shows "$size" "$lang"
+      # game over at its full title, the campaign's end, the trophy on the profiles screen, and the main
+      # menu of a soldier who has not opened level selection yet (its entry grey, even under the pointer)
+      for ending in "game_over 360 350:game_over" "finished 100 55:campaign_end 95:profiles_trophy" \
+        "closed 45 40:main_menu_closed"; do
+        read -r kind frames shots_of_ending <<< "$ending"
+        case $kind in
+        game_over) prepared 1 1 17 0 250 9 ;;
+        finished) prepared 0 1 666 3 120 18 ;;
+        closed) prepared 0 1 0 5 0 0 ;;
+        esac
         ending_script "$kind" "${size%x*}" "${size#*x}" > "$work/script.txt"
         configure intro=0 "res_x=${size%x*}" "res_y=${size#*x}" "lang=$lang"
-        in_window "$size" "$lang" 360 "$shots_of_ending"
+        in_window "$size" "$lang" "$frames" "$shots_of_ending"
       done
     done
   done

@@ -12,22 +12,7 @@
 
 namespace {
 
-// A disc of radius r (texels) centred in a w x h picture; outside it alpha is 0.
-engine::Image Disc(int w, int h, float r) {
-    engine::Image image;
-    image.width = w;
-    image.height = h;
-    image.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2,
-                        dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
-            if (dx * dx + dy * dy <= r * r)
-                image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
-                           3] = 200;
-        }
-    return image;
-}
+using enginetest::Disc;
 
 // Whether (u, v) lies inside the convex outline (either winding).
 bool Inside(const engine::AlphaOutline& o, float u, float v) {
@@ -76,15 +61,7 @@ class TrimTest : public ::testing::Test {
     engine::Scene scene;
     int texture = 0;
 
-    void SetUp() override {
-        engine::TextureEntry entry;
-        entry.key = "disc";
-        entry.width = entry.height = entry.imageWidth = entry.imageHeight = 64;
-        entry.handle = 77;
-        entry.outline = engine::OutlineVisibleTexels(Disc(64, 64, 12));
-        uint32_t previous = 0;
-        texture = engine::Ctx().textures.Register(entry, previous);
-    }
+    void SetUp() override { texture = enginetest::RegisterDisc(); }
     void TearDown() override { engine::Ctx().textures.Remove(texture); }
 
     // Vertices submitted for one billboard drawn at (0, 0, 20), 4 x 4 units.

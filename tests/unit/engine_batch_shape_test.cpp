@@ -62,6 +62,60 @@ TEST(BatchShape, CoverAndOpaqueCopy) {
     EXPECT_FALSE(engine::IsOpaqueCopy(full.data(), 6, adding)) << "adds to what is there";
 }
 
+TEST(BatchShape, StripsTogetherCoverTheTarget) {
+    const auto strips = [](std::initializer_list<std::vector<engine::Vertex2D>> quads) {
+        std::vector<engine::Vertex2D> all;
+        for (const auto& q : quads)
+            all.insert(all.end(), q.begin(), q.end());
+        return all;
+    };
+    const struct {
+        std::vector<engine::Vertex2D> batch;
+        bool covers;
+        const char* what;
+    } cases[] = {
+        {strips({Quad(0, 0, 800, 75, 0, 0, 1, 1), Quad(0, 75, 800, 120.5f, 0, 0, 1, 1),
+                 Quad(0, 120.5f, 800, 600, 0, 0, 1, 1)}),
+         true, "rows from top to bottom"},
+        {strips({Quad(-40, -40, 114, 640, 0, 0, 1, 1), Quad(114, -40, 686, 640, 0, 0, 1, 1),
+                 Quad(686, -40, 840, 640, 0, 0, 1, 1)}),
+         true, "columns reaching past the edges"},
+        {strips({Quad(0, 0, 800, 75, 0, 0, 1, 1), Quad(0, 80, 800, 600, 0, 0, 1, 1)}), false,
+         "a gap between rows"},
+        {strips({Quad(0, 0, 400, 600, 0, 0, 1, 1), Quad(0, 0, 800, 300, 0, 0, 1, 1)}), false,
+         "the bottom-right quarter left out"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::CoversTarget(c.batch.data(), static_cast<int>(c.batch.size()), 800, 600), c.covers)
+            << c.what;
+}
+
+TEST(BatchShape, OpaqueDrawsNeedNoBlending) {
+    const auto white = Quad(0, 0, 80, 60, 0, 0, 1, 1), grey = Quad(0, 0, 80, 60, 0, 0, 1, 1, 0xFF808080u),
+               seeThrough = Quad(0, 0, 80, 60, 0, 0, 1, 1, 0xFE808080u);
+    engine::BatchState colour, opaquePicture, picture, adding = colour;
+    opaquePicture.texture = picture.texture = 7;
+    opaquePicture.opaqueTexture = true;
+    adding.dst = engine::BlendFactor::One;
+    const struct {
+        const std::vector<engine::Vertex2D>& quad;
+        const engine::BatchState& state;
+        bool opaque, copy;
+        const char* what;
+    } cases[] = {
+        {grey, colour, true, false, "an opaque box"},
+        {seeThrough, colour, false, false, "a box not quite opaque"},
+        {white, opaquePicture, true, true, "an opaque picture as it is"},
+        {grey, opaquePicture, true, false, "an opaque picture darkened"},
+        {white, picture, false, false, "a picture with transparent texels"},
+        {grey, adding, false, false, "adds to what is there"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::IsOpaqueDraw(c.quad.data(), 6, c.state), c.opaque) << c.what;
+        EXPECT_EQ(engine::IsOpaqueCopy(c.quad.data(), 6, c.state), c.copy) << c.what;
+    }
+}
+
 struct ShiftedFixture {
     enginetest::HeadlessEngine h{true};
     engine::TextureFactory factory;

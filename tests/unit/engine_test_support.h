@@ -14,6 +14,8 @@
 #include "engine/Engine.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/EngineContext.h"
+#include "engine/image/AlphaOutline.h"
+#include "engine/image/Image.h"
 
 namespace enginetest {
 
@@ -95,6 +97,35 @@ class RecordingBackend final : public engine::NullBackend {
     }
     std::vector<Batch> batches;
 };
+
+// A disc of radius r (texels) centred in a w x h picture; outside it alpha is 0.
+inline engine::Image Disc(int w, int h, float r) {
+    engine::Image image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2,
+                        dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2;
+            if (dx * dx + dy * dy <= r * r)
+                image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
+                           3] = 200;
+        }
+    return image;
+}
+
+// A 64 x 64 picture of a disc of radius 12 registered (under "disc", back-end texture 77) with its
+// visible outline; returns its index.
+inline int RegisterDisc() {
+    engine::TextureEntry entry;
+    entry.key = "disc";
+    entry.width = entry.height = entry.imageWidth = entry.imageHeight = 64;
+    entry.handle = 77;
+    entry.outline = engine::OutlineVisibleTexels(Disc(64, 64, 12));
+    uint32_t previous = 0;
+    return engine::Ctx().textures.Register(entry, previous);
+}
 
 // Puts a back end of the test's own (opened at width x height) under the running engine; returns it.
 template <typename B> B* InstallTestBackend(int width, int height) {

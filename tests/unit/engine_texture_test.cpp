@@ -49,6 +49,23 @@ TEST(EngineTexture, ColourKeyClearsExactlyTheMatchingPixels) {
     }
 }
 
+TEST(EngineTexture, OpaqueOnlyWhenNoTexelIsTransparent) {
+    enginetest::HeadlessEngine h;
+    engine::TextureFactory factory;
+    DdsLayout layout;
+    layout.width = 2;
+    layout.height = 1;
+    const std::string path = WriteDds("opaque.dds", layout, Argb32({0xFFFAFFAC, 0xFF000000}));
+    const struct {
+        uint32_t key;
+        bool opaque;
+    } cases[] = {{0, true}, {0xFFFAFFAC, false}};
+    for (const auto& c : cases) {
+        const int index = factory.LoadTexture(path, "t", -1, -1, c.key);
+        EXPECT_EQ(engine::Ctx().textures.Get(index)->opaque, c.opaque) << std::hex << c.key;
+    }
+}
+
 TEST(EngineTexture, ColourKeyTakesNeighbourColourForKeyedPixels) {
     engine::Image img;
     img.width = 2;

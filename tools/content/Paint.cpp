@@ -231,6 +231,14 @@ double DrawText(cairo_t* cr, std::string_view text, const TextStyle& style, doub
     return w;
 }
 
+double TextWidth(cairo_t* cr, std::string_view text, const TextStyle& style) {
+    PangoLayout* layout = MakeLayout(cr, text, style);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    g_object_unref(layout);
+    return logical.width;
+}
+
 void DrawTextBox(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y, double w,
                  double h) {
     cairo_save(cr);

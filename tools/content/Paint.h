@@ -82,6 +82,8 @@ struct TextStyle {
 // Returns the drawn width.
 double DrawText(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y, Align align,
                 double maxWidth = 0);
+// The width one line of text takes (as DrawText lays it out, before any shrinking).
+double TextWidth(cairo_t* cr, std::string_view text, const TextStyle& style);
 // Draws wrapped text inside a box, centred both ways.
 void DrawTextBox(cairo_t* cr, std::string_view text, const TextStyle& style, double x, double y, double w,
                  double h);

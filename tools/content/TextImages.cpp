@@ -4,6 +4,7 @@
 #include "gamedata/BaseTextures.h"
 #include "gamedata/TextParts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,25 @@ TextStyle Caption(double size) {
     return st;
 }
 
-void CaptionCell(cairo_t* cr, const Rect& r, const std::string& text) {
+constexpr double kCaptionSize = 22;
+
+void CaptionCell(cairo_t* cr, const Rect& r, const std::string& text, double size = kCaptionSize) {
     // Hint lines are long; they shrink to the cell.
-    DrawText(cr, text, Caption(22), r.x + r.w / 2.0, r.y + r.h / 2.0, Align::Centre, r.w - 12);
+    DrawText(cr, text, Caption(size), r.x + r.w / 2.0, r.y + r.h / 2.0, Align::Centre, r.w - 12);
+}
+
+bool IsPairCaption(std::string_view name) {
+    return std::ranges::find(gamedata::kPairCaptionParts, name) != std::end(gamedata::kPairCaptionParts);
+}
+
+// The size at which the widest caption of the button pair, with its outline and shadow, fits the room.
+double PairCaptionSize(cairo_t* cr, const Texts& texts, std::string_view lang) {
+    const TextStyle style = Caption(kCaptionSize);
+    double widest = 0;
+    for (std::string_view name : gamedata::kPairCaptionParts)
+        widest = std::max(widest, TextWidth(cr, texts.Get(lang, name), style));
+    const double room = gamedata::kPairCaptionWidth - 2 * style.outlineWidth - style.shadow;
+    return widest > room ? kCaptionSize * room / widest : kCaptionSize;
 }
 
 void LevelCell(cairo_t* cr, const Rect& r, const std::string& name, const std::string& line) {
@@ -101,12 +118,14 @@ void AddTextImages(Catalogue& cat, const Texts& texts) {
         }
         for (std::string_view lang : gamedata::kLanguages) {
             cat.Add(gamedata::Localise(file.image, lang), w, h, [rects, levels, lang, &texts](cairo_t* cr) {
+                const double pairSize = PairCaptionSize(cr, texts, lang);
                 for (const Rect& r : rects) {
                     if (levels)
                         LevelCell(cr, r, texts.Get(lang, r.name + ".name"),
                                   texts.Get(lang, r.name + ".line"));
                     else
-                        CaptionCell(cr, r, texts.Get(lang, r.name));
+                        CaptionCell(cr, r, texts.Get(lang, r.name),
+                                    IsPairCaption(r.name) ? pairSize : kCaptionSize);
                 }
             });
         }

@@ -368,6 +368,18 @@ void GlBackend::ResolveClear(bool colour, bool depth) {
     if (depth) pendingDepthClear_ = false;
 }
 
+bool GlBackend::CopyWindowTo(uint32_t target, int width, int height) {
+    if (!context_ || !targets_.count(target) || width <= 0 || height <= 0) return false;
+    ResolveClear(true, false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    // The window's rows run bottom-up; a target's picture is stored the other way (see DrawTriangles2D).
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, boundFbo_);
+    return true;
+}
+
 bool GlBackend::WholeTexelShifts(const BatchState& state, int texW) {
     for (int i = 0; i < state.taps; ++i) {
         const float texels = state.tapShift[static_cast<size_t>(i)] * static_cast<float>(texW);
@@ -398,12 +410,13 @@ bool GlBackend::TextureSize(uint32_t texture, int& width, int& height) const {
 
 void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const BatchState& state) {
     if (!context_ || count <= 0 || targetWidth_ <= 0 || targetHeight_ <= 0) return;
-    const bool copy = IsOpaqueCopy(vertices, count, state);
+    const bool solid = IsOpaqueDraw(vertices, count, state);
+    const bool copy = solid && IsOpaqueCopy(vertices, count, state);
     int texW = 0, texH = 0;
     const bool sized = TextureSize(state.texture, texW, texH);
-    const bool exact = copy && sized && IsPixelExact(vertices, count, texW, texH);
+    const bool exact = state.texture != 0 && sized && IsPixelExact(vertices, count, texW, texH);
     // The 2-D pass never tests depth, so only the colour clear matters, and not under a full cover.
-    if (copy && CoversTarget(vertices, count, targetWidth_, targetHeight_)) pendingColourClear_ = false;
+    if (solid && CoversTarget(vertices, count, targetWidth_, targetHeight_)) pendingColourClear_ = false;
     ResolveClear(true, false);
 
     const Program2D& p = state.taps > 0       ? (WholeTexelShifts(state, texW) ? wholeTaps_ : taps_)
@@ -435,7 +448,7 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : white_);
     // Texel centres fall on pixel centres: nearest reads the same values at a fraction of the cost.
     glBindSampler(0, exact ? nearestSampler_ : 0);
-    if (copy) {
+    if (solid) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);

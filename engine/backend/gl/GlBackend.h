@@ -38,6 +38,7 @@ class GlBackend final : public Backend {
     void BindRenderTarget(uint32_t target, int width, int height) override;
     void Clear() override;
 
+    bool CopyWindowTo(uint32_t target, int width, int height) override;
     void DrawTriangles2D(const Vertex2D* vertices, int count, const BatchState& state) override;
     bool Present(std::vector<uint8_t>* capture, int& width, int& height) override;
     BackendCounters Counters() const override;

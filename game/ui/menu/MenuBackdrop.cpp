@@ -1,30 +1,73 @@
 #include "game/ui/menu/MenuBackdrop.h"
 
 #include "engine/Color.h"
+#include "engine/RenderSurface.h"
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/ui/menu/MenuKit.h"
 
 #include <cstdio>
 
+void DrawShadedImage(int texture, float x1, float y1, float x2, float y2, bool alongX,
+                     std::span<const ShadeStop> stops) {
+    const float from = alongX ? x1 : y1, length = alongX ? x2 - x1 : y2 - y1;
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+        const ShadeStop a = stops[i], b = stops[i + 1];
+        if (b.at <= a.at) continue;
+        const uint32_t ca = engine::RGBA(a.keep, a.keep, a.keep, 1),
+                       cb = engine::RGBA(b.keep, b.keep, b.keep, 1);
+        const float ta = (a.at - from) / length, tb = (b.at - from) / length;
+        if (alongX)
+            game.screen2D->DrawTexture(texture, a.at, y1, b.at, y2, ca, cb, cb, ca, ta, 0, tb, 1);
+        else
+            game.screen2D->DrawTexture(texture, x1, a.at, x2, b.at, ca, ca, cb, cb, 0, ta, 1, tb);
+    }
+}
+
+namespace {
+
+// The picture under a dark band fading in from an eighth of the height to a fifth, a darker middle, and
+// the same band fading out towards the bottom: as black boxes of opacity 0 to 0.5, 0.8 to 0.7 and 0.5 to
+// 0 would leave it, drawn in one opaque pass.
+void DrawShadedBackdrop(const MenuLayout& l) {
+    const float top = static_cast<float>(l.ih / 8), band = static_cast<float>(l.ih / 5);
+    const ShadeStop shade[] = {
+        {0, 1},         {top, 1}, {band, 0.5f}, {band, 0.2f}, {l.h - band, 0.3f}, {l.h - band, 0.5f},
+        {l.h - top, 1}, {l.h, 1}};
+    DrawShadedImage(game.menu.images.backdrop, 0, 0, l.w, l.h, false, shade);
+}
+
+// The shaded backdrop never changes: it is drawn once into a picture of the screen's size, which each
+// frame copies pixel for pixel, far cheaper than scaling the backdrop again. Without that picture (no
+// display) it is drawn as it is.
+void DrawStillBackdrop(const MenuLayout& l) {
+    engine::RenderSurface* still = game.menuBackdrop;
+    if (!still || still->GetTexture() == 0 || still->GetWidth() != l.iw || still->GetHeight() != l.ih) {
+        DrawShadedBackdrop(l);
+        return;
+    }
+    if (!game.menu.backdropDrawn) {
+        still->StartRender(true);
+        DrawShadedBackdrop(l);
+        still->EndRender();
+        game.menu.backdropDrawn = true;
+    }
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
+    game.screen2D->SetAlphaMode(0); // an opaque copy
+    game.screen2D->DrawTexture(still->GetTexture(), 0, 0, l.w, l.h, white, white, white, white);
+    game.screen2D->SetAlphaMode(5);
+}
+
+} // namespace
+
 void DrawBackdrop(std::span<const DotPattern> patterns) {
     const MenuLayout l = CurrentLayout();
-    const uint32_t black = engine::RGBA(0, 0, 0, 1);
-    const uint32_t clear = engine::RGBA(0, 0, 0, 0);
-    const uint32_t half = engine::RGBA(0, 0, 0, 0.5f);
-    engine::Screen2D& s = *game.screen2D;
-    s.DrawFilledBoxGradient(0, 0, l.w, l.h, black, black, black, black);
-    DrawImage(game.menu.images.backdrop, engine::RGBA(1, 1, 1, 1), static_cast<float>(l.iw / 2),
-              static_cast<float>(l.ih / 2), l.w, l.h);
+    DrawStillBackdrop(l);
+    // The dark dots darken it further.
     const uint32_t dots = engine::RGBA(0, 0, 0, 0.1f);
     for (const DotPattern& p : patterns)
-        s.DrawTextureRotated(game.menu.images.radialDots, p.x, p.y, p.size, p.size,
-                             static_cast<float>(l.tick * p.degreesPerMs), dots);
-    const float top = static_cast<float>(l.ih / 8), band = static_cast<float>(l.ih / 5);
-    s.DrawFilledBoxGradient(0, top, l.w, band, clear, clear, half, half);
-    s.DrawFilledBoxGradient(0, l.h - top, l.w, l.h - band, clear, clear, half, half);
-    const uint32_t deep = engine::RGBA(0, 0, 0, 0.8f), lighter = engine::RGBA(0, 0, 0, 0.7f);
-    s.DrawFilledBoxGradient(0, band, l.w, l.h - band, deep, deep, lighter, lighter);
+        game.screen2D->DrawTextureRotated(game.menu.images.radialDots, p.x, p.y, p.size, p.size,
+                                          static_cast<float>(l.tick * p.degreesPerMs), dots);
 }
 
 void DrawBackdropLines() {

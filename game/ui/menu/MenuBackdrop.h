@@ -18,6 +18,16 @@ struct DotPattern {
 
 // Black, the backdrop picture, the dot patterns, and the three dark bands.
 void DrawBackdrop(std::span<const DotPattern> patterns);
+
+// Brightness at a place across a picture: stops in order, two at one place make a step.
+struct ShadeStop {
+    float at, keep;
+};
+// An opaque picture over (x1, y1)-(x2, y2), multiplied by a brightness running through the stops along x
+// (alongX) or y, between them as a gradient. Black boxes of partial opacity over an opaque picture darken
+// it by the same factors; this draws it in one pass without blending.
+void DrawShadedImage(int texture, float x1, float y1, float x2, float y2, bool alongX,
+                     std::span<const ShadeStop> stops);
 // The two white lines along the middle band; screens with content on the band draw them after it.
 void DrawBackdropLines();
 

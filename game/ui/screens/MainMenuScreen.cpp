@@ -6,8 +6,10 @@
 #include "game/profiles/ProfileLimits.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
+#include "game/ui/menu/MenuBackdrop.h"
 #include "game/ui/menu/MenuKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,13 +28,15 @@ void MainMenuScreen::Enter() {
 void MainMenuScreen::DrawBackground() const {
     const MenuLayout l = CurrentLayout();
     engine::Screen2D& s = *game.screen2D;
-    // The picture breathes, a little larger than the screen, once in about 31 seconds.
+    // The picture breathes, a little larger than the screen, once in about 31 seconds; a band down each
+    // side at half brightness, as a half-opaque black box over it would leave it.
     const float breath = static_cast<float>(std::fabs(150 * std::sin(l.tick * 0.0001)));
-    DrawImage(background_, engine::RGBA(1, 1, 1, 1), l.w / 2, l.h / 2, l.w + breath, l.h + breath);
-    const uint32_t shade = engine::RGBA(0, 0, 0, 0.5f);
     const float band = static_cast<float>(l.iw / 7), stripe = 4 / l.sy;
-    s.DrawFilledBoxGradient(0, 0, band, l.h, shade, shade, shade, shade);
-    s.DrawFilledBoxGradient(l.w - band, 0, l.w, l.h, shade, shade, shade, shade);
+    const float left = l.w / 2 - (l.w + breath) / 2, right = l.w / 2 + (l.w + breath) / 2;
+    const ShadeStop sides[] = {{left, 0.5f},    {band, 0.5f},       {band, 1},
+                               {l.w - band, 1}, {l.w - band, 0.5f}, {right, 0.5f}};
+    DrawShadedImage(background_, left, l.h / 2 - (l.h + breath) / 2, right, l.h / 2 + (l.h + breath) / 2,
+                    true, sides);
     const uint32_t redClear = engine::RGBA(1, 0, 0, 0), red = engine::RGBA(1, 0, 0, 1);
     s.DrawFilledBoxGradient(band, 0, band + stripe, l.h, redClear, redClear, red, red);
     s.DrawFilledBoxGradient(l.w - band, 0, l.w - band + stripe, l.h, redClear, redClear, red, red);
@@ -44,7 +48,9 @@ void MainMenuScreen::DrawBackground() const {
                          static_cast<float>(l.tick * 0.001), dots);
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     DrawImage(gameLogo_, white, l.w / 2, l.h / 5.5f, 724 / l.sy, 724 / l.sy);
-    DrawImage(studioLogo_, white, l.w / 1.08f, l.h / 1.17f, 256 / l.sy, 256 / l.sy);
+    // The studio's logo stays whole on the screen.
+    const float studio = 256 / l.sy;
+    DrawImage(studioLogo_, white, std::min(l.w / 1.08f, l.w - studio / 2), l.h / 1.17f, studio, studio);
 }
 
 void MainMenuScreen::Frame() {
@@ -53,11 +59,12 @@ void MainMenuScreen::Frame() {
     DrawBackground();
     const MenuLayout l = CurrentLayout();
     const float w = 512 / l.sx, h = 56 / l.sy, y0 = l.h / 1.5f;
-    for (int i = 0; i < kEntries; ++i) {
-        const float y = y0 + static_cast<float>(i) * 60 / l.sy;
-        MenuButton(button_, i, l.w / 2, y, w, h);
-        DrawImage(game.menu.images.select, engine::RGBA(1, 0, 0, 0.5f), l.w / 2, y, w, h);
-    }
+    // The rows do not overlap, so every button goes before every red shine: two batches, not ten.
+    const auto row = [&](int i) { return y0 + static_cast<float>(i) * 60 / l.sy; };
+    for (int i = 0; i < kEntries; ++i)
+        MenuButton(button_, i, l.w / 2, row(i), w, h);
+    for (int i = 0; i < kEntries; ++i)
+        DrawImage(game.menu.images.select, engine::RGBA(1, 0, 0, 0.5f), l.w / 2, row(i), w, h);
     // Level selection is offered once a soldier has been set up.
     const bool levelSelectOpen = ShownProfile(game.profiles[game.currentProfile]).bestLevel != 0;
     if (!levelSelectOpen && game.menu.hovered == kLevelSelectEntry) game.menu.hovered = kNoItem;

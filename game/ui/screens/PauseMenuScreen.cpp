@@ -1,6 +1,7 @@
 #include "game/ui/screens/PauseMenuScreen.h"
 
 #include "engine/Color.h"
+#include "engine/Engine.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
@@ -16,7 +17,12 @@ void PauseMenuScreen::Frame() {
     BeginMenuFrame();
     const MenuLayout l = CurrentLayout();
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    DrawImage(game.menu.images.backdrop, white, l.w / 2, l.h / 2, l.w, l.h);
+    // The level as it stopped, darkened so the menu stands out; the menus' backdrop when it was not kept.
+    const int frozen = game.engine->KeptFrame();
+    if (frozen != 0)
+        DrawImage(frozen, engine::RGBA(0.4f, 0.4f, 0.4f, 1), l.w / 2, l.h / 2, l.w, l.h);
+    else
+        DrawImage(game.menu.images.backdrop, white, l.w / 2, l.h / 2, l.w, l.h);
     const float row = 60 / l.sy;
     for (int i = kResume; i <= kLeave; ++i)
         MenuButton(game.menu.images.slot, i, l.w / 2, l.h / 2 + static_cast<float>(i) * row, 512 / l.sx,

@@ -8,6 +8,7 @@
 #include "game/ui/menu/MenuBackdrop.h"
 #include "game/ui/menu/MenuKit.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -29,7 +30,8 @@ void ProfilesScreen::Frame() {
     DrawBackdrop(dots);
     DrawBackdropLines();
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    DrawImage(gameLogo_, white, l.w / 2, l.h / 7, 356 / l.sy, 356 / l.sy);
+    // Higher than a seventh of the height, so the logo's drips and motto end above the band's white line.
+    DrawImage(gameLogo_, white, l.w / 2, l.h / 7 - 50 / l.sy, 356 / l.sy, 356 / l.sy);
     DrawTextPart("mp_info", white, TextSet::MenuText1, l.w / 5.5f, l.h - l.h / 6, 0.7f / l.sx);
     const Profile shown = ShownProfile(game.profiles[game.currentProfile]);
     if (game.menu.deleteMode)
@@ -58,8 +60,11 @@ void ProfilesScreen::DrawPreview(const Profile& shown) const {
         return;
     }
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
+    // The score stands beside the soldier's head; the trophy's handles reach that far, so beside the trophy.
+    float scoreX = l.w / 1.87f;
     if (shown.levelReached == kCampaignFinished) {
         DrawImage(trophy_, white, cx, cy, size, size);
+        scoreX = std::max(scoreX, cx + size / 2);
     } else {
         DrawSoldier(shown, white, cx, cy, size);
         const float cube = static_cast<float>(l.iw / 54), step = static_cast<float>(l.iw / 78);
@@ -69,7 +74,7 @@ void ProfilesScreen::DrawPreview(const Profile& shown) const {
     }
     char score[16];
     std::snprintf(score, sizeof score, "%d", static_cast<int>(shown.score));
-    DrawFontText(score, TextSet::ScoreFont, l.w / 1.87f, l.h / 4, 0.7f / l.sx);
+    DrawFontText(score, TextSet::ScoreFont, scoreX, l.h / 4, 0.7f / l.sx);
 }
 
 void ProfilesScreen::Act(int item) const {
