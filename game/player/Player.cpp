@@ -206,6 +206,18 @@ void Flash(float time, float intensity) {
 
 void EmitFootSmoke(int count, float size, float alpha) {
     const Player& player = game.player;
+    // Wading through a ford, each step throws up a splash of water where the dust would rise.
+    if (game.level.waterEnabled != 0 && player.y - player.feet < game.level.waterHeight) {
+        EmitInLevel({.effect = "splash",
+                     .count = 4 * count,
+                     .x = player.x,
+                     .y = game.level.waterHeight,
+                     .size = size,
+                     .life = 1.0f,
+                     .colour = engine::RGBA(0.85f, 0.93f, 1, 1),
+                     .alpha = std::min(alpha + 0.3f, 1.0f)});
+        return;
+    }
     EmitInLevel({.effect = "smokeflat",
                  .count = count,
                  .x = player.x,
