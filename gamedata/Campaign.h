@@ -10,7 +10,7 @@ enum class Sky { Day, Dusk, Night, Winter };
 struct LevelTheme {
     Sky sky;
     bool snow, water, ctf, night;
-    int plantSet;     // tree_tex_no, grass_tex_no, other_tex_no
+    int plantSet;     // tree_tex_no, grass_tex_no, other_tex_no (gamedata::kPlantSetStarts)
     float mapX, mapY; // marker offset from the world map's centre, reference-screen pixels
 };
 
@@ -21,19 +21,19 @@ inline constexpr LevelTheme kLevels[] = {
     {Sky::Day, false, false, false, false, 1, -180, 160},  // 2 old mill
     {Sky::Day, false, false, false, false, 7, -130, 90},   // 3 forest trail
     {Sky::Day, false, true, false, false, 1, -60, 130},    // 4 river crossing
-    {Sky::Day, false, false, true, false, 1, 10, 160},     // 5 flag hill
+    {Sky::Day, false, false, true, false, 10, 10, 160},    // 5 flag hill
     {Sky::Dusk, false, false, false, false, 7, 80, 120},   // 6 farm at dusk
-    {Sky::Night, false, false, false, true, 7, 140, 60},   // 7 night patrol
+    {Sky::Night, false, false, false, true, 10, 140, 60},  // 7 night patrol
     {Sky::Dusk, false, true, false, false, 7, 60, 10},     // 8 the marsh
     {Sky::Winter, true, false, false, false, 4, -40, -40}, // 9 first snow
     {Sky::Winter, true, true, false, false, 4, -130, -80}, // 10 frozen lake
     {Sky::Winter, true, false, true, false, 4, -60, -140}, // 11 mountain flag
-    {Sky::Day, false, false, false, false, 7, 40, -100},   // 12 abandoned base
-    {Sky::Night, false, false, true, true, 7, 130, -60},   // 13 night convoy
-    {Sky::Dusk, false, true, false, false, 1, 230, -20},   // 14 harbour
+    {Sky::Day, false, false, false, false, 13, 40, -100},  // 12 abandoned base
+    {Sky::Night, false, false, true, true, 13, 130, -60},  // 13 night convoy
+    {Sky::Dusk, false, true, false, false, 13, 230, -20},  // 14 harbour
     {Sky::Night, true, false, false, true, 4, 180, -140},  // 15 blizzard
     {Sky::Dusk, false, false, true, false, 7, 290, -110},  // 16 the fortress
-    {Sky::Night, false, false, false, true, 7, 360, -50},  // 17 final battle
+    {Sky::Night, false, false, false, true, 13, 360, -50}, // 17 final battle
     {Sky::Day, false, true, false, false, 1, 330, 140},    // 18 bonus free play
 };
 
