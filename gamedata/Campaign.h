@@ -24,7 +24,7 @@ inline constexpr LevelTheme kLevels[] = {
     {Sky::Day, false, false, true, false, 10, 10, 160},    // 5 flag hill
     {Sky::Dusk, false, false, false, false, 7, 80, 120},   // 6 farm at dusk
     {Sky::Night, false, false, false, true, 10, 140, 60},  // 7 night patrol
-    {Sky::Dusk, false, true, false, false, 7, 60, 10},     // 8 the marsh
+    {Sky::Dusk, false, true, false, false, 10, 60, 10},    // 8 the marsh
     {Sky::Winter, true, false, false, false, 4, -40, -40}, // 9 first snow
     {Sky::Winter, true, true, false, false, 4, -130, -80}, // 10 frozen lake
     {Sky::Winter, true, false, true, false, 4, -60, -140}, // 11 mountain flag
@@ -32,7 +32,7 @@ inline constexpr LevelTheme kLevels[] = {
     {Sky::Night, false, false, true, true, 13, 130, -60},  // 13 night convoy
     {Sky::Dusk, false, true, false, false, 13, 230, -20},  // 14 harbour
     {Sky::Night, true, false, false, true, 4, 180, -140},  // 15 blizzard
-    {Sky::Dusk, false, false, true, false, 7, 290, -110},  // 16 the fortress
+    {Sky::Dusk, false, false, true, false, 10, 290, -110}, // 16 the fortress
     {Sky::Night, false, false, false, true, 13, 360, -50}, // 17 final battle
     {Sky::Day, false, true, false, false, 1, 330, 140},    // 18 bonus free play
 };
