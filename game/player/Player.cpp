@@ -206,8 +206,9 @@ void Flash(float time, float intensity) {
 
 void EmitFootSmoke(int count, float size, float alpha) {
     const Player& player = game.player;
-    // Wading through a ford, each step throws up a splash of water where the dust would rise.
-    if (game.level.waterEnabled != 0 && player.y - player.feet < game.level.waterHeight) {
+    // Wading through a ford, each step also throws up a splash at the water surface (the dust stays: its
+    // random draws keep the bots' dice as they were).
+    if (game.level.waterEnabled != 0 && player.y - player.feet < game.level.waterHeight)
         EmitInLevel({.effect = "splash",
                      .count = 4 * count,
                      .x = player.x,
@@ -216,8 +217,6 @@ void EmitFootSmoke(int count, float size, float alpha) {
                      .life = 1.0f,
                      .colour = engine::RGBA(0.85f, 0.93f, 1, 1),
                      .alpha = std::min(alpha + 0.3f, 1.0f)});
-        return;
-    }
     EmitInLevel({.effect = "smokeflat",
                  .count = count,
                  .x = player.x,

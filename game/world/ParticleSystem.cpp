@@ -13,6 +13,7 @@
 #include "gamedata/BaseTextures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -222,16 +223,18 @@ void ParticleSystem::Emit(const Emission& e) {
                          .alpha = A,
                          .vy = -2 * R()});
         } else if (e.effect == "splash") {
-            // Drops thrown up and out from the feet, widening as they spray.
+            // Drops fanned out from the feet, highest in the middle, widening as they spray. A fan, not
+            // dice: a splash must not change what the bots draw.
+            const float f = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
             AddParticle({.tint = tint,
-                         .x = e.x + 0.6f * R() - 0.3f,
+                         .x = e.x + 0.6f * f - 0.3f,
                          .y = e.y,
                          .life = 0.5f * L,
                          .size = 0.25f * S,
                          .sizeChange = 0.5f * S,
                          .alpha = A,
-                         .vx = 3 * R() - 1.5f,
-                         .vy = 1.5f + 2 * R()});
+                         .vx = 3 * f - 1.5f,
+                         .vy = 1.5f + 2 * (1 - std::fabs(2 * f - 1))});
         } else if (e.effect == "snow") {
             const float ox = static_cast<float>(RandomInt(40) - 20) + R();
             const float vx = -R() / 4, vy = -3 * R() - 4;

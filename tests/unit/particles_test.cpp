@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -165,24 +166,30 @@ TEST_F(ParticlesTest, SettlingFlakesStopAboveTheGroundAndMelt) {
     game.session.reset();
 }
 
-// A step with the soles under the water surface splashes at the surface; a dry one raises dust.
-TEST_F(ParticlesTest, WadingStepsSplashAndDryStepsRaiseDust) {
+// A step with the soles under the water surface also splashes at the surface; every step raises dust.
+TEST_F(ParticlesTest, WadingStepsSplashAtTheSurface) {
     struct Case {
         float soles;
-        int added;
-        float y;
+        int splashes;
     };
     game.level.waterEnabled = 1;
     game.level.waterHeight = 7;
     game.player.x = 50;
     game.player.feet = 1.5f;
-    for (const Case& k : {Case{6.2f, 4, 7}, Case{8, 3, 8.1f}}) {
+    for (const Case& k : {Case{6.2f, 4}, Case{8, 0}}) {
         game.session = std::make_unique<LevelSession>();
         game.session->particles = std::make_unique<ParticleSystem>();
         game.player.y = k.soles + game.player.feet;
         EmitFootSmoke(1, 1, 0.5f);
-        EXPECT_EQ(game.session->particles->ActiveCount(), k.added) << k.soles;
-        EXPECT_NEAR(game.session->particles->Slot(1).y, k.y, 0.15f) << k.soles;
+        int dust = 0, splashes = 0;
+        for (int i = 1; i <= ParticleSystem::kSlots; ++i) {
+            const Particle& q = game.session->particles->Slot(i);
+            if (!q.active) continue;
+            dust += std::fabs(q.y - (k.soles + 0.1f)) < 1e-3f ? 1 : 0;
+            splashes += q.y == 7.0f && q.vy >= 1.5f ? 1 : 0;
+        }
+        EXPECT_EQ(dust, 3) << k.soles;
+        EXPECT_EQ(splashes, k.splashes) << k.soles;
         game.session.reset();
     }
     game.level.waterEnabled = 0;
