@@ -210,13 +210,13 @@ void EmitFootSmoke(int count, float size, float alpha) {
     // random draws keep the bots' dice as they were).
     if (game.level.waterEnabled != 0 && player.y - player.feet < game.level.waterHeight)
         EmitInLevel({.effect = "splash",
-                     .count = 4 * count,
+                     .count = 6 * count,
                      .x = player.x,
                      .y = game.level.waterHeight,
                      .size = size,
                      .life = 1.0f,
-                     .colour = engine::RGBA(0.85f, 0.93f, 1, 1),
-                     .alpha = std::min(alpha + 0.3f, 1.0f)});
+                     .colour = engine::RGBA(0.92f, 0.97f, 1, 1),
+                     .alpha = std::min(alpha + 0.4f, 1.0f)});
     EmitInLevel({.effect = "smokeflat",
                  .count = count,
                  .x = player.x,

@@ -230,8 +230,8 @@ void ParticleSystem::Emit(const Emission& e) {
                          .x = e.x + 0.6f * f - 0.3f,
                          .y = e.y,
                          .life = 0.5f * L,
-                         .size = 0.25f * S,
-                         .sizeChange = 0.5f * S,
+                         .size = 0.35f * S,
+                         .sizeChange = 0.6f * S,
                          .alpha = A,
                          .vx = 3 * f - 1.5f,
                          .vy = 1.5f + 2 * (1 - std::fabs(2 * f - 1))});

@@ -176,7 +176,7 @@ TEST_F(ParticlesTest, WadingStepsSplashAtTheSurface) {
     game.level.waterHeight = 7;
     game.player.x = 50;
     game.player.feet = 1.5f;
-    for (const Case& k : {Case{6.2f, 4}, Case{8, 0}}) {
+    for (const Case& k : {Case{6.2f, 6}, Case{8, 0}}) {
         game.session = std::make_unique<LevelSession>();
         game.session->particles = std::make_unique<ParticleSystem>();
         game.player.y = k.soles + game.player.feet;
