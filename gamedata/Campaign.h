@@ -32,7 +32,7 @@ inline constexpr LevelTheme kLevels[] = {
     {Sky::Night, false, false, true, true, 13, 130, -60},  // 13 night convoy
     {Sky::Dusk, false, true, false, false, 13, 230, -20},  // 14 harbour
     {Sky::Night, true, false, false, true, 4, 180, -140},  // 15 blizzard
-    {Sky::Dusk, false, false, true, false, 10, 290, -110}, // 16 the fortress
+    {Sky::Dusk, false, false, true, false, 13, 290, -110}, // 16 the fortress
     {Sky::Night, false, false, false, true, 13, 360, -50}, // 17 final battle
     {Sky::Day, false, true, false, false, 1, 330, 140},    // 18 bonus free play
 };

@@ -327,7 +327,7 @@ constexpr Mood kMoods[] = {
     {"stormy",
      false,
      false,
-     10,
+     13,
      "ambient2",
      {0.8f, 0.78f, 0.75f},
      {0.35f, 0.38f, 0.45f},
