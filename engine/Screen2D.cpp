@@ -115,7 +115,8 @@ void Screen2D::DrawTexture(int texture, float x1, float y1, float x2, float y2, 
 
 void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, float y2, uint32_t c1,
                                   uint32_t c2, uint32_t c3, uint32_t c4, float u1, float v1, float u2,
-                                  float v2, const float* shifts, const float* weights, int count) {
+                                  float v2, const float* shifts, const float* weights, int count,
+                                  float knee) {
     count = std::clamp(count, 0, BatchState::kMaxTaps);
     BatchState state = StateFor(texture);
     const bool adding = state.dst == BlendFactor::One &&
@@ -146,6 +147,7 @@ void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, flo
     }
     state.tapUMin = std::min(u1, u2);
     state.tapUMax = std::max(u1, u2);
+    state.tapKnee = std::max(knee, 0.0f);
     const float ul = u1 + left * uPerPixel, ur = u2 + right * uPerPixel;
     const float xy[8] = {x1 + left, y1, x2 + right, y1, x2 + right, y2, x1 + left, y2};
     const float uv[8] = {ul, v1, ur, v1, ur, v2, ul, v2};

@@ -29,10 +29,11 @@ class Screen2D {
                      uint32_t c3, uint32_t c4, float u1 = 0, float v1 = 0, float u2 = 1, float v2 = 1);
     // DrawTexture count times (at most 4), copy i moved shifts[i] pixels to the right with its colours'
     // alpha scaled by weights[i]. Under an adding blend, with colours that change only from top to
-    // bottom, the copies are summed in one pass over the screen instead of count.
+    // bottom, the copies are summed in one pass over the screen instead of count. A knee above 0 (one pass
+    // only) adds the sum softly into that share of the headroom the picture under it leaves below white.
     void DrawTextureShifted(int texture, float x1, float y1, float x2, float y2, uint32_t c1, uint32_t c2,
                             uint32_t c3, uint32_t c4, float u1, float v1, float u2, float v2,
-                            const float* shifts, const float* weights, int count);
+                            const float* shifts, const float* weights, int count, float knee = 0);
     // Texture centred on (x, y), width w, height h, rotated by angle degrees.
     void DrawTextureRotated(int texture, float x, float y, float w, float h, float angle, uint32_t color);
     // Corner colours top-left, top-right, bottom-left, bottom-right.

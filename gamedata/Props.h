@@ -18,8 +18,9 @@ struct Prop {
 };
 
 // Plant sets: a level's tree_tex_no / grass_tex_no / other_tex_no t loads t, t + 1, t + 2.
-inline constexpr int kPlantSetStarts[] = {1, 4, 7}; // 1 summer, 4 winter, 7 autumn
-inline constexpr int kPlantImagesPerKind = 9;
+// 1 summer, 4 winter, 7 autumn, 10 dark pine forest, 13 waste ground (quarries, yards, roadsides)
+inline constexpr int kPlantSetStarts[] = {1, 4, 7, 10, 13};
+inline constexpr int kPlantImagesPerKind = 15;
 
 inline constexpr Prop kProps[] = {
     {"drzewo_1.dds", PropKind::Tree, 1, 1, 512, 512},
@@ -31,6 +32,12 @@ inline constexpr Prop kProps[] = {
     {"drzewo_7.dds", PropKind::Tree, 1, 1, 512, 512},
     {"drzewo_8.dds", PropKind::Tree, 1, 1, 512, 512},
     {"drzewo_9.dds", PropKind::Tree, 1, 1, 512, 512},
+    {"drzewo_10.dds", PropKind::Tree, 1, 1, 512, 512},
+    {"drzewo_11.dds", PropKind::Tree, 1, 1, 512, 512},
+    {"drzewo_12.dds", PropKind::Tree, 1, 1, 512, 512},
+    {"drzewo_13.dds", PropKind::Tree, 1, 1, 512, 512},
+    {"drzewo_14.dds", PropKind::Tree, 1, 1, 512, 512},
+    {"drzewo_15.dds", PropKind::Tree, 1, 1, 512, 512},
     {"trawa_1.dds", PropKind::Grass, 1, 0.5f, 256, 128},
     {"trawa_2.dds", PropKind::Grass, 1, 0.5f, 256, 128},
     {"trawa_3.dds", PropKind::Grass, 1, 0.5f, 256, 128},
@@ -40,6 +47,12 @@ inline constexpr Prop kProps[] = {
     {"trawa_7.dds", PropKind::Grass, 1, 0.5f, 256, 128},
     {"trawa_8.dds", PropKind::Grass, 1, 0.5f, 256, 128},
     {"trawa_9.dds", PropKind::Grass, 1, 0.5f, 256, 128},
+    {"trawa_10.dds", PropKind::Grass, 1, 0.5f, 256, 128},
+    {"trawa_11.dds", PropKind::Grass, 1, 0.5f, 256, 128},
+    {"trawa_12.dds", PropKind::Grass, 1, 0.5f, 256, 128},
+    {"trawa_13.dds", PropKind::Grass, 1, 0.5f, 256, 128},
+    {"trawa_14.dds", PropKind::Grass, 1, 0.5f, 256, 128},
+    {"trawa_15.dds", PropKind::Grass, 1, 0.5f, 256, 128},
     {"other_1.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
     {"other_2.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
     {"other_3.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
@@ -49,6 +62,12 @@ inline constexpr Prop kProps[] = {
     {"other_7.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
     {"other_8.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
     {"other_9.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
+    {"other_10.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
+    {"other_11.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
+    {"other_12.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
+    {"other_13.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
+    {"other_14.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
+    {"other_15.dds", PropKind::OtherPlant, 1, 0.5f, 256, 128},
     {"krzak_1.dds", PropKind::Bush, 3, 2, 256, 256},
     {"krzak_2.dds", PropKind::Bush, 3, 2, 256, 256},
     {"krzak_3.dds", PropKind::Bush, 3, 2, 256, 256},

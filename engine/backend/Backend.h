@@ -53,6 +53,10 @@ struct BatchState {
     int taps = 0;
     std::array<float, kMaxTaps> tapShift{}, tapWeight{};
     float tapUMin = 0, tapUMax = 1;
+    // Above 0 the sum is added under a soft knee instead: it fills at most this share of the headroom
+    // the unshifted copy leaves below white, so a bright picture brightens without burning to white;
+    // copies shifted past the picture's side then repeat its edge column instead of ending there.
+    float tapKnee = 0;
 
     bool operator==(const BatchState&) const = default;
 };

@@ -206,6 +206,17 @@ void Flash(float time, float intensity) {
 
 void EmitFootSmoke(int count, float size, float alpha) {
     const Player& player = game.player;
+    // Wading through a ford, each step also throws up a splash at the water surface (the dust stays: its
+    // random draws keep the bots' dice as they were).
+    if (game.level.waterEnabled != 0 && player.y - player.feet < game.level.waterHeight)
+        EmitInLevel({.effect = "splash",
+                     .count = 6 * count,
+                     .x = player.x,
+                     .y = game.level.waterHeight,
+                     .size = size,
+                     .life = 1.0f,
+                     .colour = engine::RGBA(0.92f, 0.97f, 1, 1),
+                     .alpha = std::min(alpha + 0.4f, 1.0f)});
     EmitInLevel({.effect = "smokeflat",
                  .count = count,
                  .x = player.x,

@@ -34,7 +34,11 @@ void ComposeSurface(float W, float H) {
 }
 
 // The lower band of the picture added again four times, shifted sideways with the camera's lag (by whole
-// pixels: each copy then reads one texel per pixel instead of filtering two).
+// pixels: each copy then reads one texel per pixel instead of filtering two). Added plainly, the copies
+// burnt snow, water and any bright ground to flat white; under a knee they fill at most 60 % of what
+// each pixel has left below white, so bright ground keeps its colour and texture.
+constexpr float kGlowKnee = 0.6f;
+
 void GlowPass(float W, float H) {
     const float d = std::round(1.3f * game.camera.lagX);
     const float top = H * 0.65f;
@@ -44,7 +48,7 @@ void GlowPass(float W, float H) {
     const float weights[] = {0.7f, 0.7f, 0.5f, 0.5f};
     const uint32_t clear = Rgba(1, 1, 1, 0), bottom = Rgba(1, 1, 1, 1);
     game.screen2D->DrawTextureShifted(game.renderSurface->GetTexture(), 0, top, W, H, clear, clear, bottom,
-                                      bottom, 0, 0.65f, 1, 1, shifts, weights, 4);
+                                      bottom, 0, 0.65f, 1, 1, shifts, weights, 4, kGlowKnee);
     game.screen2D->End();
 }
 

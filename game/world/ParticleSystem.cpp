@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Engine.h"
+#include "engine/Landscape.h"
 #include "engine/Math.h"
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
@@ -11,6 +12,8 @@
 #include "game/world/LevelSession.h"
 #include "gamedata/BaseTextures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -24,6 +27,21 @@ int DetailLimit() {
     if (game.settings.gfxDetail <= 1) return 300;
     if (game.settings.gfxDetail == 2) return 600;
     return 800;
+}
+
+constexpr float kMeltSeconds = 0.5f;
+
+// A flake falling into the ground was cut by it into half a star, near the camera most of all: it stops
+// with its whole turning picture above the ground and melts.
+void Settle(Particle& q) {
+    const engine::Landscape* land = game.session ? game.session->landscape.get() : nullptr;
+    if (!land || (q.vx == 0 && q.vy == 0)) return;
+    const float lowest = land->GetHeight(q.x, q.z) + 0.71f * q.size;
+    if (q.y >= lowest) return;
+    q.y = lowest;
+    q.vx = q.vy = 0;
+    q.life = std::min(q.life, kMeltSeconds);
+    q.fade = q.alpha / kMeltSeconds;
 }
 
 } // namespace
@@ -95,6 +113,7 @@ bool ParticleSystem::AddParticle(const ParticleStart& start) {
         q.blend = start.blend;
         q.keep = start.keep;
         q.spin = start.spin;
+        q.settles = start.settles;
         q.visible = false;
         return true;
     }
@@ -203,6 +222,19 @@ void ParticleSystem::Emit(const Emission& e) {
                          .sizeChange = -1,
                          .alpha = A,
                          .vy = -2 * R()});
+        } else if (e.effect == "splash") {
+            // Drops fanned out from the feet, highest in the middle, widening as they spray. A fan, not
+            // dice: a splash must not change what the bots draw.
+            const float f = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+            AddParticle({.tint = tint,
+                         .x = e.x + 0.6f * f - 0.3f,
+                         .y = e.y,
+                         .life = 0.5f * L,
+                         .size = 0.35f * S,
+                         .sizeChange = 0.6f * S,
+                         .alpha = A,
+                         .vx = 3 * f - 1.5f,
+                         .vy = 1.5f + 2 * (1 - std::fabs(2 * f - 1))});
         } else if (e.effect == "snow") {
             const float ox = static_cast<float>(RandomInt(40) - 20) + R();
             const float vx = -R() / 4, vy = -3 * R() - 4;
@@ -222,7 +254,8 @@ void ParticleSystem::Emit(const Emission& e) {
                          .blend = true,
                          .spin = spin,
                          .keep = true,
-                         .noFade = true});
+                         .noFade = true,
+                         .settles = true});
         } else {
             return; // unknown effects add nothing
         }
@@ -242,6 +275,7 @@ void ParticleSystem::Update() {
         q.size += dt * q.growth;
         q.x += dt * q.vx;
         q.y += dt * q.vy;
+        if (q.settles) Settle(q);
         if (q.life <= 0) KillParticle(k);
         q.visible = game.camera.x - 14 < q.x && q.x < game.camera.x + 14;
         if (!q.visible && !q.keep) Free(k);

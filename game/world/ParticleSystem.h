@@ -20,9 +20,10 @@ struct Particle {
     float life = 0;
     bool keep = false;
     float spin = 0;
+    bool settles = false;
 };
 
-// A burst of a named effect ("smoke", "smokeflat", "endsmoke", "snow", ...).
+// A burst of a named effect ("smoke", "smokeflat", "endsmoke", "snow", "splash", ...).
 struct Emission {
     std::string_view effect;
     int32_t count = 1;
@@ -49,8 +50,9 @@ struct ParticleStart {
     float vx = 0, vy = 0, vz = 0; // units per second
     bool blend = false;           // adds light instead of covering
     float spin = 0;
-    bool keep = false;   // lives on outside the camera's window
-    bool noFade = false; // keeps its alpha to the end
+    bool keep = false;    // lives on outside the camera's window
+    bool noFade = false;  // keeps its alpha to the end
+    bool settles = false; // stops on the ground and melts away instead of falling into it
 };
 
 class ParticleSystem {

@@ -1,6 +1,7 @@
 // Opens a real 640 x 480 window (run under xvfb-run), draws known shapes through the engine, saves a
 // screenshot and checks its pixels. Exit code 0 when every check holds.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stb_image.h>
@@ -211,6 +212,53 @@ int main(int argc, char** argv) {
     }
     stbi_image_free(one);
     stbi_image_free(four);
+
+    // Under a knee the glow over bright grey fills part of the headroom: no pixel burns to white and
+    // two near shades stay apart.
+    {
+        const float knee = 0.6f, shades[2] = {0.8f, 0.9f}, kneeWeights[4] = {0.7f, 0.7f, 0.5f, 0.5f};
+        surface->StartRender(true);
+        screen.Begin();
+        screen.SetAlphaMode(5);
+        for (int i = 0; i < 2; ++i) {
+            const uint32_t c = engine::RGBA(shades[i], shades[i], shades[i], 1);
+            screen.DrawFilledBoxGradient(static_cast<float>(i * w / 2), 0,
+                                         static_cast<float>((i + 1) * w / 2), static_cast<float>(h), c, c, c,
+                                         c);
+        }
+        screen.End();
+        surface->EndRender();
+        engine.Clear();
+        screen.Begin();
+        screen.SetAlphaMode(0);
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        screen.DrawTexture(surface->GetTexture(), 0, 0, fw, fh, white, white, white, white);
+        screen.SetBlendMode(6, 5, -1);
+        screen.DrawTextureShifted(surface->GetTexture(), 0, fh * 0.65f, fw, fh, clearWhite, clearWhite, white,
+                                  white, 0, 0.65f, 1, 1, shifts, kneeWeights, 4, knee);
+        screen.End();
+        engine.RequestScreenshot(shot + ".knee.png");
+        engine.RenderToScreen();
+        int kw = 0, kh = 0, kc = 0;
+        unsigned char* kneePx = stbi_load((shot + ".knee.png").c_str(), &kw, &kh, &kc, 3);
+        Check(kneePx != nullptr, "knee screenshot written");
+        if (kneePx) {
+            const int y = kh - 2;
+            const float share = (static_cast<float>(y) + 0.5f - fh * 0.65f) / (fh * 0.35f);
+            int got[2] = {}, want[2] = {};
+            for (int i = 0; i < 2; ++i) {
+                const float c = shades[i], room = knee * (1 - c), sum = 2.4f * share * c;
+                want[i] = static_cast<int>(std::lround(255 * (c + room * (1 - std::exp(-sum / room)))));
+                got[i] = kneePx[(y * kw + kw / 4 + i * kw / 2) * 3];
+            }
+            Check(std::abs(got[0] - want[0]) <= 3 && std::abs(got[1] - want[1]) <= 3 && got[1] < 255 &&
+                      got[1] - got[0] >= 8,
+                  "glow under a knee keeps bright shades apart (" + std::to_string(got[0]) + ", " +
+                      std::to_string(got[1]) + "; expected " + std::to_string(want[0]) + ", " +
+                      std::to_string(want[1]) + ")");
+            stbi_image_free(kneePx);
+        }
+    }
 
     // Real X input typed by xdotool reaches the input engine as DirectInput codes and window pixels.
     if (std::system("command -v xdotool >/dev/null 2>&1") == 0) {

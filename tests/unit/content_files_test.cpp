@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,6 +137,23 @@ INSTANTIATE_TEST_SUITE_P(DataTree, ContentImage, testing::ValuesIn(AllImages()),
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return n;
                          });
+
+// A crate's collision box is 95 % of its picture high: the drawn crate fills as much but for three rows in a
+// hundred, so a crate stacked on another one rests on it rather than floating over empty picture.
+TEST(ContentFiles, CratesFillTheirPictureAsHighAsTheirBox) {
+    for (const char* file : {"gfx/skrzynia.dds", "gfx/skrzynia_2.dds"}) {
+        const Decoded d = Decode(kDist + file);
+        ASSERT_TRUE(d.ok) << file;
+        int top = d.height, bottom = -1;
+        for (int y = 0; y < d.height; ++y)
+            for (int x = 0; x < d.width; ++x)
+                if (d.image.rgba[(size_t(y) * size_t(d.width) + size_t(x)) * 4 + 3] > 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GE(float(bottom - top + 1) / float(d.height), 0.92f) << file;
+    }
+}
 
 TEST(ContentFiles, BodyPartsShareTheBillboardSize) {
     for (const auto& t : gamedata::kBaseTextures) {

@@ -1,11 +1,15 @@
 #include "NullGame.h"
 #include "engine/Color.h"
 #include "engine/Engine.h"
+#include "engine/Landscape.h"
 #include "engine/scene3d/World3D.h"
+#include "game/player/Player.h"
+#include "game/world/LevelSession.h"
 #include "game/world/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,8 +45,8 @@ TEST_F(ParticlesTest, EffectCountsAndUnknownNames) {
         int count;
         int added;
     };
-    const Case cases[] = {
-        {"smoke", 3, 3}, {"smokeflat", 1, 3}, {"smokeflat", 0, 2}, {"Smoke", 5, 0}, {"fog", 2, 0}};
+    const Case cases[] = {{"smoke", 3, 3},  {"smokeflat", 1, 3}, {"smokeflat", 0, 2},
+                          {"splash", 4, 4}, {"Smoke", 5, 0},     {"fog", 2, 0}};
     for (const Case& k : cases) {
         TearDown();
         SetUp();
@@ -128,6 +132,67 @@ TEST_F(ParticlesTest, SnowOutlivesTheWindowNeverFadesAndEndsAfterFourSeconds) {
     EXPECT_FALSE(particles->Slot(1).visible);
     Frames(20);
     EXPECT_EQ(particles->ActiveCount(), 0);
+}
+
+// Over a flat ground at height 0 a settling flake stops with its turning picture above the ground,
+// fades out over half a second and is gone; one that does not settle falls through.
+TEST_F(ParticlesTest, SettlingFlakesStopAboveTheGroundAndMelt) {
+    game.session = std::make_unique<LevelSession>();
+    game.session->landscape = std::make_unique<engine::Landscape>();
+    game.session->landscape->SetFlatSize(1024, 256);
+    for (const bool settles : {true, false}) {
+        TearDown();
+        SetUp();
+        ParticleStart flake = Plain(4);
+        flake.y = 2;
+        flake.z = 10;
+        flake.vy = -5;
+        flake.size = 0.7f;
+        flake.noFade = true;
+        flake.settles = settles;
+        particles->AddParticle(flake);
+        Frames(30); // 0.48 s: 2.4 units down
+        const Particle& q = particles->Slot(1);
+        if (!settles) {
+            EXPECT_LT(q.y, 0);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(q.y, 0.71f * 0.7f);
+        EXPECT_FLOAT_EQ(q.vy, 0);
+        EXPECT_LT(q.alpha, 1);
+        Frames(30); // past half a second on the ground
+        EXPECT_EQ(particles->ActiveCount(), 0);
+    }
+    game.session.reset();
+}
+
+// A step with the soles under the water surface also splashes at the surface; every step raises dust.
+TEST_F(ParticlesTest, WadingStepsSplashAtTheSurface) {
+    struct Case {
+        float soles;
+        int splashes;
+    };
+    game.level.waterEnabled = 1;
+    game.level.waterHeight = 7;
+    game.player.x = 50;
+    game.player.feet = 1.5f;
+    for (const Case& k : {Case{6.2f, 6}, Case{8, 0}}) {
+        game.session = std::make_unique<LevelSession>();
+        game.session->particles = std::make_unique<ParticleSystem>();
+        game.player.y = k.soles + game.player.feet;
+        EmitFootSmoke(1, 1, 0.5f);
+        int dust = 0, splashes = 0;
+        for (int i = 1; i <= ParticleSystem::kSlots; ++i) {
+            const Particle& q = game.session->particles->Slot(i);
+            if (!q.active) continue;
+            dust += std::fabs(q.y - (k.soles + 0.1f)) < 1e-3f ? 1 : 0;
+            splashes += q.y == 7.0f && q.vy >= 1.5f ? 1 : 0;
+        }
+        EXPECT_EQ(dust, 3) << k.soles;
+        EXPECT_EQ(splashes, k.splashes) << k.soles;
+        game.session.reset();
+    }
+    game.level.waterEnabled = 0;
 }
 
 TEST_F(ParticlesTest, SmokeLeavingTheWindowIsDropped) {

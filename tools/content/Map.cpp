@@ -109,9 +109,17 @@ void LevelPicture(cairo_t* cr, double s, int n) {
         Sun(cr, s * 0.7, s * 0.5, s * 0.08, Hex(0xff7043));
     else if (t.sky == gamedata::Sky::Day)
         Sun(cr, s * 0.2, s * 0.18, s * 0.06, Hex(0xfff59d));
-    const Rgb ground = t.snow ? Hex(0xeef3fa) : t.plantSet == 7 ? Hex(0xa4b14a) : Hex(0x6abf4b);
+    const Rgb ground = t.snow             ? Hex(0xeef3fa)
+                       : t.plantSet == 7  ? Hex(0xa4b14a)
+                       : t.plantSet == 10 ? Hex(0x3f7d4e)
+                       : t.plantSet == 13 ? Hex(0xb8a47e)
+                                          : Hex(0x6abf4b);
     Hills(cr, s, s, s * 0.58, s * 0.04, ground.Darker(0.25), uint32_t(n), 0);
-    const TreeKind tree = t.snow ? TreeKind::SnowyPine : t.plantSet == 7 ? TreeKind::Autumn : TreeKind::Leafy;
+    const TreeKind tree = t.snow             ? TreeKind::SnowyPine
+                          : t.plantSet == 7  ? TreeKind::Autumn
+                          : t.plantSet == 10 ? TreeKind::Fir
+                          : t.plantSet == 13 ? TreeKind::Dead
+                                             : TreeKind::Leafy;
     for (int i = 0; i < 4; ++i)
         Tree(cr, s * (0.1 + i * 0.27 + (n % 3) * 0.03), s * 0.64, s * 0.3, i % 2 ? TreeKind::Pine : tree,
              uint32_t(n * 5 + i), 3);

@@ -13,18 +13,20 @@ namespace {
 
 constexpr double kLine = 5;
 
+// The crate fills its picture (inside the outline's margin): one stacked on another rests on it instead of
+// floating above a band of empty picture.
 void Crate(cairo_t* cr, double s, bool metal) {
-    const double m = s * 0.06;
-    RoundedRect(cr, m, m * 2, s - 2 * m, s - 3 * m, 6);
+    const double m = s * 0.02;
+    RoundedRect(cr, m, m, s - 2 * m, s - 2 * m, 6);
     ShadeAndInk(cr, metal ? Hex(0x607d8b) : Hex(0xc08a4b), kLine);
-    cairo_rectangle(cr, s * 0.18, s * 0.24, s * 0.64, s * 0.6);
+    cairo_rectangle(cr, s * 0.18, s * 0.18, s * 0.64, s * 0.64);
     Ink(cr, kLine * 0.8);
-    cairo_move_to(cr, s * 0.18, s * 0.24);
-    cairo_line_to(cr, s * 0.82, s * 0.84);
+    cairo_move_to(cr, s * 0.18, s * 0.18);
+    cairo_line_to(cr, s * 0.82, s * 0.82);
     Ink(cr, kLine * 1.6, metal ? Hex(0x455a64) : Hex(0x8d5a2b));
     if (metal) {
         for (int i = 0; i < 4; ++i) {
-            EllipsePath(cr, i % 2 ? s * 0.8 : s * 0.2, i / 2 ? s * 0.84 : s * 0.24, 5, 5);
+            EllipsePath(cr, i % 2 ? s * 0.8 : s * 0.2, i / 2 ? s * 0.82 : s * 0.18, 5, 5);
             FillAndInk(cr, Hex(0xcfd8dc), 2);
         }
     } else {
@@ -153,21 +155,47 @@ void Bunker(cairo_t* cr, double w, double h) {
 }
 
 void PlantSetImage(cairo_t* cr, const std::string& stem, int n, int w, int h) {
-    const int set = (n - 1) / 3, variant = (n - 1) % 3; // 0 summer, 1 winter, 2 autumn
+    // 0 summer, 1 winter, 2 autumn, 3 dark pine forest, 4 waste ground
+    const int set = (n - 1) / 3, variant = (n - 1) % 3;
     const uint32_t seed = uint32_t(n * 31 + stem.size());
     const double base = h - 4;
     if (stem == "drzewo") {
-        static const TreeKind kinds[3][3] = {{TreeKind::Leafy, TreeKind::Pine, TreeKind::Birch},
+        static const TreeKind kinds[5][3] = {{TreeKind::Leafy, TreeKind::Pine, TreeKind::Birch},
                                              {TreeKind::SnowyPine, TreeKind::SnowyPine, TreeKind::Dead},
-                                             {TreeKind::Autumn, TreeKind::Pine, TreeKind::Dead}};
+                                             {TreeKind::Autumn, TreeKind::Pine, TreeKind::Dead},
+                                             {TreeKind::Fir, TreeKind::Fir, TreeKind::Pine},
+                                             {TreeKind::Dead, TreeKind::Birch, TreeKind::Dead}};
         Tree(cr, w / 2.0, base, h * 0.86, kinds[set][variant], seed, 6);
     } else if (stem == "trawa") {
-        static const Rgb colours[3] = {Hex(0x66bb6a), Hex(0xb0bec5), Hex(0xd4b24c)};
+        static const Rgb colours[5] = {Hex(0x66bb6a), Hex(0xb0bec5), Hex(0xd4b24c), Hex(0x2e6b4a),
+                                       Hex(0xbfae7a)};
+        // The later sets' tufts stand closer and lower: their blades lean out further.
+        const bool old = set < 3;
         for (int i = 0; i < 3; ++i)
-            GrassTuft(cr, w * (0.22 + i * 0.26), base, w * 0.3, h * (0.7 + 0.1 * ((i + variant) % 3)),
-                      colours[set], seed + uint32_t(i), 2.5);
+            GrassTuft(cr, w * (old ? 0.22 + i * 0.26 : 0.3 + i * 0.2), base, w * 0.3,
+                      h * ((old ? 0.7 : 0.5) + 0.1 * ((i + variant) % 3)), colours[set], seed + uint32_t(i),
+                      2.5);
     } else {
-        if (set == 1) {
+        if (set == 3) {
+            // Ferns and a toadstool or two.
+            GrassTuft(cr, w * 0.35, base, w * 0.45, h * 0.6, Hex(0x3f7d4e), seed, 2.5);
+            GrassTuft(cr, w * 0.65, base, w * 0.4, h * 0.5, Hex(0x356b43), seed + 1, 2.5);
+            for (int i = 0; i <= variant % 2; ++i) {
+                const double x = w * (0.2 + 0.55 * i), top = base - h * (0.3 + 0.1 * i);
+                RoundedRect(cr, x - w * 0.02, top, w * 0.04, base - top, 2);
+                FillAndInk(cr, Hex(0xf1e7d0), 2);
+                EllipsePath(cr, x, top, w * 0.07, h * 0.1);
+                FillAndInk(cr, Hex(0xd84315), 2);
+            }
+        } else if (set == 4) {
+            // Rubble and rusty weeds.
+            for (int i = 0; i < 3; ++i) {
+                EllipsePath(cr, w * (0.25 + i * 0.25), base - h * 0.1, w * 0.1,
+                            h * (0.1 + 0.04 * ((i + variant) % 2)));
+                ShadeAndInk(cr, i % 2 ? Hex(0x9e9589) : Hex(0x8a7f72), 2.5);
+            }
+            GrassTuft(cr, w * 0.5, base, w * 0.35, h * 0.6, Hex(0xa1673a), seed, 2.5);
+        } else if (set == 1) {
             for (int i = 0; i < 3; ++i) {
                 EllipsePath(cr, w * (0.25 + i * 0.25), base - h * 0.2, w * 0.16,
                             h * (0.14 + 0.04 * ((i + variant) % 2)));

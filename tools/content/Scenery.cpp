@@ -132,6 +132,11 @@ void Tree(cairo_t* cr, double cx, double baseY, double size, TreeKind kind, uint
         PineLayers(cr, cx, baseY, size, kind == TreeKind::Pine ? Hex(0x2e7d32) : Hex(0x2f6b4f),
                    kind == TreeKind::SnowyPine, line);
         break;
+    case TreeKind::Fir:
+        // Slim and dark: a forest of these reads as deep woods, not as the park pines.
+        Trunk(cr, cx, baseY, size * 0.08, size * 0.3, Hex(0x5d4030), line);
+        PineLayers(cr, cx, baseY, size, Hex(0x1f4d3a), false, line);
+        break;
     case TreeKind::Birch: {
         Trunk(cr, cx, baseY, size * 0.09, size * 0.7, Hex(0xeeeeee), line);
         for (int i = 0; i < 5; ++i) {

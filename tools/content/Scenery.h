@@ -7,7 +7,7 @@
 
 namespace content {
 
-enum class TreeKind { Leafy, Pine, Autumn, SnowyPine, Birch, Dead };
+enum class TreeKind { Leafy, Pine, Autumn, SnowyPine, Birch, Dead, Fir };
 
 void SkyGradient(cairo_t* cr, double w, double h, gamedata::Sky sky);
 // Rolling ground from baseY down to the bottom of the picture.

@@ -70,10 +70,14 @@ uniform float uByAlpha;
 uniform vec4 uTapShift;
 uniform vec4 uTapWeight;
 uniform vec2 uURange;
+uniform float uTapKnee;
 out vec4 fragColour;
 void main() {
     vec4 u = vec4(vUV.x) - uTapShift;
-    vec4 weight = uTapWeight * step(vec4(uURange.x), u) * step(u, vec4(uURange.y));
+    // Under a knee a copy shifted past the picture's side repeats its edge column: the copies ending
+    // one after another drew steps as wide as the shifts down the screen's sides.
+    vec4 inside = uTapKnee > 0.0 ? vec4(1.0) : step(vec4(uURange.x), u) * step(u, vec4(uURange.y));
+    vec4 weight = uTapWeight * inside;
     vec4 s = u * uTexSize.x - 0.5;
     vec4 left = floor(s);
     vec4 f = s - left;
@@ -95,6 +99,12 @@ void main() {
         sum += c.rgb * mix(1.0, c.a, uByAlpha);                                                            \
     }
     TAP(x) TAP(y) TAP(z) TAP(w)
+    if (uTapKnee > 0.0) {
+        // The picture under this pixel is the unshifted copy; the sum fills part of its headroom.
+        int x = clamp(int(floor(vUV.x * uTexSize.x)), 0, last);
+        vec3 room = max(uTapKnee * (1.0 - texelFetch(uTexture, ivec2(x, row), 0).rgb), vec3(1e-4));
+        sum = room * (1.0 - exp(-sum / room));
+    }
     fragColour = vec4(sum, 1.0);
 }
 )";

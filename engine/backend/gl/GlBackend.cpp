@@ -114,7 +114,8 @@ bool GlBackend::CreatePipeline(Log& log) {
         glUseProgram(p->id);
         glUniform1i(at("uTexture"), 0);
         *p = {p->id,          at("uScale"),   at("uOffset"),   at("uIgnoreAlpha"), at("uPremultiply"),
-              at("uByAlpha"), at("uTexSize"), at("uTapShift"), at("uTapWeight"),   at("uURange")};
+              at("uByAlpha"), at("uTexSize"), at("uTapShift"), at("uTapWeight"),   at("uURange"),
+              at("uTapKnee")};
     }
     glGenSamplers(1, &nearestSampler_);
     glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -443,6 +444,7 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
         glUniform4fv(p.tapShift, 1, state.tapShift.data());
         glUniform4fv(p.tapWeight, 1, state.tapWeight.data());
         glUniform2f(p.uRange, state.tapUMin, state.tapUMax);
+        glUniform1f(p.tapKnee, state.tapKnee);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : white_);
