@@ -3,6 +3,8 @@
 # plays level 1 with OpenAL's wave backend writing OUT_DIR/firefight.wav: music and ambience alone for
 # the first seconds, then two seconds of held fire (about ten shots) aimed at the ground just ahead (shots and splats), and
 # prints the loudness of the quiet part and of the whole recording.
+# The wave backend writes at the pace of the wall clock, so the game runs on it too: a real window under
+# Xvfb and the engine's own clock (a fixed frame step would play the level faster than it records).
 set -euo pipefail
 dist=$(realpath "$1")
 out=$(realpath -m "$2")
@@ -17,8 +19,8 @@ cat > "$dir/script.txt" << 'SCRIPT'
 250 mouse down 1
 375 mouse up 1
 SCRIPT
-ALSOFT_CONF="$dir/alsoft.conf" ALSOFT_DRIVERS=wave "$dist/blotvale" --game-dir "$dir" --video null \
-  --frames 420 --frame-ms 16 --seed 1 --god-mode --level 1 --script "$dir/script.txt" \
+ALSOFT_CONF="$dir/alsoft.conf" ALSOFT_DRIVERS=wave xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$dist/blotvale" --game-dir "$dir" --video gl --frames 420 --seed 1 --god-mode --level 1 --script "$dir/script.txt" \
   --trace "$out/firefight.jsonl" > /dev/null 2>&1
 shots=$(python3 -c "import json,sys; rows=[json.loads(l) for l in open(sys.argv[1])]; print(rows[249]['player']['ammo'] - rows[390]['player']['ammo'])" "$out/firefight.jsonl" 2>/dev/null || echo "?")
 echo "shots fired: $shots"

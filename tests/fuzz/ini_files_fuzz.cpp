@@ -11,9 +11,9 @@
 #include "game/shell/EngineObjects.h"
 #include "game/shell/Settings.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/Popups.h"
 #include "game/world/LevelTables.h"
 #include "game/world/LevelTextures.h"
-#include "game/ui/Popups.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 
