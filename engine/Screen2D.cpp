@@ -56,20 +56,14 @@ const AlphaOutline* UsableOutline(const TextureEntry* e, const BatchState& s, co
 // A triangle fan over the outline; a point of the picture maps onto the parallelogram linearly.
 void PushOutline(const AlphaOutline& outline, const BatchState& state, const float* xy, const float* uv,
                  uint32_t argb) {
-    Vertex2D* v = Ctx().batch.Reserve(state, (outline.count - 2) * 3);
+    Vertex2D* v = Ctx().batch.Reserve(state, OutlineFanVertices(outline));
     if (!v) return;
     const uint32_t rgba = VertexColour(argb);
-    const auto at = [&](const float* p) {
+    WriteOutlineFan(outline, v, [&](const float* p) {
         const float a = (p[0] - uv[0]) / (uv[2] - uv[0]), b = (p[1] - uv[1]) / (uv[7] - uv[1]);
         return Vertex2D{xy[0] + a * (xy[2] - xy[0]) + b * (xy[6] - xy[0]),
                         xy[1] + a * (xy[3] - xy[1]) + b * (xy[7] - xy[1]), p[0], p[1], rgba};
-    };
-    const Vertex2D first = at(outline.uv[0]);
-    for (int i = 1; i + 1 < outline.count; ++i) {
-        *v++ = first;
-        *v++ = at(outline.uv[i]);
-        *v++ = at(outline.uv[i + 1]);
-    }
+    });
 }
 
 // Corners top-left, top-right, bottom-right, bottom-left.

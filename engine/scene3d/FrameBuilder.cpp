@@ -127,8 +127,8 @@ void FrameBuilder::AddBillboard(const DrawRecord& r, const CameraBasis& basis,
     bool fogBlack = false;
     Run3D state = RunState(r, entry ? entry->handle : 0, fogBlack);
     const AlphaOutline* outline = UsableOutline(r, state, entry);
-    if (outline && !Room((outline->count - 2) * 3)) outline = nullptr; // a full frame falls back to quads
-    const int vertices = outline ? (outline->count - 2) * 3 : 6;
+    if (outline && !Room(OutlineFanVertices(*outline))) outline = nullptr; // a full frame falls back to quads
+    const int vertices = outline ? OutlineFanVertices(*outline) : 6;
     if (!Room(vertices)) return;
     float corners[4][3];
     BillboardCorners(r, basis, corners);
@@ -145,7 +145,7 @@ void FrameBuilder::AddBillboard(const DrawRecord& r, const CameraBasis& basis,
     const uint32_t rgba = VertexColour(argb), extra = Extra(r.fog, r.alphaTest ? r.alphaRef : 0, fogBlack);
     if (outline) {
         // The quad is a parallelogram: a point of the picture maps onto it linearly.
-        const auto at = [&](const float* uv) {
+        WriteOutlineFan(*outline, &vertices_[vertexCount_], [&](const float* uv) {
             const float a = (uv[0] - u0) / (u1 - u0), b = (uv[1] - v0) / (v1 - v0);
             Vertex3D v{0, 0, 0, uv[0], uv[1], rgba, extra};
             float* p[3] = {&v.x, &v.y, &v.z};
@@ -153,14 +153,7 @@ void FrameBuilder::AddBillboard(const DrawRecord& r, const CameraBasis& basis,
                 *p[k] =
                     corners[0][k] + a * (corners[1][k] - corners[0][k]) + b * (corners[3][k] - corners[0][k]);
             return v;
-        };
-        Vertex3D* out = &vertices_[vertexCount_];
-        const Vertex3D first = at(outline->uv[0]);
-        for (int i = 1; i + 1 < outline->count; ++i) {
-            *out++ = first;
-            *out++ = at(outline->uv[i]);
-            *out++ = at(outline->uv[i + 1]);
-        }
+        });
     } else {
         const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         Quad(&vertices_[vertexCount_], corners, uv, rgba, extra);
