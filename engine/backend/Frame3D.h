@@ -53,7 +53,7 @@ struct TerrainDraw {
     int chunks = 0;
     uint32_t colourMap = 0, detail = 0, shadows = 0; // back-end textures (0 = none)
     float extentX = 1, extentZ = 1;                  // world size the colour and shadow maps cover
-    float detailRepeat = 8;                          // world units per detail tile
+    float detailRepeat = 2.7f;                       // world units per detail tile
     float detailStrength = 0.5f;
     Material3D material;
     bool lit = true;

@@ -68,7 +68,7 @@ pictures)
       xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --level "$level" --frames 130 \
         --frame-ms 16 --seed 1 --screenshot "129:$out/level${level}_$size.png" > /dev/null 2>&1 \
         || fail "level $level at $size did not run"
-      python3 - "$out/level${level}_$size.png" "$w" "$h" <<'PY'
+      python3 - "$out/level${level}_$size.png" "$w" "$h" "$level" <<'PY'
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
 w, h = struct.unpack(">II", data[16:24])
@@ -109,6 +109,17 @@ for y in range(0, h, 16):
         colours.add((px[0] >> 4, px[1] >> 4, px[2] >> 4))
 # A drawn level has sky, terrain and props: many distinct colours, not a blank or placeholder frame.
 assert len(colours) > 40, len(colours)
+if sys.argv[4] == "1":
+    # The meadow between the camera and the soldiers' line shows blades and stones up close, not a smooth
+    # smear: the mean Laplacian of its brightness was 6 to 8 while it was a smear, 11 to 17 since.
+    grey = lambda row, x: (row[x * bpp] * 299 + row[x * bpp + 1] * 587 + row[x * bpp + 2] * 114) // 1000
+    total = count = 0
+    for y in range(int(h * 0.70), int(h * 0.85)):
+        up, row, down = rows[y - 1], rows[y], rows[y + 1]
+        for x in range(w // 10, w * 9 // 10, 2):
+            total += abs(4 * grey(row, x) - grey(row, x - 1) - grey(row, x + 1) - grey(up, x) - grey(down, x))
+            count += 1
+    assert total / count > 9, f"the ground in front is a smear: {total / count:.2f}"
 PY
     done
   done

@@ -3,12 +3,14 @@
 #include "gamedata/Props.h"
 #include "tools/content/levels/LevelBuild.h"
 #include "tools/content/levels/LevelContent.h"
+#include "tools/content/levels/LevelImages.h"
 #include "tools/content/levels/LevelParser.h"
 #include "tools/content/levels/Validator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -108,6 +110,33 @@ TEST(LevelSources, EveryLevelCompilesAndPassesItsChecks) {
         if (level.ctf) ctf.push_back(n);
     }
     EXPECT_GE(ctf.size(), 2u);
+}
+
+// The ground's detail tile shades the colour map around mid grey (twice its value multiplies it), and it
+// repeats many times across the ground: no brightness shift, and no seam where it meets its next copy.
+TEST(LevelSources, DetailTilesRepeatWithoutASeamAroundMidGrey) {
+    for (int n : {1, 3, 9}) { // grass, dry ground, snow
+        content::levels::CompiledLevel level;
+        std::string error;
+        ASSERT_TRUE(content::levels::CompileLevel(ReadSource(n), level, error)) << error;
+        const content::levels::Pixels tile = content::levels::PaintDetail(level);
+        ASSERT_EQ(tile.width, tile.height);
+        const int size = tile.width;
+        const auto grey = [&](int x, int y) {
+            return double(tile.rgba[(std::size_t(y % size) * size + std::size_t(x % size)) * 4]) / 255;
+        };
+        double sum = 0, inside = 0, seam = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                sum += grey(x, y);
+        for (int i = 0; i < size; ++i) {
+            inside += std::abs(grey(100, i) - grey(101, i)) + std::abs(grey(i, 100) - grey(i, 101));
+            seam += std::abs(grey(size - 1, i) - grey(size, i)) + std::abs(grey(i, size - 1) - grey(i, size));
+        }
+        EXPECT_NEAR(sum / (double(size) * size), 0.5, 0.02) << "level " << n;
+        EXPECT_GT(inside, 0) << "level " << n;
+        EXPECT_LT(seam, 1.5 * inside) << "level " << n;
+    }
 }
 
 } // namespace

@@ -70,6 +70,7 @@ uniform float uFogOn;
 uniform vec2 uFogRange;
 out vec2 vUV;
 out vec2 vDetailUV;
+out float vDetailNear;
 out vec3 vLight;
 out float vFog;
 void main() {
@@ -78,7 +79,10 @@ void main() {
     float depth = (uView * vec4(aPos, 1.0)).z;
     vFog = mix(1.0, clamp((uFogRange.y - depth) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0), uFogOn);
     vUV = aPos.xz / uExtent;
+    // The tiles are laid fine for the ground up close, which the camera magnifies many times over,
+    // and fade out with distance before they shrink enough to shimmer.
     vDetailUV = aPos.xz / uDetailRepeat;
+    vDetailNear = clamp((35.0 - depth) / 15.0, 0.0, 1.0);
     vec3 light = uEmissive + uAmbient;
     for (int i = 0; i < uLightCount; ++i)
         light += uDiffuse * uLightColour[i] * max(dot(aNormal, -uLightDir[i]), 0.0);
@@ -90,6 +94,7 @@ void main() {
 inline const char* kTerrainFragmentBody = R"(
 in vec2 vUV;
 in vec2 vDetailUV;
+in float vDetailNear;
 in vec3 vLight;
 in float vFog;
 uniform sampler2D uColourMap;
@@ -101,7 +106,9 @@ out vec4 fragColour;
 void main() {
     vec3 c = texture(uColourMap, vUV).rgb;
     // The detail picture averages mid grey: twice it leaves the colour map's brightness as it is.
-    c *= mix(vec3(1.0), 2.0 * texture(uDetail, vDetailUV).rgb, uDetailStrength);
+    // Far off the tiles are faded out: no sample there (a software rasteriser pays for every one).
+    if (vDetailNear > 0.0)
+        c *= mix(vec3(1.0), 2.0 * texture(uDetail, vDetailUV).rgb, uDetailStrength * vDetailNear);
 #ifdef SHADOWS
     vec4 s = texture(uShadows, vUV);
     c = c * (1.0 - s.a) + s.rgb;

@@ -107,20 +107,6 @@ Pixels PaintColourMap(const CompiledLevel& level) {
     return img;
 }
 
-Pixels PaintDetail(const CompiledLevel& level) {
-    Pixels img{256, 256, std::vector<uint8_t>(256 * 256 * 4)};
-    const unsigned seed = Seed(level, 23);
-    const float soft = level.snowing ? 0.5f : 1.0f;
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            const float u = float(x) / 16.0f, v = float(y) / 16.0f;
-            const float n = Noise(u, v, seed, 16, 16) * 0.6f + Lattice(x, y, seed + 3) * 0.4f;
-            const float g = 0.5f + (n - 0.5f) * 0.5f * soft;
-            img.Set(x, y, {g, g, g});
-        }
-    return img;
-}
-
 Pixels PaintSky(const CompiledLevel& level) {
     const Mood& m = *level.mood;
     Pixels img{1024, 512, std::vector<uint8_t>(1024 * 512 * 4)};
