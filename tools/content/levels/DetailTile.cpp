@@ -104,7 +104,7 @@ bool Grassy(const Mood& m) {
 
 Pixels PaintDetail(const CompiledLevel& level) {
     const Mood& m = *level.mood;
-    const unsigned seed = unsigned(level.number) * 7907u + 23u;
+    const unsigned seed = ImageSeed(level, 23);
     Tile t;
     // A soft mottle under everything; snow is smoother.
     const float mottle = level.snowing ? 0.08f : 0.14f;

@@ -25,9 +25,6 @@ Colour Scale(Colour c, float f) {
 uint8_t Byte(float v) {
     return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
-unsigned Seed(const CompiledLevel& level, unsigned salt) {
-    return unsigned(level.number) * 7907u + salt;
-}
 
 bool EndsWith(const std::string& s, const char* ext) {
     const std::string e(ext);
@@ -51,6 +48,10 @@ bool WriteDds(const std::string& path, const Pixels& img) {
 }
 
 } // namespace
+
+unsigned ImageSeed(const CompiledLevel& level, unsigned salt) {
+    return unsigned(level.number) * 7907u + salt;
+}
 
 void Pixels::Set(int x, int y, Colour c, float a) {
     uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
@@ -78,7 +79,7 @@ Pixels PaintColourMap(const CompiledLevel& level) {
                int((land.countZ - 1) * land.spacingZ) * kTexelsPerUnit,
                {}};
     img.rgba.resize(std::size_t(img.width) * img.height * 4);
-    const unsigned seed = Seed(level, 11);
+    const unsigned seed = ImageSeed(level, 11);
     for (int pz = 0; pz < img.height; ++pz) {
         const float z = (float(pz) + 0.5f) / kTexelsPerUnit;
         for (int px = 0; px < img.width; ++px) {
@@ -110,7 +111,7 @@ Pixels PaintColourMap(const CompiledLevel& level) {
 Pixels PaintSky(const CompiledLevel& level) {
     const Mood& m = *level.mood;
     Pixels img{1024, 512, std::vector<uint8_t>(1024 * 512 * 4)};
-    const unsigned seed = Seed(level, 37);
+    const unsigned seed = ImageSeed(level, 37);
     for (int y = 0; y < img.height; ++y) {
         const float t = float(y) / float(img.height - 1);
         const Colour base = Mix(m.skyTop, m.skyHorizon, t * t);
@@ -131,7 +132,7 @@ Pixels PaintSky(const CompiledLevel& level) {
 Pixels PaintWater(const CompiledLevel& level) {
     const Mood& m = *level.mood;
     Pixels img{128, 128, std::vector<uint8_t>(128 * 128 * 4)};
-    const unsigned seed = Seed(level, 41);
+    const unsigned seed = ImageSeed(level, 41);
     const Colour deep = Mix({0.1f, 0.3f, 0.45f}, m.fog, 0.25f), light = Mix(deep, m.skyHorizon, 0.6f);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {

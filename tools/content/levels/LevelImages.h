@@ -15,6 +15,9 @@ struct Pixels {
     void Set(int x, int y, Colour c, float a = 1.0f);
 };
 
+// Each picture of a level draws its noise from its own seed: the level's number and the picture's salt.
+unsigned ImageSeed(const CompiledLevel& level, unsigned salt);
+
 Pixels PaintColourMap(const CompiledLevel& level); // one pixel per world unit, top row z = 0
 Pixels PaintDetail(const CompiledLevel& level);
 Pixels PaintSky(const CompiledLevel& level);
