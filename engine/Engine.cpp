@@ -200,6 +200,7 @@ float Engine::GetTimeElapsed() const {
 
 void Engine::DoEvents() {
     EngineContext& c = Ctx();
+    c.input.EndFrame();
     if (c.backend->PumpEvents(c.input)) c.closePending = true;
 }
 

@@ -26,6 +26,12 @@ void InputDevice::SetMouseSwitch(bool, bool relative) {
     c.input.TakeMotion(dx, dy, wheel);
 }
 
+void InputDevice::CentrePointer() {
+    EngineContext& c = Ctx();
+    int x = 0, y = 0;
+    if (c.backend->CentrePointer(x, y)) c.input.MouseAt(x, y);
+}
+
 bool InputDevice::RelativeMouse() const {
     return Ctx().input.relative;
 }

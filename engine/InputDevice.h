@@ -27,6 +27,8 @@ class InputDevice {
     // otherwise the absolute cursor is used (menus).
     void SetMouseSwitch(bool exclusive, bool relative);
     bool RelativeMouse() const;
+    // Puts the pointer at the middle of the window, where a menu opened from play expects it.
+    void CentrePointer();
     // Absolute position in window pixels and the three buttons held now.
     void GetMouseState(int& x, int& y, bool& button1, bool& button2, bool& button3);
     // Movement since the previous query, the buttons held now and the wheel movement.

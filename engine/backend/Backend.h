@@ -89,6 +89,12 @@ class Backend {
     // Feeds window events to input; returns true when the user asked to close the window.
     virtual bool PumpEvents(InputState& input) = 0;
     virtual void SetRelativeMouse(bool on) = 0;
+    // Moves the system pointer to the middle of the window's client area and gives that position in
+    // window pixels; false when there is no pointer to move.
+    virtual bool CentrePointer(int& x, int& y) {
+        x = y = 0;
+        return false;
+    }
 
     // rgba: width * height * 4 bytes, top row first. Returns 0 on failure.
     virtual uint32_t CreateTexture(int width, int height, const uint8_t* rgba) = 0;

@@ -10,9 +10,15 @@ void InputState::Reset() {
     *this = InputState{};
 }
 
+void InputState::EndFrame() {
+    pressedThisFrame_.fill(false);
+    buttonPressedThisFrame_.fill(false);
+}
+
 void InputState::Key(int scanCode, bool down) {
     if (scanCode <= 0 || scanCode >= kKeyCount) return;
     held_[static_cast<size_t>(scanCode)] = down;
+    if (down) pressedThisFrame_[static_cast<size_t>(scanCode)] = true;
     if (count_ == kQueueSize) {
         // A full buffer loses its oldest event rather than the newest, so recent input is never lost.
         head_ = (head_ + 1) % kQueueSize;
@@ -34,7 +40,9 @@ int InputState::TakeKeys(KeyEvent* out, int max) {
 }
 
 bool InputState::KeyDown(int scanCode) const {
-    return scanCode > 0 && scanCode < kKeyCount && held_[static_cast<size_t>(scanCode)];
+    if (scanCode <= 0 || scanCode >= kKeyCount) return false;
+    const auto i = static_cast<size_t>(scanCode);
+    return held_[i] || pressedThisFrame_[i];
 }
 
 void InputState::ClearQueue() {
@@ -58,7 +66,10 @@ void InputState::MouseMove(int dx, int dy) {
 }
 
 void InputState::Button(int button, bool down) {
-    if (button >= 1 && button <= 3) buttons_[static_cast<size_t>(button - 1)] = down;
+    if (button < 1 || button > 3) return;
+    const auto i = static_cast<size_t>(button - 1);
+    buttons_[i] = down;
+    if (down) buttonPressedThisFrame_[i] = true;
 }
 
 void InputState::Wheel(int delta) {
@@ -66,7 +77,9 @@ void InputState::Wheel(int delta) {
 }
 
 bool InputState::ButtonDown(int button) const {
-    return button >= 1 && button <= 3 && buttons_[static_cast<size_t>(button - 1)];
+    if (button < 1 || button > 3) return false;
+    const auto i = static_cast<size_t>(button - 1);
+    return buttons_[i] || buttonPressedThisFrame_[i];
 }
 
 void InputState::TakeMotion(int& dx, int& dy, int& wheel) {

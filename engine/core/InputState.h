@@ -13,6 +13,9 @@ class InputState {
     static constexpr int kKeyCount = 256;
 
     void Reset();
+    // Ends the frame the held state was read in: a key or button pressed and released since the previous
+    // frame has now been seen as down once, so it reads as up from here on.
+    void EndFrame();
 
     void Key(int scanCode, bool down);
     // Moves up to max queued events into out, oldest first; the rest stay queued.
@@ -39,9 +42,12 @@ class InputState {
     std::array<KeyEvent, kQueueSize> queue_{};
     int head_ = 0; // oldest event
     int count_ = 0;
+    // Held now, and pressed at some moment since the last EndFrame (so a tap shorter than a frame counts).
     std::array<bool, kKeyCount> held_{};
+    std::array<bool, kKeyCount> pressedThisFrame_{};
     int x_ = 0, y_ = 0, dx_ = 0, dy_ = 0, wheel_ = 0;
     std::array<bool, 3> buttons_{};
+    std::array<bool, 3> buttonPressedThisFrame_{};
 };
 
 } // namespace engine

@@ -106,8 +106,21 @@ void Paintballs::Fire(const Shot& shot) {
         b.speed = shot.speed;
         b.owner = shot.owner;
         b.colour = shot.colour;
+        HitBoxBetweenGunAndMuzzle(b, shot);
         return;
     }
+}
+
+// The ball appears a gun's length ahead of the gun point; a crate within that reach takes the ball at once,
+// or a soldier pressed against it would shoot through.
+void Paintballs::HitBoxBetweenGunAndMuzzle(Ball& b, const Shot& shot) {
+    const float gunX = shot.x, gunY = shot.y + 0.1f;
+    for (int j = 1; j <= Ball::kSamples; ++j) {
+        const float t = static_cast<float>(j) / Ball::kSamples;
+        b.sampleX[j] = gunX + (b.startX - gunX) * t;
+        b.sampleY[j] = gunY + (b.startY - gunY) * t;
+    }
+    HitBox(b);
 }
 
 void Paintballs::UpdateBullets() {

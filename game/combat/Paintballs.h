@@ -61,6 +61,7 @@ class Paintballs {
     int MarkCount() const;
 
   private:
+    void HitBoxBetweenGunAndMuzzle(Ball& ball, const Shot& shot);
     bool HitBox(Ball& ball);
     bool HitGround(Ball& ball);
     // The bot step (between the ground and the practice targets); defined where the bots live.

@@ -20,9 +20,6 @@ constexpr KeyBinding kBindings[] = {
     {kKeyD, &Player::rightHeld},   {kKeyRight, &Player::rightHeld},
 };
 
-// Scratch space for one frame's key events.
-engine::KeyEvent keyEvents[engine::InputDevice::kMaxKeyEvents];
-
 // Aim angle as a shot leaves the gun: mirrored when facing left.
 float ShotAngle(float offset) {
     return game.player.dir == 0 ? WrapAngle(game.player.angle + offset)
@@ -55,12 +52,11 @@ float WrapAngle(float degrees) {
     return a;
 }
 
-void ApplyKeyEvent(int code, bool pressed, bool released) {
-    for (const KeyBinding& b : kBindings) {
-        if (b.code != code) continue;
-        if (pressed) game.player.*b.held = true;
-        if (released) game.player.*b.held = false;
-    }
+void HoldMovementKeys(bool (*keyDown)(int code)) {
+    Player& p = game.player;
+    p.upHeld = p.downHeld = p.leftHeld = p.rightHeld = false;
+    for (const KeyBinding& b : kBindings)
+        if (keyDown(b.code)) p.*b.held = true;
 }
 
 void FireStep() {
@@ -122,9 +118,10 @@ void BulletTimeStep() {
 void ReadPlayerInput() {
     game.input->GetMouseStateEx(game.mouse.x, game.mouse.y, game.mouse.button1, game.mouse.button2,
                                 game.mouse.button3, game.mouse.wheel);
-    const int n = game.input->GetKeyPressedArray(keyEvents, engine::InputDevice::kMaxKeyEvents);
-    for (int i = 0; i < n; ++i)
-        ApplyKeyEvent(keyEvents[i].key, keyEvents[i].down, !keyEvents[i].down);
+    // Held state rather than events: a tap shorter than a frame still reads as down for one frame, and a
+    // key released while its twin is held leaves the flag set.
+    HoldMovementKeys([](int code) { return game.input->IsKeyPressed(code); });
+    game.input->ClearKeyBuffer();
     // The system cursor needs no re-centring: relative mouse mode keeps it in the window.
     FireStep();
     if (game.input->IsKeyPressed(kKeyEscape) && game.state == StatePlaying) game.state = StatePauseMenu;

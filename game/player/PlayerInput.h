@@ -18,8 +18,8 @@ enum : int {
 
 // An angle in degrees brought into [0, 360).
 float WrapAngle(float degrees);
-// One key event: a press sets the key's held flag, a release clears it; other codes are ignored.
-void ApplyKeyEvent(int code, bool pressed, bool released);
+// Sets each movement flag to whether one of its keys (WASD or the arrows) reads as down.
+void HoldMovementKeys(bool (*keyDown)(int code));
 // One pass per playing frame.
 void ReadPlayerInput();
 // The parts of Input after the device reads, on the mouse and key state already in place.

@@ -37,6 +37,9 @@ Game::~Game() = default;
 void Game::RunFrame() {
     game.engine->ShowWindow();
     game.frameTime = 0.04f * game.engine->GetTimeElapsed() + 0.96f * game.frameTime;
+    // Before the screen reads the pointer (a pause menu finds it at the middle) and after a screen
+    // resumes play (the level gets its pointer back at once).
+    CapturePointerWhilePlaying();
     if (game.state != StatePlaying) RunStateAction();
     CapturePointerWhilePlaying();
     if (game.state == StatePlaying) {
@@ -64,7 +67,10 @@ void Game::RunStateAction() {
 // give it back, so a windowed player can always reach the window's close button.
 void Game::CapturePointerWhilePlaying() {
     const bool wanted = game.state == StatePlaying;
-    if (wanted != game.input->RelativeMouse()) game.input->SetMouseSwitch(wanted, wanted);
+    if (wanted == game.input->RelativeMouse()) return;
+    game.input->SetMouseSwitch(wanted, wanted);
+    // The aim left the pointer anywhere, perhaps over a menu's button.
+    if (!wanted) game.input->CentrePointer();
 }
 
 void Game::SwitchScreen(Screen* next) {

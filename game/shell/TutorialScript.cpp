@@ -25,7 +25,7 @@ constexpr const char* kCountdownTimer = "tutorial_odliczanie";
 constexpr float kCountdownS = 2;
 
 bool InCountdownBand(float x) {
-    return 299 < x && x < 301;
+    return kCountdownLeftX < x && x < kCountdownRightX;
 }
 
 } // namespace

@@ -109,6 +109,32 @@ over = next(r for r in rows if r["missionOver"])
 assert P(over)["x"] <= 100, P(over)
 '
   ;;
+pause_with_fire_held)
+  # Fire held through Escape with the aim's pointer over each row of the pause menu (800 x 600: resume
+  # 300, restart 335, leave 370) and over none: the menu opens with the pointer at the middle and acts
+  # on nothing until the button is released and pressed again; that fresh press, a click quicker than a
+  # frame, then does its row's work.
+  dir=$(game_dir 1)
+  for row in "300 2" "335 14" "370 4" "100 5"; do
+    read -r y after <<< "$row"
+    run 1 300 "200 mouse at 400 $y
+210 mouse down 1
+220 key down 1
+225 key up 1
+260 mouse up 1
+270 mouse at 400 $y
+275 mouse down 1
+275 mouse up 1"
+    check_trace "
+held = rows[221:275]
+states = [r['gameState'] for r in held]
+assert set(states) == {5}, ('y $y: the pause did not hold', sorted(set(states)))
+assert all(r['mouseX'] == 400 and r['mouseY'] == 300 and r['hovered'] == 0 for r in held[:39]), held[0]
+fresh = [r['gameState'] for r in rows[275:]]
+assert $after in fresh and not {4, 14, 15} - {$after} & set(fresh), ('y $y', sorted(set(fresh)))
+"
+  done
+  ;;
 levels)
   # Every shipped level walked from start_x to its end (and back home in capture-the-flag levels),
   # jumping all the way past the bots (which cannot hurt him here).

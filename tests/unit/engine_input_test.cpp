@@ -21,8 +21,42 @@ TEST(EngineInput, KeyEventsComeOutInOrderOnce) {
     EXPECT_EQ(events[2].key, 30);
     EXPECT_FALSE(events[2].down);
     EXPECT_EQ(input.GetKeyPressedArray(events, 8), 0);
-    EXPECT_FALSE(input.IsKeyPressed(30));
     EXPECT_TRUE(input.IsKeyPressed(57));
+}
+
+// Held state is read once a frame: a press and its release between two frames must still be seen once.
+TEST(EngineInput, ATapWithinOneFrameReadsAsDownForThatFrameOnly) {
+    struct Case {
+        const char* what;
+        bool press, release;            // injected before the first frame
+        bool downFirst, downSecond;     // read in the first and the second frame
+    };
+    const Case cases[] = {
+        {"press and release", true, true, true, false},
+        {"press held", true, false, true, true},
+        {"nothing", false, false, false, false},
+    };
+    for (const Case& k : cases) {
+        enginetest::HeadlessEngine h;
+        engine::InputDevice input;
+        if (k.press) {
+            input.InjectKey(30, true);
+            input.InjectButton(1, true);
+        }
+        if (k.release) {
+            input.InjectKey(30, false);
+            input.InjectButton(1, false);
+        }
+        for (bool expected : {k.downFirst, k.downSecond}) {
+            int x, y;
+            bool b1, b2, b3;
+            input.GetMouseState(x, y, b1, b2, b3);
+            EXPECT_EQ(input.IsKeyPressed(30), expected) << k.what;
+            EXPECT_EQ(b1, expected) << k.what;
+            EXPECT_FALSE(b2) << k.what;
+            h.engine.DoEvents(); // the end of the frame
+        }
+    }
 }
 
 TEST(EngineInput, SmallReadsLeaveTheRestQueued) {
@@ -85,11 +119,13 @@ TEST(EngineInput, MouseMovementAccumulatesUntilRead) {
     EXPECT_EQ(wheel, 0);
     EXPECT_TRUE(b1);
     EXPECT_FALSE(b2);
-    EXPECT_FALSE(b3);
+    EXPECT_TRUE(b3); // pressed and released within the frame
+    h.engine.DoEvents();
     input.GetMouseStateEx(dx, dy, b1, b2, b3, wheel);
     EXPECT_EQ(dx, 0);
     EXPECT_EQ(dy, 0);
     EXPECT_TRUE(b1);
+    EXPECT_FALSE(b3);
 }
 
 TEST(EngineInput, AbsoluteMouseForMenus) {

@@ -16,7 +16,6 @@ TEST(MenuClickRulesTest, TakeClick) {
         // A released button frees the latch and does nothing, under every rule.
         {R::LatchEveryPress, false, true, 2, kNoItem, false},
         {R::ActOnReach, false, true, 2, kNoItem, false},
-        {R::IgnoreLatch, false, true, 2, kNoItem, false},
         // Main menu: a fresh press latches even over nothing, so dragging it onto an item does nothing.
         {R::LatchEveryPress, true, false, 3, 3, true},
         {R::LatchEveryPress, true, false, kNoItem, kNoItem, true},
@@ -25,9 +24,6 @@ TEST(MenuClickRulesTest, TakeClick) {
         {R::ActOnReach, true, false, kNoItem, kNoItem, false},
         {R::ActOnReach, true, false, 11, 11, false},
         {R::ActOnReach, true, true, 11, kNoItem, true},
-        // Pause menu: a held button acts whatever the latch says.
-        {R::IgnoreLatch, true, true, 1, 1, true},
-        {R::IgnoreLatch, true, false, 0, 0, true},
     };
     for (const auto& c : cases) {
         bool latch = c.latchBefore;

@@ -37,6 +37,7 @@ class MenuScreensTest : public ::testing::Test {
         game.input->InjectMouseAt(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
         game.input->InjectButton(1, down);
         screen.Frame();
+        game.engine->DoEvents(); // the end of the frame, as in the game's loop
     }
     // A press and its release over (x, y), the release one frame later.
     static void Click(Screen& screen, float x, float y) {

@@ -139,6 +139,36 @@ TEST_F(PaintballsTest, EachHitTestAndWhatItLeaves) {
     }
 }
 
+TEST_F(PaintballsTest, ACrateBetweenGunAndMuzzleTakesTheBallAtOnce) {
+    struct Case {
+        const char* what;
+        float gunX, angle, muzzle;
+        int owner;
+        bool hit;
+    };
+    // A solid crate over x 104..108, y 2..6, fired at from y 4.
+    const Case cases[] = {
+        {"the player pressed against its left side", 103.5f, 0, 2.4f, 0, true},
+        {"a bot pressed against its right side", 108.5f, 180, 2.5f, 1, true},
+        {"the player turned away from it", 103.5f, 180, 2.4f, 0, false},
+        {"the player out of a gun's reach", 101.0f, 0, 2.4f, 0, false},
+    };
+    for (const Case& k : cases) {
+        PaintballsTest::TearDown();
+        SetUp();
+        AddBox(104, 108, 2, 6, false, 2);
+        Paintballs p;
+        p.Fire({.x = k.gunX, .y = 4, .angle = k.angle, .speed = 0.6f, .muzzle = k.muzzle, .colour = kRed,
+                .owner = k.owner});
+        EXPECT_EQ(p.Slot(1).used, !k.hit) << k.what;
+        ASSERT_EQ(p.MarkCount(), k.hit ? 1 : 0) << k.what;
+        if (k.hit) {
+            EXPECT_GT(p.Mark(1).x, 104) << k.what;
+            EXPECT_LT(p.Mark(1).x, 108) << k.what;
+        }
+    }
+}
+
 TEST_F(PaintballsTest, PlayersBallsHitBotsOnScreenAndBotsBallsPassThem) {
     game.session->bots = std::make_unique<Bots>();
     Bots& bots = *game.session->bots;
@@ -257,13 +287,15 @@ TEST_F(PaintballsTest, BallsTakeTheLowestFreeSlotAndTheHundredAndFirstIsLost) {
 
 TEST_F(PaintballsTest, TwoBallsHittingInOneFrameAreBothHandled) {
     AddBox(104, 108, 2, 6);
-    Place(106, 4);
-    Place(95, 0.05f);
+    // Reaches the box in its second frame (0.96 a frame).
+    balls.Fire({.x = 103.5f, .y = 3.9f, .angle = 0, .speed = 2, .muzzle = 0, .colour = kRed});
     Place(100, 4);
     balls.UpdateBullets();
+    Place(95, 0.05f);
+    balls.UpdateBullets();
     EXPECT_FALSE(balls.Slot(1).used);
-    EXPECT_FALSE(balls.Slot(2).used);
-    EXPECT_TRUE(balls.Slot(3).used);
+    EXPECT_TRUE(balls.Slot(2).used);
+    EXPECT_FALSE(balls.Slot(3).used);
     EXPECT_EQ(balls.MarkCount(), 2);
 }
 

@@ -4,21 +4,35 @@ namespace {
 
 using InputTest = PlayerWorld;
 
-TEST_F(InputTest, KeyEventsHoldAndReleaseTheirFlags) {
+int keyDownInTest = 0;
+int otherKeyDownInTest = 0;
+bool KeyDownInTest(int code) {
+    return code == keyDownInTest || code == otherKeyDownInTest;
+}
+
+TEST_F(InputTest, EachMovementFlagFollowsEitherOfItsKeys) {
     struct Case {
         int code;
         bool Player::*flag;
+        int twin; // the other key of the same flag
     };
-    const Case cases[] = {{kKeyW, &Player::upHeld},    {kKeyUp, &Player::upHeld},
-                          {kKeyS, &Player::downHeld},  {kKeyDown, &Player::downHeld},
-                          {kKeyA, &Player::leftHeld},  {kKeyLeft, &Player::leftHeld},
-                          {kKeyD, &Player::rightHeld}, {kKeyRight, &Player::rightHeld}};
+    const Case cases[] = {{kKeyW, &Player::upHeld, kKeyUp},      {kKeyUp, &Player::upHeld, kKeyW},
+                          {kKeyS, &Player::downHeld, kKeyDown},  {kKeyDown, &Player::downHeld, kKeyS},
+                          {kKeyA, &Player::leftHeld, kKeyLeft},  {kKeyLeft, &Player::leftHeld, kKeyA},
+                          {kKeyD, &Player::rightHeld, kKeyRight}, {kKeyRight, &Player::rightHeld, kKeyD}};
+    bool Player::*const flags[] = {&Player::upHeld, &Player::downHeld, &Player::leftHeld, &Player::rightHeld};
     for (const Case& k : cases) {
-        ApplyKeyEvent(k.code, true, false);
+        keyDownInTest = k.code;
+        otherKeyDownInTest = k.twin;
+        HoldMovementKeys(KeyDownInTest);
         EXPECT_TRUE(game.player.*k.flag) << k.code;
-        ApplyKeyEvent(57, false, true); // space is no key of the player's
-        EXPECT_TRUE(game.player.*k.flag) << k.code;
-        ApplyKeyEvent(k.code, false, true);
+        // The twin released while this one is held; space is no key of the player's.
+        otherKeyDownInTest = 57;
+        HoldMovementKeys(KeyDownInTest);
+        for (bool Player::*f : flags)
+            EXPECT_EQ(game.player.*f, f == k.flag) << k.code;
+        keyDownInTest = 0;
+        HoldMovementKeys(KeyDownInTest);
         EXPECT_FALSE(game.player.*k.flag) << k.code;
     }
 }

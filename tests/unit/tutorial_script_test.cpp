@@ -75,10 +75,11 @@ TEST_F(TutorialScriptTest, CountdownRaisesTheLastTwoAfterTwoSecondsInTheBand) {
     };
     // 16 ms frames: two seconds are 125 of them.
     const Case cases[] = {
-        {300, 118, true, false}, // 1.9 s
-        {302, 1, false, false},  // out: disarmed
-        {300, 118, true, false}, // back: the two seconds start again
-        {300, 10, true, true},
+        {300, 118, true, false},  // 1.9 s
+        {306, 1, false, false},   // out: disarmed
+        {302, 118, true, false},  // back: the two seconds start again
+        {294.1f, 1, true, false}, // anywhere under the hint
+        {305.9f, 9, true, true},
     };
     for (const Case& k : cases) {
         StandAt(k.x, k.frames);

@@ -240,6 +240,17 @@ void GlBackend::SetRelativeMouse(bool on) {
     if (window_) SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
 }
 
+bool GlBackend::CentrePointer(int& x, int& y) {
+    x = y = 0;
+    if (!window_) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    x = w / 2;
+    y = h / 2;
+    SDL_WarpMouseInWindow(window_, x, y);
+    return true;
+}
+
 uint32_t GlBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
     if (!context_ || width <= 0 || height <= 0 || !rgba) return 0;
     GLuint t = 0;

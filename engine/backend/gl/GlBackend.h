@@ -27,6 +27,7 @@ class GlBackend final : public Backend {
     void ShowWindow() override;
     bool PumpEvents(InputState& input) override;
     void SetRelativeMouse(bool on) override;
+    bool CentrePointer(int& x, int& y) override;
 
     uint32_t CreateTexture(int width, int height, const uint8_t* rgba) override;
     void DestroyTexture(uint32_t texture) override;

@@ -15,6 +15,11 @@ class NullBackend : public Backend {
     void ShowWindow() override {}
     bool PumpEvents(InputState&) override { return false; }
     void SetRelativeMouse(bool) override {}
+    bool CentrePointer(int& x, int& y) override {
+        x = width_ / 2;
+        y = height_ / 2;
+        return true;
+    }
 
     uint32_t CreateTexture(int width, int height, const uint8_t* rgba) override;
     void DestroyTexture(uint32_t texture) override;

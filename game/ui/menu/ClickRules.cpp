@@ -12,9 +12,6 @@ int32_t TakeClick(ClickRule rule, bool buttonDown, int32_t hovered, bool& latch)
         return hovered;
     case ClickRule::ActOnReach:
         return latch ? kNoItem : hovered;
-    case ClickRule::IgnoreLatch:
-        latch = true;
-        return hovered;
     }
     return kNoItem;
 }

@@ -6,14 +6,12 @@
 #include <cstdint>
 
 enum class ClickRule {
-    // Main menu: every fresh press latches at once and acts on the item it started over; a press
+    // Main menu and pause menu: every fresh press latches at once and acts on the item it started over; a press
     // dragged onto an item does nothing until the button is released and pressed again.
     LatchEveryPress,
     // Profiles, character, level selection, briefing: a press nothing has acted on acts as soon as the
     // pointer reaches an item; the action itself decides whether to latch.
     ActOnReach,
-    // Pause menu: a held button acts on every frame, whatever the latch says, and latches.
-    IgnoreLatch,
 };
 
 // The item to act on this frame, or kNoItem. A released button frees the latch.

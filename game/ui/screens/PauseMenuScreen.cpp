@@ -13,6 +13,11 @@ namespace {
 constexpr int kResume = 0, kRestart = 1, kLeave = 2;
 }
 
+// Fire held since play must not press the button that happens to be under the pointer.
+void PauseMenuScreen::Enter() {
+    game.mouse.clickLatch = true;
+}
+
 void PauseMenuScreen::Frame() {
     BeginMenuFrame();
     const MenuLayout l = CurrentLayout();
@@ -33,7 +38,7 @@ void PauseMenuScreen::Frame() {
     DrawTextPart("pm1", white, TextSet::MenuText2, l.w / 2, l.h / 2, scale);
     DrawTextPart("pm3", white, TextSet::MenuText2, l.w / 2, l.h / 2 + std::nearbyint(row), scale);
     DrawTextPart("pm2", white, TextSet::MenuText2, l.w / 2, l.h / 2 + std::nearbyint(2 * row), scale);
-    switch (TakeMenuClick(ClickRule::IgnoreLatch)) {
+    switch (TakeMenuClick(ClickRule::LatchEveryPress)) {
     case kResume:
         game.sound->Play("menu_enter");
         game.state = StatePlaying;

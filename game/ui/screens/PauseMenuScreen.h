@@ -4,5 +4,6 @@
 
 class PauseMenuScreen : public Screen {
   public:
+    void Enter() override;
     void Frame() override;
 };
