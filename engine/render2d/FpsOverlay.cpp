@@ -24,14 +24,16 @@ void DrawFpsOverlay(float fps) {
     static EasyVertex vertices[64 * 4];
     const int quads = stb_easy_font_print(0, 0, text, nullptr, vertices, sizeof vertices);
     BatchState state;
-    constexpr float kScale = 2.0f, kMargin = 6.0f;
+    // The bottom-left corner: the top corners carry the game's own panels.
+    constexpr float kScale = 2.0f, kMargin = 6.0f, kGlyphHeight = 8.0f;
+    const float top = static_cast<float>(c.targetHeight) - kMargin - kGlyphHeight * kScale;
     const uint32_t yellow[4] = {0xFFFFFF00u, 0xFFFFFF00u, 0xFFFFFF00u, 0xFFFFFF00u};
     const float uv[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     for (int q = 0; q < quads; ++q) {
         float xy[8];
         for (int k = 0; k < 4; ++k) {
             xy[k * 2] = kMargin + vertices[q * 4 + k].x * kScale;
-            xy[k * 2 + 1] = kMargin + vertices[q * 4 + k].y * kScale;
+            xy[k * 2 + 1] = top + vertices[q * 4 + k].y * kScale;
         }
         PushQuad(c.batch, state, xy, uv, yellow);
     }

@@ -146,7 +146,9 @@ void DrawOverlay() {
     const bool debug = game.settings.debug == 1;
     if (debug) DrawDebugMarkers();
     game.screen2D->SetAlphaMode(2);
-    if (game.session && game.session->popups) game.session->popups->Update(game.player.x);
+    // The frame kept behind the pause menu leaves the hints out: their large text would mix with the menu's.
+    const bool keptForPause = game.state == StatePauseMenu;
+    if (game.session && game.session->popups && !keptForPause) game.session->popups->Update(game.player.x);
     // The night light follows the cursor even while the cursor itself is hidden.
     float cursorX = W / 2, cursorY = H / 2;
     CursorOnScreen(cursorX, cursorY);

@@ -8,7 +8,13 @@
 #include "gamedata/BaseTextures.h"
 #include "platform/IniFile.h"
 
+#include <algorithm>
 #include <filesystem>
+
+namespace {
+// Fractions of the screen's height: the hint's middle and its largest size.
+constexpr float kHintCentreY = 0.32f, kHintMaxHeight = 0.44f;
+} // namespace
 
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
@@ -62,10 +68,12 @@ void Popups::Draw(int slot, int direction) {
     game.screen2D->Begin();
     const float W = static_cast<float>(game.display.screenWidth);
     const float H = static_cast<float>(game.display.screenHeight);
-    const float size = 460 / game.display.hudScaleX * f.alpha;
+    // Above the soldiers' line, where the targets and bots it talks about stand, and below the top panels.
+    const float size = std::min(460 / game.display.hudScaleX, kHintMaxHeight * H) * f.alpha;
     // Drawn with the opacity the frame began with; the step below shows on the next frame.
     if (slots_[slot].texture != 0)
-        DrawImage(slots_[slot].texture, engine::RGBA(1, 1, 1, f.alpha), W - W / 4.5f, H / 2.6f, size, size);
+        DrawImage(slots_[slot].texture, engine::RGBA(1, 1, 1, f.alpha), W - W / 4.5f, kHintCentreY * H, size,
+                  size);
     if (f.state == PopupFade::kFadingIn && f.alpha < 1) f.alpha += 0.01f * game.stepMs;
     if (f.state == PopupFade::kFadingOut && f.alpha > 0) f.alpha -= 0.005f * game.stepMs;
     if (f.alpha > 1) {

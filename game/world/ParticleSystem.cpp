@@ -30,6 +30,7 @@ int DetailLimit() {
 }
 
 constexpr float kMeltSeconds = 0.5f;
+constexpr int32_t kScoreMarkerMesh = 10; // the "+10" picture
 
 // A flake falling into the ground was cut by it into half a star, near the camera most of all: it stops
 // with its whole turning picture above the ground and melts.
@@ -130,6 +131,18 @@ void ParticleSystem::KillParticle(int index) {
     if (index >= 1 && index <= kSlots) Free(index);
 }
 
+// Quick hits on one bot would pile their markers into one blot: each new one stacks above those still near.
+float ParticleSystem::AboveScoreMarkers(float x, float y, float size) const {
+    const float spacing = 0.6f * size;
+    float top = y;
+    for (int i = 1; i <= kSlots; ++i) {
+        const Particle& q = particles_[i];
+        if (!q.active || q.mesh != kScoreMarkerMesh || std::fabs(q.x - x) >= size) continue;
+        if (q.y > top - spacing) top = std::max(top, q.y + spacing);
+    }
+    return top;
+}
+
 void ParticleSystem::Emit(const Emission& e) {
     const float S = e.size, L = e.life, A = e.alpha;
     ParticleTint tint;
@@ -137,10 +150,10 @@ void ParticleSystem::Emit(const Emission& e) {
     const int32_t count = e.effect == "smokeflat" ? e.count + 2 : e.count;
     for (int32_t i = 0; i < count; ++i) {
         if (e.effect == "p10") {
-            AddParticle({.mesh = 10,
+            AddParticle({.mesh = kScoreMarkerMesh,
                          .tint = tint,
                          .x = e.x,
-                         .y = e.y,
+                         .y = AboveScoreMarkers(e.x, e.y, S),
                          .life = L,
                          .size = S,
                          .sizeChange = -0.5f,

@@ -80,6 +80,8 @@ class ParticleSystem {
 
   private:
     void Free(int index);
+    // The height at which a new score marker of that size at (x, y) clears the live ones near it.
+    float AboveScoreMarkers(float x, float y, float size) const;
 
     engine::Mesh* meshes_[kMeshes + 1] = {};
     int firstFree_ = 1; // no slot below it is free

@@ -84,6 +84,23 @@ TEST_F(ParticlesTest, FieldsOfTheScoreMarker) {
     EXPECT_TRUE(q.blend);
 }
 
+TEST_F(ParticlesTest, QuickHitsStackTheirScoreMarkersInsteadOfPilingThem) {
+    const auto hit = [this](float x, float y) {
+        particles->Emit({.effect = "p10", .x = x, .y = y, .size = 2, .life = 2, .colour = white});
+    };
+    hit(50, 10);
+    hit(50.3f, 10.1f); // the same bot a frame or two later
+    hit(50, 10);
+    hit(53, 10); // another bot beside it
+    EXPECT_FLOAT_EQ(particles->Slot(1).y, 10);
+    EXPECT_FLOAT_EQ(particles->Slot(2).y, 11.2f);
+    EXPECT_FLOAT_EQ(particles->Slot(3).y, 12.4f);
+    EXPECT_FLOAT_EQ(particles->Slot(4).y, 10);
+    Frames(200); // all gone: the next one starts where it was hit
+    hit(50, 10);
+    EXPECT_FLOAT_EQ(particles->Slot(1).y, 10);
+}
+
 TEST_F(ParticlesTest, PoolOfAThousandDropsTheRest) {
     for (int i = 0; i < 1000; ++i)
         ASSERT_TRUE(particles->AddParticle(Plain(5)));

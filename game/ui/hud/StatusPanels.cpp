@@ -72,8 +72,10 @@ void DrawStatusPanels() {
         DrawImage(ImageId("HUDLife"), panel, W / 2.6f, top, wide, high);
         DrawCubes({"HUDCubeRED", W / 2.85f, top, 5, p.lives}, Wi);
     }
-    DrawImage(ImageId("HUDAmmo"), panel, static_cast<float>(Wi - Wi / 9), top, wide, high);
-    DrawCubes({"HUDCubeALIEN", static_cast<float>(Wi - Wi / 5), top, 5, p.clips}, Wi);
+    // The magazines mirror the hit points: as far in from the right edge as those are from the left.
+    const int ammoShift = Wi / 7 - Wi / 9;
+    DrawImage(ImageId("HUDAmmo"), panel, static_cast<float>(Wi - Wi / 9 - ammoShift), top, wide, high);
+    DrawCubes({"HUDCubeALIEN", static_cast<float>(Wi - Wi / 5 - ammoShift), top, 5, p.clips}, Wi);
     DrawImage(ImageId("HUDbt"), panel, static_cast<float>(Wi / 2), bottom, static_cast<float>(Wi / 3),
               static_cast<float>(Wi / 24));
     // Halves round to even: 4.5 shows four cubes, 5.5 six.
