@@ -102,6 +102,10 @@ void WorldMap(cairo_t* cr, bool flags) {
 
 void LevelPicture(cairo_t* cr, double s, int n) {
     const gamedata::LevelTheme& t = gamedata::kLevels[n];
+    // The scene stays inside the rounded frame: its square corners would stick out past the frame's curve.
+    cairo_save(cr);
+    RoundedRect(cr, 6, 6, s - 12, s - 12, 28);
+    cairo_clip(cr);
     SkyGradient(cr, s, s, t.sky);
     if (t.night)
         Moon(cr, s * 0.78, s * 0.2, s * 0.06);
@@ -160,6 +164,7 @@ void LevelPicture(cairo_t* cr, double s, int n) {
         SetColour(cr, Hex(0x0a1030, 0.35));
         cairo_fill(cr);
     }
+    cairo_restore(cr);
     // Frame and the level's number.
     RoundedRect(cr, 6, 6, s - 12, s - 12, 28);
     Ink(cr, 12, kInk);

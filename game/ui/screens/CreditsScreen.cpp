@@ -34,8 +34,9 @@ void CreditsScreen::Frame() {
     DrawImage(credits_, white, cx, l.h / 2 - bob, width, width / 2);
     // The logo's drips and motto reach below it: drawn over the picture's dark top, a little higher, so
     // they neither hide under the picture nor meet its bobbing title.
-    DrawImage(gameLogo_, white, l.w / 1.6f, l.h / 6 - 30 / l.sy, 512 / l.sy, 512 / l.sy);
-    DrawImage(studioLogo_, white, l.w / 1.6f, l.h - l.h / 7, 256 / l.sy, 256 / l.sy);
+    // Both logos stand over the picture's middle, wherever it had to move.
+    DrawImage(gameLogo_, white, cx, l.h / 6 - 30 / l.sy, 512 / l.sy, 512 / l.sy);
+    DrawImage(studioLogo_, white, cx, l.h - l.h / 7, 256 / l.sy, 256 / l.sy);
     PresentFrame();
     if (TakeClickAnywhere()) {
         game.sound->StopAll();
