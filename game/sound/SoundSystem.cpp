@@ -78,7 +78,8 @@ void SoundSystem::SetListener() {
 void SoundSystem::LoadSoundList(const std::string& filePath) {
     if (!ready_) return;
     platform::IniFile list;
-    if (!platform::FileExists(filePath) || !list.Load(filePath)) {
+    // Load says no both for a missing list and for one refused as no regular file (which it logs).
+    if (!list.Load(filePath)) {
         platform::ShowMessage("Blotvale", "brak pliku z listą dzwięków");
         return;
     }
