@@ -3,8 +3,14 @@
 #include <pugixml.hpp>
 
 #include "engine/core/EngineContext.h"
+#include "platform/RegularFile.h"
 
 namespace engine {
+
+namespace {
+// A parts description lists a few hundred rectangles; anything far bigger is not one.
+constexpr size_t kMaxDescriptionBytes = 4u * 1024 * 1024;
+} // namespace
 
 BitmapParts::BitmapParts() {
     Create();
@@ -25,10 +31,14 @@ bool BitmapParts::AddPart(const std::string& name, int x, int y, int w, int h) {
 bool BitmapParts::LoadFromXML(const std::string& path) {
     Create();
     const std::string resolved = ResolvePath(path);
+    std::string text;
+    platform::FileError error = platform::FileError::None;
     pugi::xml_document doc;
-    const pugi::xml_parse_result result = doc.load_file(resolved.c_str());
+    const bool read = platform::ReadRegularFile(resolved, kMaxDescriptionBytes, text, error);
+    const pugi::xml_parse_result result =
+        read ? doc.load_buffer(text.data(), text.size()) : pugi::xml_parse_result{};
     const pugi::xml_node root = doc.child("parts");
-    if (!result || !root) {
+    if (!read || !result || !root) {
         Ctx().log.Add("Nie mozna wczytac opisu czesci: " + path);
         return false;
     }

@@ -1,32 +1,24 @@
 #include "engine/Landscape.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
 #include "engine/core/EngineContext.h"
 #include "engine/scene3d/TerrainModel.h"
 #include "engine/scene3d/World3D.h"
+#include "platform/RegularFile.h"
 
 namespace engine {
 
 namespace {
 
 // Largest file a valid height map can be: the header and the biggest grid the format allows.
-constexpr std::uintmax_t kMaxFileSize =
-    formats::kLandscapeHeaderSize +
-    std::uintmax_t(formats::kLandscapeMaxSamples) * formats::kLandscapeMaxSamples * 4;
+constexpr size_t kMaxFileSize =
+    formats::kLandscapeHeaderSize + size_t(formats::kLandscapeMaxSamples) * formats::kLandscapeMaxSamples * 4;
 
 bool ReadWhole(const std::string& path, std::vector<uint8_t>& out) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFileSize) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size));
-    return static_cast<std::uintmax_t>(in.gcount()) == size;
+    platform::FileError error = platform::FileError::None;
+    return platform::ReadRegularFile(path, kMaxFileSize, out, error);
 }
 
 } // namespace

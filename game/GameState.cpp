@@ -70,5 +70,15 @@ std::string ConfinedGamePath(std::string_view relative) {
 }
 
 void LogLine(const std::string& line) {
-    if (game.engine) game.engine->AddToLog(line);
+    if (game.engine)
+        game.engine->AddToLog(line);
+    else
+        game.earlyLog.push_back(line);
+}
+
+void FlushEarlyLog() {
+    if (!game.engine) return;
+    for (const std::string& line : game.earlyLog)
+        game.engine->AddToLog(line);
+    game.earlyLog.clear();
 }

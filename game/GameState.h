@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -216,6 +217,7 @@ struct GameState : RunObjects {
 
     std::string gameDir; // game folder with a trailing '/'
     Settings settings;
+    std::vector<std::string> earlyLog; // lines said before the engine's log was open (reading the settings)
     LevelCatalogueEntry levelCatalogue[kMaxLevels];
     DisplayMetrics display;
 
@@ -267,5 +269,7 @@ void ResetGameState();
 std::string GamePath(std::string_view relative);
 // The same, or empty when the relative part would leave the game folder (names read from data files).
 std::string ConfinedGamePath(std::string_view relative);
-// Writes a line to the engine's log when the engine exists.
+// Writes a line to the engine's log; before the engine exists the line waits in earlyLog.
 void LogLine(const std::string& line);
+// Writes the waiting lines once the log has its file.
+void FlushEarlyLog();

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 // Plain bytes in and out: our INI files are UTF-8 and need no conversion.
 #define SI_NO_CONVERSION
@@ -12,6 +13,11 @@
 #include <cstdio>
 
 namespace platform {
+
+namespace {
+// Far above any settings or level file; a bigger one is not an INI file the game wrote.
+constexpr std::size_t kMaxIniFileBytes = 16u * 1024 * 1024;
+} // namespace
 
 std::string_view TrimIniText(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
@@ -79,10 +85,16 @@ IniFile::IniFile(const std::string& path) : IniFile() {
 IniFile::~IniFile() = default;
 
 bool IniFile::Load(const std::string& path) {
-    impl_->ini.Reset();
-    loaded_ = impl_->ini.LoadFile(path.c_str()) >= 0;
-    if (!loaded_) impl_->ini.Reset();
-    return loaded_;
+    // Read through the regular-file guard: SimpleIni's own loader takes a directory's size as a buffer
+    // length and waits forever on a FIFO.
+    std::string text;
+    FileError error = FileError::None;
+    if (!ReadRegularFile(path, kMaxIniFileBytes, text, error)) {
+        impl_->ini.Reset();
+        loaded_ = false;
+        return false;
+    }
+    return LoadFromText(text);
 }
 
 bool IniFile::LoadFromText(const std::string& text) {

@@ -2,6 +2,7 @@
 // INI files with the reading rules the game's data relies on: names are case-insensitive, and a missing
 // file, section or key, or a value that does not parse, gives the caller's default without a word.
 // Numbers always use '.' as the decimal separator, whatever the process locale says.
+// Only a regular file is read (RegularFile.h): a folder, FIFO or device in its place reads as a missing file.
 #include <memory>
 #include <optional>
 #include <string>

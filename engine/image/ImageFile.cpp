@@ -1,12 +1,11 @@
 #include "engine/image/ImageFile.h"
 
-#include <cstdio>
-
 #include "engine/image/BmpDecoder.h"
 #include "engine/image/DdsDecoder.h"
 #include "engine/image/ImageOps.h"
 #include "engine/image/JpegDecoder.h"
 #include "engine/image/PngDecoder.h"
+#include "platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -22,21 +21,10 @@ bool EndsWithDds(const std::string& path) {
 }
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = "cannot open";
-        return false;
-    }
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(f) : -1;
-    ok = ok && size >= 0 && size <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(size));
-        ok = size == 0 || std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    }
-    std::fclose(f);
-    if (!ok) error = "cannot read";
-    return ok;
+    platform::FileError fileError = platform::FileError::None;
+    if (platform::ReadRegularFile(path, static_cast<size_t>(kMaxFileBytes), bytes, fileError)) return true;
+    error = platform::FileErrorText(fileError);
+    return false;
 }
 
 } // namespace

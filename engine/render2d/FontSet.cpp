@@ -1,10 +1,10 @@
 #include "engine/render2d/FontSet.h"
 
 #include <cmath>
-#include <cstdio>
 #include <stb_truetype.h>
 
 #include "engine/core/EngineContext.h"
+#include "platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -14,6 +14,7 @@ struct Range {
 };
 constexpr Range kRanges[] = {{32, 95}, {160, 224}}; // printable ASCII; Latin-1 and Latin Extended-A
 constexpr int kGlyphCount = 95 + 224;
+constexpr size_t kMaxFontBytes = 64u * 1024 * 1024;
 
 const char* FacePath(bool bold, bool italic) {
     if (bold && italic) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
@@ -23,17 +24,8 @@ const char* FacePath(bool bold, bool italic) {
 }
 
 bool ReadAll(const char* path, std::vector<unsigned char>& out) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long n = ok ? std::ftell(f) : -1;
-    ok = ok && n > 0 && n < 64l * 1024 * 1024 && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        out.resize(static_cast<size_t>(n));
-        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
-    }
-    std::fclose(f);
-    return ok;
+    platform::FileError error = platform::FileError::None;
+    return platform::ReadRegularFile(path, kMaxFontBytes, out, error) && !out.empty();
 }
 
 bool Rasterise(const std::vector<unsigned char>& ttf, float pixelHeight, Font& font,

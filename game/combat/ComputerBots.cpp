@@ -8,6 +8,7 @@
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
 #include "game/combat/Fire.h"
+#include "game/messages/Say.h"
 #include "game/player/Pickups.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/Timers.h"
@@ -113,19 +114,19 @@ void Bots::LoadBots(int level, bool secondWave) {
         if (!ini.HasSection(s)) continue;
         float x = 0, y = 0;
         if (!ReadPlace(ini, s, "x", x) || !ReadPlace(ini, s, "y", y)) {
-            LogLine(path + ": bot " + section + " has no usable position, left out");
+            LogLine(Say(MessageId::BotWithoutPosition, {path, section}));
             continue;
         }
         int type = ini.ReadInteger(s, "t", 1);
         if (type < 1 || type > kBotTypes) {
-            LogLine(path + ": bot " + section + " has type " + std::to_string(type) + ", taken as " +
-                    std::to_string(type < 1 ? 1 : kBotTypes));
+            LogLine(Say(MessageId::BotTypeClamped,
+                        {path, section, std::to_string(type), std::to_string(type < 1 ? 1 : kBotTypes)}));
             type = type < 1 ? 1 : kBotTypes;
         }
         const int dir = ini.ReadInteger(s, "d", 1) == 0 ? 0 : 1;
         if (!AddBot(dir, type, ini.ReadInteger(s, "g", 0), ini.ReadInteger(s, "v", 100),
                     ini.ReadInteger(s, "p", 0), y, x))
-            LogLine(path + ": no free slot for bot " + section);
+            LogLine(Say(MessageId::BotWithoutSlot, {path, section}));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
 #include "game/combat/PracticeTargets.h"
+#include "game/messages/Say.h"
 #include "game/player/SoldierBody.h"
 #include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
@@ -71,8 +72,7 @@ Paintballs::Paintballs() {
         const int index =
             game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
         loadedTextures_[i++] = index;
-        if (!engine::TextureLoaded(index))
-            LogLine("Brak tekstury " + std::string(t.key) + " - kule i plamy bez niej nie sa rysowane");
+        if (!engine::TextureLoaded(index)) LogLine(Say(MessageId::PaintballTextureMissing, {t.key}));
     }
     const auto drawable = [](int index) { return engine::TextureLoaded(index) ? index : 0; };
     ballTexture_ = drawable(loadedTextures_[0]);

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "game/player/SoldierBody.h"
 #include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
@@ -32,7 +33,7 @@ PracticeTargets::PracticeTargets() {
     if (game.levelTextures) game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
     const gamedata::TextureFile& t = gamedata::kDummyTextures[0];
     texture_ = game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
-    if (!engine::TextureLoaded(texture_)) LogLine("Brak tekstury DummyTex - cele nie sa rysowane");
+    if (!engine::TextureLoaded(texture_)) LogLine(Say(MessageId::TargetTextureMissing));
     mesh_ = game.scene->CreateBillboard(texture_, "dummy", 3, 3);
     mesh_->SetBlendingMode(2);
     mesh_->SetAlphaTest(true, 1, true, true);

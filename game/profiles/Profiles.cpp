@@ -1,13 +1,15 @@
 #include "game/profiles/Profiles.h"
 
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "game/profiles/PaintColors.h"
 #include "game/profiles/ProfileRanges.h"
 #include "platform/AtomicFile.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -42,14 +44,19 @@ void MakeDefaultTable() {
         SetDefaults(prof);
 }
 
-// Reads up to a whole table; returns the number of bytes the file gave, or -1 when it cannot be read.
+// Far more than a table: a longer file still loads its first table, a huge one is not a profiles file.
+constexpr size_t kMaxProfileFileBytes = 1u << 20;
+
+// Reads up to a whole table; returns the number of bytes the file gave, -1 when there is no file, or -2
+// when it cannot be read (or is no regular file).
 long ReadProfileFile(const std::string& path, uint8_t (&buf)[kProfileFileSize]) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return -1;
-    const size_t n = std::fread(buf, 1, sizeof buf, f);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    return failed ? -1 : static_cast<long>(n);
+    std::vector<uint8_t> bytes;
+    platform::FileError error = platform::FileError::None;
+    if (!platform::ReadRegularFile(path, kMaxProfileFileBytes, bytes, error))
+        return error == platform::FileError::Missing ? -1 : -2;
+    const size_t n = std::min(bytes.size(), sizeof buf);
+    std::memcpy(buf, bytes.data(), n);
+    return static_cast<long>(n);
 }
 
 // The first of data.zqf.bad, data.zqf.bad2, ... that is free: an earlier damaged file is never overwritten.
@@ -67,17 +74,12 @@ bool SetDamagedFileAside(const std::string& path) {
     std::error_code ec;
     std::filesystem::rename(path, copy, ec);
     if (ec) {
-        platform::ShowMessage("Blotvale", "Plik profili profiles\\data.zqf jest uszkodzony i nie można go "
-                                          "przenieść do " +
-                                              shown + " (" + ec.message() +
-                                              "). Plik zostaje na miejscu; gra rusza z nowymi profilami, "
-                                              "a pierwszy zapis profili go zastąpi.");
-        LogLine("uszkodzony plik profili - nie mozna go przeniesc: " + ec.message());
+        platform::ShowMessage("Blotvale", Say(MessageId::ProfilesDamagedStuckDialog, {shown, ec.message()}));
+        LogLine(Say(MessageId::ProfilesDamagedStuckLog, {ec.message()}));
         return false;
     }
-    platform::ShowMessage("Blotvale", "Plik profili profiles\\data.zqf jest uszkodzony. Zachowano go jako " +
-                                          shown + ", a gra rusza z nowymi profilami.");
-    LogLine("uszkodzony plik profili - zachowany jako " + shown);
+    platform::ShowMessage("Blotvale", Say(MessageId::ProfilesDamagedKeptDialog, {shown}));
+    LogLine(Say(MessageId::ProfilesDamagedKeptLog, {shown}));
     return true;
 }
 
@@ -86,7 +88,7 @@ bool SetDamagedFileAside(const std::string& path) {
 void ClampLoadedProfiles() {
     for (int i = 0; i < kProfileCount; ++i)
         for (const std::string& change : ClampProfileFields(game.profiles[i]))
-            LogLine("profil " + std::to_string(i) + ": wartosc poza zakresem, " + change);
+            LogLine(Say(MessageId::ProfileValueClamped, {std::to_string(i), change}));
 }
 
 } // namespace
@@ -138,9 +140,9 @@ void DecodeProfiles(const uint8_t (&in)[kProfileFileSize], Profile (&table)[kPro
 void LoadProfiles() {
     const std::string path = ProfilesPath();
     platform::EnsureDirectory(GamePath("profiles"));
-    if (platform::FileExists(path)) {
-        uint8_t buf[kProfileFileSize] = {};
-        const long n = ReadProfileFile(path, buf);
+    uint8_t buf[kProfileFileSize] = {};
+    const long n = ReadProfileFile(path, buf);
+    if (n != -1) {
         if (n == kProfileFileSize) {
             DecodeProfiles(buf, game.profiles);
             ClampLoadedProfiles();
@@ -152,10 +154,10 @@ void LoadProfiles() {
                 return;
             }
         } else {
-            // Unreadable (permissions): keep the file untouched and play with defaults in memory.
-            LogLine("nie mozna odczytac pliku profili " + path);
-            platform::ShowMessage("Blotvale", "Nie można odczytać pliku profiles\\data.zqf; gra rusza z "
-                                              "nowymi profilami, plik pozostaje nietknięty.");
+            // Unreadable (permissions, or no regular file): keep it untouched and play with defaults in
+            // memory.
+            LogLine(Say(MessageId::ProfilesUnreadableLog, {path}));
+            platform::ShowMessage("Blotvale", Say(MessageId::ProfilesUnreadableDialog));
             MakeDefaultTable();
             return;
         }
@@ -169,7 +171,7 @@ bool SaveProfiles() {
     EncodeProfiles(game.profiles, buf);
     platform::EnsureDirectory(GamePath("profiles"));
     if (platform::WriteFileAtomically(ProfilesPath(), buf, sizeof buf)) return true;
-    LogLine("nie mozna zapisac pliku profili " + ProfilesPath());
+    LogLine(Say(MessageId::ProfilesUnsavedLog, {ProfilesPath()}));
     return false;
 }
 

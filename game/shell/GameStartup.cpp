@@ -6,6 +6,7 @@
 #include "engine/Screen2D.h"
 #include "engine/Text2D.h"
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "game/player/Animation.h"
 #include "game/profiles/Profiles.h"
 #include "game/shell/BaseTextureSet.h"
@@ -26,6 +27,7 @@
 
 void Game::Start() {
     ResetGameState();
+    LogRefusedFiles();
     if (options_.seed) SetFixedSeed(*options_.seed);
     game.invulnerable = options_.godMode;
     Randomize();
@@ -89,6 +91,7 @@ bool Game::StartEngine() {
     // The log lies beside the executable; a run on another data folder keeps its log there.
     game.engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : game.gameDir) +
                               "debug.log");
+    FlushEarlyLog();
     game.engine->DisplayFPS(game.settings.showFps == 1);
     const bool opened = game.settings.fullScreen
                             ? game.engine->InitFullscreen(game.settings.resX, game.settings.resY, 32, true,
@@ -97,9 +100,8 @@ bool Game::StartEngine() {
     if (!opened) {
         const std::string size =
             std::to_string(game.settings.resX) + " x " + std::to_string(game.settings.resY);
-        game.engine->AddToLog("nie mozna otworzyc okna " + size + " - koniec");
-        platform::ShowMessage("Blotvale", "Nie można otworzyć okna gry " + size +
-                                              ". Wybierz w launcherze mniejszą rozdzielczość.");
+        game.engine->AddToLog(Say(MessageId::WindowFailedLog, {size}));
+        platform::ShowMessage("Blotvale", Say(MessageId::WindowFailedDialog, {size}));
         return false;
     }
     if (!game.settings.fullScreen)
@@ -125,7 +127,8 @@ bool Game::StartEngine() {
     game.sound = new SoundSystem({.gameDir = game.gameDir,
                                   .sfxVolume = game.settings.sfxVolume,
                                   .musicVolume = game.settings.musicVolume,
-                                  .log = LogLine});
+                                  .log = LogLine,
+                                  .language = LanguageOf(game.settings.lang)});
     InitAnimations();
     const DetailPreset preset = DetailPresetFor(game.settings.gfxDetail);
     if (preset.known) {

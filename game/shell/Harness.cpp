@@ -2,15 +2,18 @@
 
 #include "engine/Engine.h"
 #include "engine/InputDevice.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace {
+
+// A script of a long run is a few megabytes at most.
+constexpr size_t kMaxScriptBytes = 64u << 20;
 
 template <typename T> bool ParseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -165,14 +168,15 @@ bool Harness::Open(std::string& error) {
     if (options_.scriptPath == "-") {
         liveScript_ = true;
     } else if (!options_.scriptPath.empty()) {
-        std::ifstream f(options_.scriptPath);
-        if (!f) {
-            error = "cannot read the script " + options_.scriptPath;
+        // A pipe is refused rather than waited on: "--script -" is the way to feed one.
+        std::string text;
+        platform::FileError fileError = platform::FileError::None;
+        if (!platform::ReadRegularFile(options_.scriptPath, kMaxScriptBytes, text, fileError)) {
+            error = "cannot read the script " + options_.scriptPath + " (" +
+                    platform::FileErrorText(fileError) + ")";
             return false;
         }
-        std::stringstream text;
-        text << f.rdbuf();
-        if (!ParseScript(text.str(), script_, error)) return false;
+        if (!ParseScript(text, script_, error)) return false;
     }
     if (!options_.tracePath.empty()) {
         trace_ = std::fopen(options_.tracePath.c_str(), "w");

@@ -1,21 +1,14 @@
 #include "game/shell/Settings.h"
 
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "platform/IniFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace {
 
 namespace keys = gamedata::settings;
-
-bool IsPlainWord(const std::string& s) {
-    return !s.empty() && s.size() <= 16 && std::all_of(s.begin(), s.end(), [](unsigned char ch) {
-        return std::isalnum(ch) || ch == '_' || ch == '-';
-    });
-}
 
 int32_t Read(const platform::IniFile& ini, const keys::IntKey& key) {
     return ini.ReadInteger(key.section, key.name, key.fallback);
@@ -53,8 +46,12 @@ void ReadSettings() {
     s.sfxVolume = Read(config, keys::kVolSfx);
     s.musicVolume = Read(config, keys::kVolMusic);
     s.lang = Read(config, keys::kLang);
-    // The language becomes part of file names: only a plain word may select one.
-    if (!IsPlainWord(s.lang)) s.lang = keys::kLang.fallback;
+    // The language becomes part of file names: only one the game has pictures for may be chosen.
+    if (!IsKnownLanguage(s.lang)) {
+        const std::string asked = s.lang;
+        s.lang = keys::kLang.fallback;
+        LogLine(Say(MessageId::UnknownLanguage, {asked}));
+    }
     s.logEnabled = Read(config, keys::kLog);
 
     const platform::IniFile catalogue(GamePath("lvl\\global.zqi"));

@@ -37,15 +37,15 @@ void SoundSystem::StartOpenAL() {
     const std::string& libraryName = settings_.libraryName;
     // One line says why the game is silent; after it nothing touches OpenAL.
     if (!openal::LoadOpenAL(libraryName)) {
-        Log("brak biblioteki " + libraryName + " - gra bez dzwieku");
+        Log(Text(MessageId::SoundLibraryMissing, {libraryName}));
         return;
     }
     if (const char* missing = openal::MissingGameEntry()) {
-        Log("biblioteka " + libraryName + " bez funkcji " + missing + " - gra bez dzwieku");
+        Log(Text(MessageId::SoundLibraryIncomplete, {libraryName, missing}));
         return;
     }
     if (!openal::InitOpenAL()) {
-        Log("OpenAL: brak urzadzenia lub kontekstu dzwieku - gra bez dzwieku");
+        Log(Text(MessageId::SoundDeviceMissing));
         return;
     }
     ready_ = true;
@@ -78,7 +78,8 @@ void SoundSystem::SetListener() {
 void SoundSystem::LoadSoundList(const std::string& filePath) {
     if (!ready_) return;
     platform::IniFile list;
-    if (!platform::FileExists(filePath) || !list.Load(filePath)) {
+    // Load says no both for a missing list and for one refused as no regular file (which it logs).
+    if (!list.Load(filePath)) {
         platform::ShowMessage("Blotvale", "brak pliku z listą dzwięków");
         return;
     }
@@ -99,14 +100,14 @@ void SoundSystem::LoadSound(const std::string& name, bool loop, float volume, fl
     if (classVolume <= 0) return;
     Log("Loading sound : " + name);
     if (count_ >= kMaxSounds) {
-        Log("brak miejsca w tablicy dzwiekow na " + name);
+        Log(Text(MessageId::SoundTableFull, {name}));
         return;
     }
     const std::string fileName = "sfx\\" + name + ".wav";
     // The name comes from a data file: it may only pick a file below sfx/.
     const std::optional<std::string> path = platform::ConfinedPath(settings_.gameDir, fileName);
     if (!path) {
-        Log("niedozwolona nazwa dzwieku " + fileName);
+        Log(Text(MessageId::SoundNameRefused, {fileName}));
         return;
     }
     if (!platform::FileExists(*path)) {
@@ -119,7 +120,7 @@ void SoundSystem::LoadSound(const std::string& name, bool loop, float volume, fl
         s.buffer->LoadWave(*path);
     } catch (const AudioError& error) {
         // A bad file costs this one sound, not the start-up or the level load.
-        Log("blad pliku " + fileName + " : " + error.what());
+        Log(Text(MessageId::SoundFileDamaged, {fileName, error.what()}));
         if (s.buffer) Release(*s.buffer);
         s.buffer.reset();
         return;
@@ -169,6 +170,10 @@ void SoundSystem::UnloadSound(const std::string& name) {
 
 void SoundSystem::DropLastEntry() {
     if (count_ > 0 && !sounds_[count_].object) --count_;
+}
+
+std::string SoundSystem::Text(MessageId id, std::initializer_list<std::string_view> args) const {
+    return MessageText(settings_.language, id, args);
 }
 
 void SoundSystem::Log(const std::string& line) const {

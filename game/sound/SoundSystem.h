@@ -5,6 +5,7 @@
 // game's state: the settings come with the constructor, the frame's step and pitch with Update.
 // When OpenAL is missing or no device opens, the system runs silently: the table stays empty, so every
 // operation finds no sound and does nothing, and OpenAL is never called.
+#include "game/messages/Messages.h"
 #include "game/sound/AudioObjects.h"
 
 #include <array>
@@ -20,6 +21,7 @@ struct SoundSettings {
     float musicVolume = 1; // config setup/vol_music (0 switches music off)
     std::string libraryName = openal::kLibraryName;
     std::function<void(const std::string&)> log; // where log lines go; empty: nowhere
+    Language language = Language::Polish;        // of the sound system's own log lines
 };
 
 struct SoundEntry {
@@ -95,6 +97,7 @@ class SoundSystem {
     bool SlotBusy(int slot) const;
     void Release(AudioSource& source);
     void Release(AudioBuffer& buffer);
+    std::string Text(MessageId id, std::initializer_list<std::string_view> args = {}) const;
     void Log(const std::string& line) const;
     void UpdatePitch(float slowMotion, std::string_view levelMusic);
     void UpdateFades(float frameMs);

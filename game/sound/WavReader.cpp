@@ -1,11 +1,10 @@
 #include "game/sound/WavReader.h"
 
 #include "game/sound/WavSamples.h"
+#include "platform/RegularFile.h"
 
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <memory>
 
 namespace openal {
 
@@ -23,10 +22,6 @@ std::int32_t ReadI32(std::span<const std::uint8_t> in, std::size_t at) {
         (static_cast<std::uint32_t>(in[at + 2]) << 16) | (static_cast<std::uint32_t>(in[at + 3]) << 24);
     return static_cast<std::int32_t>(v);
 }
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 } // namespace
 
@@ -66,15 +61,10 @@ const char* WavErrorText(WavError error) {
 }
 
 WavError LoadWavFile(const std::string& path, WavData& out) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return WavError::CannotOpen;
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) return WavError::CannotOpen;
-    const long length = std::ftell(file.get());
-    if (length < 0) return WavError::CannotOpen;
-    if (static_cast<unsigned long>(length) > kMaxWavFileBytes) return WavError::FileTooLarge;
-    std::rewind(file.get());
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return WavError::CannotOpen;
+    std::vector<std::uint8_t> bytes;
+    platform::FileError error = platform::FileError::None;
+    if (!platform::ReadRegularFile(path, kMaxWavFileBytes, bytes, error))
+        return error == platform::FileError::TooLarge ? WavError::FileTooLarge : WavError::CannotOpen;
     return LoadWavStream(bytes, out);
 }
 

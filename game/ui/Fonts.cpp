@@ -5,6 +5,7 @@
 #include "engine/Screen2D.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "gamedata/BaseTextures.h"
 #include "gamedata/TextParts.h"
 
@@ -60,7 +61,7 @@ void DrawTextPart(std::string_view name, uint32_t colour, TextSet set, float x, 
     const int index = sets.parts[s].GetPartIndex(std::string(name));
     if (index < 0) {
         if (sets.missingLogged.insert(std::string(FileOf(set).xml) + ":" + std::string(name)).second)
-            LogLine("text part \"" + std::string(name) + "\" missing from " + std::string(FileOf(set).xml));
+            LogLine(Say(MessageId::TextPartMissing, {name, FileOf(set).xml}));
         return;
     }
     const float ox = std::nearbyint(gamedata::kTextCellWidth * scale / 2);

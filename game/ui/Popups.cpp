@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Screen2D.h"
 #include "engine/TextureFactory.h"
+#include "game/messages/Say.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/UiKit.h"
 #include "gamedata/BaseTextures.h"
@@ -35,8 +36,7 @@ Popups::Popups(int level) {
         s.tex = ini.ReadString(section.c_str(), "tex", "");
         ++count_;
         if (!IsPlainFileName(s.tex)) {
-            LogLine("popup.zqi [" + section + "]: tex \"" + s.tex +
-                    "\" is not a plain file name; hint skipped");
+            LogLine(Say(MessageId::HintNameRefused, {section, s.tex}));
             continue;
         }
         game.textures->SetTextureMode(1);

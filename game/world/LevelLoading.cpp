@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "game/player/Animation.h"
 #include "game/player/Pickups.h"
 #include "game/player/PlayerPose.h"
@@ -29,8 +30,7 @@ namespace lf = gamedata::level;
 namespace {
 
 bool Fail(int n, const char* file, const std::string& why) {
-    const std::string text =
-        "Nie mozna wczytac poziomu " + std::to_string(n) + ": " + LevelFile(n, file) + " - " + why;
+    const std::string text = Say(MessageId::LevelLoadFailed, {std::to_string(n), LevelFile(n, file), why});
     LogLine(text);
     platform::ShowMessage("Blotvale", text);
     game.levelTables.objectCount = 0;
@@ -228,9 +228,8 @@ bool LoadLevel(int n) {
         return Fail(n, "collision.obj", error);
     if (const int bad = FirstObjectWithUnknownKind(game.levelTables.textureList))
         return Fail(n, "merged.obj",
-                    "obiekt " + std::to_string(bad) + " ma rodzaj " +
-                        std::to_string(game.levelTables.Object(bad).kind) +
-                        ", ktorego nie tworzy lista tekstur");
+                    Say(MessageId::ObjectKindNotListed,
+                        {std::to_string(bad), std::to_string(game.levelTables.Object(bad).kind)}));
     game.input->SetMouseSwitch(true, true);
     game.input->ClearKeyBuffer();
     ResetRunState();

@@ -1,10 +1,11 @@
 #include "game/world/LevelTables.h"
 
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "platform/IniFile.h"
+#include "platform/RegularFile.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace lf = gamedata::level;
@@ -15,19 +16,22 @@ int16_t ReadInt16(const uint8_t* p) {
     return static_cast<int16_t>(p[0] | (p[1] << 8));
 }
 
+// A table file may carry unused bytes after its block, but not without end.
+constexpr size_t kMaxTableFileBytes = 64u << 20;
+
 // Reads exactly `size` bytes from the start of the file; a longer file is fine.
 bool ReadBlock(const std::string& path, uint8_t* out, size_t size, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = "brak pliku";
+    std::vector<uint8_t> bytes;
+    platform::FileError fileError = platform::FileError::None;
+    if (!platform::ReadRegularFile(path, kMaxTableFileBytes, bytes, fileError)) {
+        error = SayFileError(fileError);
         return false;
     }
-    const size_t n = std::fread(out, 1, size, f);
-    std::fclose(f);
-    if (n != size) {
-        error = "plik za krotki (" + std::to_string(n) + " z " + std::to_string(size) + " bajtow)";
+    if (bytes.size() < size) {
+        error = Say(MessageId::LevelTableTooShort, {std::to_string(bytes.size()), std::to_string(size)});
         return false;
     }
+    std::memcpy(out, bytes.data(), size);
     return true;
 }
 } // namespace
@@ -100,12 +104,12 @@ LevelInfo ReadLevelInfo(int level) {
 namespace {
 
 // The 16-bit entry count of a table block must lie in 0..max; count stays 0 unless it does.
-bool TakeCount(const uint8_t* block, size_t countOffset, int max, const char* what, int& count,
+bool TakeCount(const uint8_t* block, size_t countOffset, int max, MessageId outOfRange, int& count,
                std::string& error) {
     count = 0;
     const int n = ReadInt16(block + countOffset);
     if (n < 0 || n > max) {
-        error = std::string(what) + " poza zakresem 0.." + std::to_string(max) + ": " + std::to_string(n);
+        error = Say(outOfRange, {std::to_string(max), std::to_string(n)});
         return false;
     }
     count = n;
@@ -139,13 +143,13 @@ bool ReadCollisionTable(const std::string& path, std::string& error) {
 bool CheckObjectTable(std::string& error) {
     LevelTables& tables = game.levelTables;
     return TakeCount(tables.objectBlock, lf::kObjectCountOffset, static_cast<int>(lf::kMaxObjects),
-                     "liczba obiektow", tables.objectCount, error);
+                     MessageId::ObjectCountOutOfRange, tables.objectCount, error);
 }
 
 bool CheckCollisionTable(std::string& error) {
     LevelTables& tables = game.levelTables;
     return TakeCount(tables.boxBlock, lf::kBoxCountOffset, static_cast<int>(lf::kMaxBoxes),
-                     "liczba pudel kolizji", tables.boxCount, error);
+                     MessageId::BoxCountOutOfRange, tables.boxCount, error);
 }
 
 int FirstObjectWithUnknownKind(const std::vector<std::string>& textureList) {

@@ -2,19 +2,20 @@
 
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/world/LevelTables.h"
 #include "game/world/TextureList.h"
 #include "platform/GamePaths.h"
 #include "platform/IniFile.h"
-
-#include <fstream>
-#include <iterator>
+#include "platform/RegularFile.h"
 
 namespace {
 
 constexpr uint32_t kKeyAlpha = 0xFFFAFFACu;
 constexpr uint32_t kKeyBlack = 0xFF000000u;
+// A list names at most a few hundred images; a file far bigger is not a texture list.
+constexpr size_t kMaxTextureListBytes = 1u << 20;
 
 const char* const kFixedKinds[] = {"ObjTex151", "ObjTex152", "ObjTex153", "ObjTex161", "ObjTex162",
                                    "ObjTex163", "ObjTex171", "ObjTex172", "ObjTex173"};
@@ -37,8 +38,10 @@ std::string PlantSetFile(const char* prefix, int32_t first, int j) {
 } // namespace
 
 void ReadTextureList(int n) {
-    std::ifstream in(GamePath(LevelFile(n, "textures")), std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // A missing or refused list is an empty one: the level then has no listed kinds.
+    std::string text;
+    platform::FileError error = platform::FileError::None;
+    platform::ReadRegularFile(GamePath(LevelFile(n, "textures")), kMaxTextureListBytes, text, error);
     game.levelTables.textureList =
         ParseTextureList(text, static_cast<size_t>(gamedata::level::kMaxListedKinds));
 }
@@ -69,7 +72,7 @@ bool LoadLevelTextures(int n) {
             Load("gfx\\" + line, key, kKeyAlpha);
         } else {
             // A name that would leave gfx/ is not opened; the kind draws as a missing image.
-            LogLine("odrzucona nazwa tekstury spoza gfx: " + line);
+            LogLine(Say(MessageId::TextureNameRefused, {line}));
             game.levelTextures->LoadTexture("", key, -1, -1, kKeyAlpha, -1, -1);
         }
         ReadKindSize(ratio, line, game.levelTables.kinds[i].width, game.levelTables.kinds[i].height);

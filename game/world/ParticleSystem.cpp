@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "game/shell/Random.h"
 #include "game/world/LevelSession.h"
 #include "gamedata/BaseTextures.h"
@@ -65,7 +66,7 @@ ParticleSystem::ParticleSystem() {
         const int texture = engine::FindTexture(key);
         // A picture whose file is missing would show the placeholder on every puff: draw none of them.
         if (texture != 0 && !engine::TextureLoaded(texture)) {
-            LogLine("Brak tekstury " + key + " - te czastki nie sa rysowane");
+            LogLine(Say(MessageId::ParticleTextureMissing, {key}));
             continue;
         }
         engine::Mesh* m = game.scene->CreateBillboard(texture, "particle", 1, 1);

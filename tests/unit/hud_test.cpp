@@ -6,6 +6,7 @@
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/EngineContext.h"
 #include "engine_test_support.h"
+#include "game/messages/Say.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/EndMission.h"
 #include "game/ui/Fonts.h"
@@ -119,7 +120,7 @@ TEST_F(HudTest, TextPartsArePlacedAsCellsAndWhatIsMissingIsLoggedOnce) {
     game.screen2D->End();
     EXPECT_TRUE(Drawn().empty());
     const std::string log = Log();
-    EXPECT_EQ(Count(log, "text part \"m9\" missing from gfx/text/text1.xml"), 1u) << log;
+    EXPECT_EQ(Count(log, Say(MessageId::TextPartMissing, {"m9", "gfx/text/text1.xml"})), 1u) << log;
     EXPECT_EQ(Count(log, "gfx/text/m0_info.xml"), 1u) << log;
     EXPECT_EQ(Count(log, "gfx/text/text2.xml"), 1u) << log;
     UnloadFonts();
@@ -140,8 +141,9 @@ TEST_F(HudTest, PopupSlotsComeFromTheLevelsListAndOnlyPlainNamesLoad) {
     }
     EXPECT_EQ(engine::FindTexture("hint"), 0); // freed with the level
     const std::string log = Log();
-    EXPECT_NE(log.find("tex \"../../profiles/data\" is not a plain file name"), std::string::npos) << log;
-    EXPECT_NE(log.find("tex \"/etc/passwd\" is not a plain file name"), std::string::npos) << log;
+    EXPECT_NE(log.find(Say(MessageId::HintNameRefused, {"5", "../../profiles/data"})), std::string::npos)
+        << log;
+    EXPECT_NE(log.find(Say(MessageId::HintNameRefused, {"9", "/etc/passwd"})), std::string::npos) << log;
     EXPECT_EQ(Popups(4).Count(), 0); // no list: no pop-ups
 
     const struct {

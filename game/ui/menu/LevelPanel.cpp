@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/menu/MenuBackdrop.h"
@@ -38,7 +39,7 @@ void DrawLevelPicture(int32_t level, float cx, float cy, float size) {
         char name[16];
         std::snprintf(name, sizeof name, "pic:%d", static_cast<int>(level));
         if (game.textImages.missingLogged.insert(name).second)
-            LogLine("brak obrazka poziomu " + std::to_string(level));
+            LogLine(Say(MessageId::LevelPictureMissing, {std::to_string(level)}));
         return;
     }
     DrawImage(picture, engine::RGBA(1, 1, 1, 1), cx, cy, size, size);
