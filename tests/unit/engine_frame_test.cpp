@@ -90,14 +90,16 @@ TEST(EngineFrame, DisabledOrUnwritableLogIsSilent) {
     EXPECT_FALSE(std::filesystem::exists("/nonexistent/dir/debug.log"));
 }
 
-TEST(EngineFrame, DisplayFpsDrawsInTheCorner) {
+// The bottom-left corner: the games' panels take the top corners.
+TEST(EngineFrame, DisplayFpsDrawsInTheBottomLeftCorner) {
     enginetest::HeadlessEngine h(true);
     h.engine.DisplayFPS(true);
     h.engine.RenderToScreen();
     ASSERT_FALSE(h.recorder->batches.empty());
     for (const engine::Vertex2D& v : h.recorder->batches.back().vertices) {
         EXPECT_LT(v.x, 100.0f);
-        EXPECT_LT(v.y, 50.0f);
+        EXPECT_GT(v.y, 480.0f - 30);
+        EXPECT_LT(v.y, 480.0f);
     }
 }
 
