@@ -39,7 +39,7 @@ bool BitmapParts::LoadFromXML(const std::string& path) {
         read ? doc.load_buffer(text.data(), text.size()) : pugi::xml_parse_result{};
     const pugi::xml_node root = doc.child("parts");
     if (!read || !result || !root) {
-        Ctx().log.Add("Nie mozna wczytac opisu czesci: " + path);
+        Ctx().log.Say(EngineMessage::PartsDescriptionFailed, path);
         return false;
     }
     for (pugi::xml_node part : root.children("part"))

@@ -19,7 +19,7 @@ bool OpenDisplay(const DisplayRequest& request) {
     bool ok = backend->Open(request, c.log);
     if (!ok) {
         // Start-up goes on without a picture rather than stopping the game.
-        c.log.Add("Nie mozna otworzyc okna - brak obrazu");
+        c.log.Say(EngineMessage::WindowFailed);
         backend = std::make_unique<NullBackend>();
         backend->Open(request, c.log);
     }
@@ -84,6 +84,10 @@ void Engine::SetFixedFrameTime(float ms) {
 
 void Engine::SetSearchDirectory(const std::string& dir) {
     Ctx().searchDirectory = dir;
+}
+
+void Engine::SetMessageLanguage(MessageLanguage language) {
+    Ctx().log.SetLanguage(language);
 }
 
 void Engine::SetLogging(bool enabled, bool, bool append) {
@@ -158,7 +162,7 @@ void Engine::RenderToScreen() {
     }
     if (!c.screenshotPath.empty()) {
         if (!c.captureValid || !WritePng(c.screenshotPath, c.lastCapture, w, h))
-            c.log.Add("Nie mozna zapisac zrzutu ekranu: " + c.screenshotPath);
+            c.log.Say(EngineMessage::ScreenshotFailed, c.screenshotPath);
         c.screenshotPath.clear();
     }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineMessages.h"
+
 namespace engine {
 
 enum class VideoBackend { OpenGL, Null };
@@ -26,6 +28,8 @@ class Engine {
     // Log: enabled, with detail (accepted; every line is written alike), append to an existing file
     // instead of starting anew.
     void SetLogging(bool enabled, bool detailed, bool append);
+    // The language of the engine's own log lines (Polish until told otherwise).
+    void SetMessageLanguage(MessageLanguage language);
     void SetDebugFile(const std::string& path);
     void AddToLog(const std::string& line);
     void DisplayFPS(bool on);

@@ -35,7 +35,7 @@ bool Landscape::LoadHeightMap(const std::string& path, int) {
     std::optional<formats::Landscape> land;
     if (ReadWhole(resolved, bytes)) land = formats::DecodeLandscape(bytes.data(), bytes.size());
     if (!land) {
-        Ctx().log.Add("Uszkodzona lub brakujaca mapa wysokosci, teren plaski: " + resolved);
+        Ctx().log.Say(EngineMessage::HeightMapDamaged, resolved);
         model_->MakeFlat(formats::kLandscapeLength, formats::kLandscapeDepth);
         loaded_ = false;
         return false;

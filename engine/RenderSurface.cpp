@@ -15,7 +15,7 @@ RenderSurface::RenderSurface(int width, int height) : width_(width), height_(hei
     uint32_t colour = 0;
     target_ = c.backend->CreateRenderTarget(width, height, colour);
     if (!target_) {
-        c.log.Add("Nie mozna utworzyc rendersurface " + std::to_string(width) + "x" + std::to_string(height));
+        c.log.Say(EngineMessage::RenderSurfaceFailed, std::to_string(width) + "x" + std::to_string(height));
         width_ = height_ = 0;
         return;
     }

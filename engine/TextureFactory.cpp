@@ -25,7 +25,7 @@ int TextureFactory::LoadTexture(const std::string& path, const std::string& key,
     std::string error;
     bool placeholder = false;
     if (!PrepareTexturePixels(resolved, width, height, colorKey, mode_, image, error)) {
-        c.log.Add("Nie mozna wczytac tekstury: " + path + " (" + error + ")");
+        c.log.Say(EngineMessage::TextureLoadFailed, path + " (" + error + ")");
         image = MakePlaceholder();
         placeholder = true;
     }
@@ -45,7 +45,7 @@ int TextureFactory::LoadTexture(const std::string& path, const std::string& key,
     entry.opaque = IsOpaque(image);
     entry.owner = owner_;
     entry.handle = c.backend->CreateTexture(image.width, image.height, image.rgba.data());
-    if (entry.handle == 0) c.log.Add("Nie mozna utworzyc tekstury: " + key);
+    if (entry.handle == 0) c.log.Say(EngineMessage::TextureCreateFailed, key);
     c.batch.Flush(); // a replaced texture may be in the pending batch
     uint32_t previous = 0;
     const int index = c.textures.Register(entry, previous);

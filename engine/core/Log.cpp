@@ -35,6 +35,12 @@ void Log::Add(std::string_view line) {
     ::close(fd);
 }
 
+void Log::Say(EngineMessage message, std::string_view detail) {
+    std::string line(MessageText(message, language_));
+    line += detail;
+    Add(line);
+}
+
 void Log::Reset() {
     *this = Log{};
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineMessages.h"
+
 namespace engine {
 
 class Log {
@@ -11,6 +13,9 @@ class Log {
     void SetFile(const std::string& path);
     // Appends "line\n" when logging is on; an unwritable file is skipped silently (the log is best effort).
     void Add(std::string_view line);
+    // One of the engine's own lines in the chosen language, the detail after its words.
+    void Say(EngineMessage message, std::string_view detail = {});
+    void SetLanguage(MessageLanguage language) { language_ = language; }
     const std::string& File() const { return path_; }
     void Reset();
 
@@ -19,6 +24,7 @@ class Log {
     bool enabled_ = false;
     bool append_ = false;
     bool started_ = false;
+    MessageLanguage language_ = MessageLanguage::Polish;
 };
 
 } // namespace engine

@@ -117,7 +117,7 @@ int FontSet::Create(const std::string& key, int size, bool bold, bool italic) {
     const char* path = FacePath(bold, italic);
     std::vector<unsigned char> ttf;
     if (!ReadAll(path, ttf) && !ReadAll(FacePath(false, false), ttf)) {
-        c.log.Add(std::string("Nie mozna wczytac czcionki: ") + path);
+        c.log.Say(EngineMessage::FontLoadFailed, path);
     } else {
         std::vector<uint8_t> alpha;
         if (Rasterise(ttf, pixelHeight, font, alpha)) {
@@ -137,7 +137,7 @@ int FontSet::Create(const std::string& key, int size, bool bold, bool italic) {
             font.texture = c.textures.Register(e, previous);
             if (previous) c.backend->DestroyTexture(previous);
         } else {
-            c.log.Add(std::string("Nie mozna wczytac czcionki: ") + path);
+            c.log.Say(EngineMessage::FontLoadFailed, path);
             font.glyphs.clear();
         }
     }

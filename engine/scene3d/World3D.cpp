@@ -91,7 +91,7 @@ void SubmitPending3D() {
     if (w.recorder.Dropped() > 0) {
         // Once per run: the frame is simply fuller than it should be.
         if (!w.toldDropped)
-            c.log.Add("Za duzo obiektow 3D w klatce, pominieto " + std::to_string(w.recorder.Dropped()));
+            c.log.Say(EngineMessage::TooMany3DObjects, std::to_string(w.recorder.Dropped()));
         w.toldDropped = true;
     }
     BuildInputs in;

@@ -91,6 +91,9 @@ bool Game::StartEngine() {
     // The log lies beside the executable; a run on another data folder keeps its log there.
     game.engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : game.gameDir) +
                               "debug.log");
+    game.engine->SetMessageLanguage(LanguageOf(game.settings.lang) == Language::English
+                                        ? engine::MessageLanguage::English
+                                        : engine::MessageLanguage::Polish);
     FlushEarlyLog();
     game.engine->DisplayFPS(game.settings.showFps == 1);
     const bool opened = game.settings.fullScreen

@@ -134,6 +134,31 @@ TEST(EngineTexture, MissingFileRegistersPlaceholderAndLogs) {
         std::string::npos);
 }
 
+TEST(EngineTexture, TheEnginesLogLinesFollowTheChosenLanguage) {
+    const struct {
+        engine::MessageLanguage language;
+        const char* line;
+    } cases[] = {{engine::MessageLanguage::Polish, "Nie mozna wczytac tekstury: /nonexistent/a.dds"},
+                 {engine::MessageLanguage::English, "Cannot load texture: /nonexistent/a.dds"}};
+    for (const auto& c : cases) {
+        enginetest::HeadlessEngine h;
+        const std::string log = enginetest::TempDir() + "language.log";
+        h.engine.SetLogging(true, true, false);
+        h.engine.SetDebugFile(log);
+        h.engine.SetMessageLanguage(c.language);
+        engine::TextureFactory factory;
+        factory.LoadTexture("/nonexistent/a.dds", "A", -1, -1, 0);
+        EXPECT_EQ(enginetest::ReadText(log).rfind(c.line, 0), 0u) << c.line;
+    }
+    for (int m = 0; m < static_cast<int>(engine::EngineMessage::Count); ++m) {
+        const auto message = static_cast<engine::EngineMessage>(m);
+        EXPECT_FALSE(engine::MessageText(message, engine::MessageLanguage::English).empty()) << m;
+        EXPECT_NE(engine::MessageText(message, engine::MessageLanguage::English),
+                  engine::MessageText(message, engine::MessageLanguage::Polish))
+            << m;
+    }
+}
+
 TEST(EngineTexture, BackslashPathsAndSearchDirectoryResolve) {
     enginetest::HeadlessEngine h;
     DdsLayout layout;

@@ -73,11 +73,11 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
         SDL_DisplayMode closest{};
         if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode, &closest) == nullptr ||
             SDL_SetWindowDisplayMode(window_, &closest) != 0)
-            log.Add(std::string("Nie mozna ustawic trybu ekranu: ") + SDL_GetError());
+            log.Say(EngineMessage::ScreenModeFailed, SDL_GetError());
         // 1 is the desktop's own ramp: leave it alone.
         if (request.gamma > 0 && request.gamma != 1.0f &&
             SDL_SetWindowBrightness(window_, std::clamp(request.gamma, 0.25f, 4.0f)) != 0)
-            log.Add(std::string("Nie mozna ustawic gammy: ") + SDL_GetError());
+            log.Say(EngineMessage::GammaFailed, SDL_GetError());
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {

@@ -44,7 +44,7 @@ GLuint LinkProgram(const char* vertex, const char* fragment, Log& log) {
         if (!compiled) {
             char info[512] = {};
             glGetShaderInfoLog(shaders[i], sizeof info - 1, nullptr, info);
-            log.Add(std::string("Blad shadera: ") + info);
+            log.Say(EngineMessage::ShaderFailed, info);
             ok = false;
         }
     }
@@ -57,7 +57,7 @@ GLuint LinkProgram(const char* vertex, const char* fragment, Log& log) {
         GLint linked = 0;
         glGetProgramiv(program, GL_LINK_STATUS, &linked);
         if (!linked) {
-            log.Add("Blad linkowania shadera");
+            log.Say(EngineMessage::ShaderLinkFailed);
             glDeleteProgram(program);
             program = 0;
         }
