@@ -40,7 +40,7 @@ std::optional<std::string> SaveConfigValues(const std::string& path,
     }
     const std::string updated = platform::SetIniValues(text, kSetupSection, values);
     errno = 0;
-    if (!platform::WriteFileAtomically(path, updated.data(), updated.size()))
+    if (!platform::WriteFileThroughLinks(path, updated.data(), updated.size()))
         return Failure(path, errno != 0 ? std::strerror(errno) : "the file could not be written");
     return std::nullopt;
 }

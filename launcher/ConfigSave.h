@@ -9,7 +9,8 @@
 namespace launcher {
 
 // Sets the values in the setup section of the file at `path` and keeps everything else in it. The
-// new file replaces the old one only when complete, and a file marked read-only is left alone.
+// new file replaces the old one only when complete, keeps its permissions and, when `path` is a
+// symbolic link, replaces the file the link leads to; a file marked read-only is left alone.
 // Returns what went wrong, in words for the user, or nothing when the file was saved.
 std::optional<std::string> SaveConfigValues(const std::string& path,
                                             const std::vector<platform::IniAssignment>& values);

@@ -2,7 +2,7 @@
 
 #include "gamedata/LauncherSkin.h"
 #include "launcher/ConfigSave.h"
-#include "launcher/GameStart.h"
+#include "launcher/WindowStyle.h"
 
 #include <algorithm>
 
@@ -13,27 +13,9 @@ namespace {
 constexpr const char* kTitle = "Blotvale Launcher";
 constexpr const char* kErrorTitle = "Blotvale Launcher: problem";
 
-// Small controls in the window's 11-pixel type; the theme's defaults would not fit the skin's layout.
-constexpr const char* kStyle = R"css(
-#launcher, #launcher * { font-family: Tahoma, "DejaVu Sans", sans-serif; font-size: 11px; color: #000000; }
-#launcher frame > border { background-color: #efefef; border-radius: 3px; }
-#launcher frame > label { background-color: #efefef; padding: 0 3px; border-radius: 3px; }
-#launcher button { min-height: 0; padding: 0 6px; }
-#launcher combobox button { padding: 0 4px; }
-#launcher radiobutton radio { margin: 0 3px 0 0; }
-#launcher scale { padding: 0 6px; }
-#launcher scale slider { min-width: 12px; min-height: 12px; margin: -5px; }
-#start-game label { font-weight: bold; }
-)css";
-
 void Place(GtkWidget* layout, GtkWidget* widget, int x, int y, int width = -1, int height = -1) {
     gtk_widget_set_size_request(widget, width, height);
     gtk_fixed_put(GTK_FIXED(layout), widget, x, y);
-}
-
-// A framed group; its controls are placed on the window's layout, relative to the group's corner.
-void AddGroup(GtkWidget* layout, const char* caption, int x, int y, int width, int height) {
-    Place(layout, gtk_frame_new(caption), x, y, width, height);
 }
 
 GtkWidget* AddButton(GtkWidget* layout, const char* caption, int x, int y, int width, int height) {
@@ -42,22 +24,32 @@ GtkWidget* AddButton(GtkWidget* layout, const char* caption, int x, int y, int w
     return button;
 }
 
-void ApplyStyle() {
-    GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(css, kStyle, -1, nullptr);
-    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
+} // namespace
+
+LauncherWindow::Group LauncherWindow::AddGroup(GtkWidget* layout, const char* caption, int x, int y,
+                                               int width, int height) {
+    // Each group is one container, so Tab goes from group to group in reading order (GTK orders a
+    // container's children by where they are) and only then through the group's own controls.
+    Group group{gtk_fixed_new(), gtk_frame_new(caption), caption};
+    Place(layout, group.layout, x, y, width, height);
+    Place(group.layout, group.frame, 0, 0, width, height);
+    return group;
 }
 
-} // namespace
+void LauncherWindow::NameControl(GtkWidget* control, const Group& group) {
+    // What a screen reader says for a control without a caption of its own: its group's caption,
+    // which is also the label it reports.
+    atk_object_set_name(gtk_widget_get_accessible(control), group.caption);
+    gtk_label_set_mnemonic_widget(GTK_LABEL(gtk_frame_get_label_widget(GTK_FRAME(group.frame))), control);
+}
 
 LauncherWindow::LauncherWindow(const std::string& gameDir, const LauncherChoices& saved,
                                std::vector<ModeChoice> modes, int selectedMode)
-    : gameDir_(gameDir), modes_(std::move(modes)), skin_(gameDir) {
-    ApplyStyle();
+    : gameDir_(gameDir), modes_(std::move(modes)), skin_(gameDir),
+      game_([this] { gtk_widget_set_sensitive(start_, TRUE); }) {
+    ApplyWindowStyle();
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_widget_set_name(window_, "launcher");
+    gtk_widget_set_name(window_, kWindowStyleName);
     gtk_window_set_title(GTK_WINDOW(window_), kTitle);
     gtk_window_set_decorated(GTK_WINDOW(window_), FALSE);
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
@@ -101,53 +93,60 @@ LauncherWindow::~LauncherWindow() {
 }
 
 void LauncherWindow::BuildControls(GtkWidget* layout, const LauncherChoices& saved, int selectedMode) {
-    AddGroup(layout, "Screen resolution", 11, 138, 244, 46);
+    const Group resolution = AddGroup(layout, "Screen resolution", 11, 138, 244, 46);
     modeBox_ = gtk_combo_box_text_new();
     for (const ModeChoice& mode : modes_)
         gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(modeBox_), mode.label.c_str());
     gtk_combo_box_set_active(GTK_COMBO_BOX(modeBox_), selectedMode);
-    Place(layout, modeBox_, 11 + 14, 138 + 17, 220, 21);
+    Place(resolution.layout, modeBox_, 14, 17, 220, 21);
+    NameControl(modeBox_, resolution);
 
-    AddGroup(layout, "Graphics details", 261, 138, 206, 46);
+    const Group detail = AddGroup(layout, "Graphics details", 261, 138, 206, 46);
     detailHigh_ = gtk_radio_button_new_with_label(nullptr, "High");
     detailMedium_ = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(detailHigh_), "Medium");
     detailLow_ = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(detailHigh_), "Low");
     detailNone_ = g_object_ref_sink(gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(detailHigh_)));
-    Place(layout, detailHigh_, 261 + 11, 138 + 18);
-    Place(layout, detailMedium_, 261 + 85, 138 + 18);
-    Place(layout, detailLow_, 261 + 151, 138 + 18);
+    Place(detail.layout, detailHigh_, 11, 18);
+    Place(detail.layout, detailMedium_, 85, 18);
+    Place(detail.layout, detailLow_, 151, 18);
+    // The buttons say their level; the group's caption tells what it is the level of.
+    for (GtkWidget* radio : {detailHigh_, detailMedium_, detailLow_})
+        atk_object_set_description(gtk_widget_get_accessible(radio), detail.caption);
     GtkWidget* const shownDetail[] = {detailNone_, detailLow_, detailMedium_, detailHigh_};
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(shownDetail[static_cast<int>(saved.detail)]), TRUE);
 
-    AddGroup(layout, "SFX Volume (%)", 11, 188, 110, 58);
-    AddSlider(sfxVolume_, layout, 11, 188, 32, 82, kVolumeScale, saved.sfxVolume, VolumeText);
-    AddGroup(layout, "Music Volume (%)", 125, 188, 110, 58);
-    AddSlider(musicVolume_, layout, 125, 188, 32, 82, kVolumeScale, saved.musicVolume, VolumeText);
-    AddGroup(layout, "Mouse sensitivity", 241, 188, 110, 58);
-    AddSlider(sensitivity_, layout, 241, 188, 32, 87, kSensitivityScale, saved.sensitivity, SensitivityText);
-    AddGroup(layout, "Screen gamma", 357, 188, 110, 58);
-    AddSlider(gamma_, layout, 357, 188, 29, 87, kGammaScale, saved.gamma, GammaText);
+    AddSlider(sfxVolume_, AddGroup(layout, "SFX Volume (%)", 11, 188, 110, 58), 32, 82, kVolumeScale,
+              saved.sfxVolume, VolumeText);
+    AddSlider(musicVolume_, AddGroup(layout, "Music Volume (%)", 125, 188, 110, 58), 32, 82, kVolumeScale,
+              saved.musicVolume, VolumeText);
+    AddSlider(sensitivity_, AddGroup(layout, "Mouse sensitivity", 241, 188, 110, 58), 32, 87,
+              kSensitivityScale, saved.sensitivity, SensitivityText);
+    AddSlider(gamma_, AddGroup(layout, "Screen gamma", 357, 188, 110, 58), 29, 87, kGammaScale, saved.gamma,
+              GammaText);
 
-    GtkWidget* start = AddButton(layout, "Start game", 11, 252, 300, 25);
-    gtk_widget_set_name(start, "start-game");
-    g_signal_connect_swapped(start, "clicked",
+    start_ = AddButton(layout, "Start game", 11, 252, 300, 25);
+    gtk_widget_set_name(start_, kStartButtonStyleName);
+    g_signal_connect_swapped(start_, "clicked",
                              G_CALLBACK(+[](LauncherWindow* self) { self->StartGameClicked(); }), this);
     GtkWidget* exit = AddButton(layout, "Exit", 317, 252, 150, 25);
     g_signal_connect_swapped(exit, "clicked", G_CALLBACK(gtk_widget_destroy), window_);
 }
 
-void LauncherWindow::AddSlider(Slider& slider, GtkWidget* layout, int groupX, int groupY, int height,
-                               int labelX, const SliderScale& range, int position, std::string (*text)(int)) {
+void LauncherWindow::AddSlider(Slider& slider, const Group& group, int height, int labelX,
+                               const SliderScale& range, int position, std::string (*text)(int)) {
     slider = {gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, range.First(), range.Last(), 1),
               gtk_label_new(text(position).c_str()), text};
     GtkScale* scale = GTK_SCALE(slider.scale);
     gtk_scale_set_draw_value(scale, FALSE);
     gtk_range_set_round_digits(GTK_RANGE(scale), 0);
+    // GTK moves a scale by its page increment for each wheel notch; one notch is one position.
+    gtk_range_set_increments(GTK_RANGE(scale), 1, 1);
     for (int mark = range.First(); mark <= range.Last(); ++mark)
         gtk_scale_add_mark(scale, mark, GTK_POS_BOTTOM, nullptr);
     gtk_range_set_value(GTK_RANGE(scale), position);
-    Place(layout, slider.scale, groupX + 3, groupY + 20, 78, height);
-    Place(layout, slider.label, groupX + labelX, groupY + 24);
+    Place(group.layout, slider.scale, 3, 20, 78, height);
+    Place(group.layout, slider.label, labelX, 24);
+    NameControl(slider.scale, group);
     g_signal_connect(slider.scale, "value-changed", G_CALLBACK(+[](GtkRange* changed, Slider* moved) {
                          const int at = static_cast<int>(gtk_range_get_value(changed));
                          gtk_label_set_text(GTK_LABEL(moved->label), moved->text(at).c_str());
@@ -179,12 +178,18 @@ LauncherChoices LauncherWindow::Choices() const {
 }
 
 void LauncherWindow::StartGameClicked() {
+    // One game at a time: a second click while the game started from here runs starts nothing.
+    if (game_.Running()) return;
     // A game started with settings that were not saved would not be what the window shows.
     if (const auto failure = SaveConfigValues(gameDir_ + "config.ini", ConfigValues(Choices()))) {
         ShowError(*failure + " The game was not started.");
         return;
     }
-    if (const auto failure = StartGame(gameDir_)) ShowError(*failure);
+    if (const auto failure = game_.Start(gameDir_)) {
+        ShowError(*failure);
+        return;
+    }
+    gtk_widget_set_sensitive(start_, FALSE);
 }
 
 void LauncherWindow::ShowError(const std::string& text) {

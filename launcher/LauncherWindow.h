@@ -1,5 +1,6 @@
 #pragma once
 // The launcher's window: the skin with the settings controls over it, "Start game" and "Exit".
+#include "launcher/GameProcess.h"
 #include "launcher/LauncherSettings.h"
 #include "launcher/ModeChoices.h"
 #include "launcher/WindowSkin.h"
@@ -28,10 +29,19 @@ class LauncherWindow {
         std::string (*text)(int position) = nullptr;
     };
 
+    // A framed group with its caption; its controls go on its own layout, placed from its corner.
+    struct Group {
+        GtkWidget* layout = nullptr;
+        GtkWidget* frame = nullptr;
+        const char* caption = nullptr;
+    };
+
+    static Group AddGroup(GtkWidget* layout, const char* caption, int x, int y, int width, int height);
+    static void NameControl(GtkWidget* control, const Group& group);
     void BuildControls(GtkWidget* layout, const LauncherChoices& saved, int selectedMode);
     // Fills `slider` (a member, so the label updates can point at it) with a scale and its label.
-    void AddSlider(Slider& slider, GtkWidget* layout, int groupX, int groupY, int height, int labelX,
-                   const SliderScale& range, int position, std::string (*text)(int));
+    void AddSlider(Slider& slider, const Group& group, int height, int labelX, const SliderScale& range,
+                   int position, std::string (*text)(int));
     LauncherChoices Choices() const;
     void StartGameClicked();
     void ShowError(const std::string& text);
@@ -46,6 +56,8 @@ class LauncherWindow {
     GtkWidget* detailLow_ = nullptr;
     GtkWidget* detailNone_ = nullptr; // never shown: checked when the file names no level the buttons offer
     Slider sensitivity_, gamma_, sfxVolume_, musicVolume_;
+    GtkWidget* start_ = nullptr; // greyed while the game started from here runs
+    GameProcess game_;
 };
 
 } // namespace launcher

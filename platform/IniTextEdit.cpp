@@ -50,6 +50,21 @@ bool IsComment(std::string_view body) {
     return !t.empty() && (t.front() == ';' || t.front() == '#');
 }
 
+// Where the comment after an entry's value begins (with the white space before it), or the line's
+// end. Only a ';' or '#' after white space counts, so a value such as "a;b" stays whole.
+size_t InlineCommentStart(std::string_view body, size_t valueStart) {
+    if (valueStart < body.size() && (body[valueStart] == ';' || body[valueStart] == '#')) return valueStart;
+    for (size_t i = valueStart; i < body.size(); ++i) {
+        if (body[i] != ';' && body[i] != '#') continue;
+        if (body[i - 1] != ' ' && body[i - 1] != '\t') continue;
+        size_t start = i;
+        while (start > valueStart && (body[start - 1] == ' ' || body[start - 1] == '\t'))
+            --start;
+        return start;
+    }
+    return body.size();
+}
+
 // The key of an entry line, or nothing for other lines.
 std::optional<std::string_view> KeyName(std::string_view body) {
     if (IsComment(body)) return std::nullopt;
@@ -62,6 +77,10 @@ std::optional<std::string_view> KeyName(std::string_view body) {
 
 std::string SetIniValues(std::string_view text, std::string_view section,
                          const std::vector<IniAssignment>& values) {
+    // A byte-order mark some editors put first would hide the first section's name; it is kept.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = text.starts_with(kByteOrderMark);
+    if (marked) text.remove_prefix(kByteOrderMark.size());
     const std::vector<Line> lines = SplitLines(text);
     const std::string_view newline = !lines.empty() && lines[0].end == "\r\n" ? "\r\n" : "\n";
 
@@ -79,12 +98,15 @@ std::string SetIniValues(std::string_view text, std::string_view section,
             for (size_t i = 0; i < values.size(); ++i) {
                 if (!SameName(*key, values[i].key)) continue;
                 found[i] = true;
-                // Keep the key as written and the spacing after '='.
+                // Keep the key as written, the spacing after '=' and a comment after the value.
                 size_t valueStart = line.body.find('=') + 1;
                 while (valueStart < line.body.size() &&
                        (line.body[valueStart] == ' ' || line.body[valueStart] == '\t'))
                     ++valueStart;
-                rewritten = std::string(line.body.substr(0, valueStart)) + values[i].value;
+                const size_t commentStart = InlineCommentStart(line.body, valueStart);
+                std::string comment(line.body.substr(commentStart));
+                if (commentStart == valueStart && !comment.empty()) comment.insert(0, " ");
+                rewritten = std::string(line.body.substr(0, valueStart)) + values[i].value + comment;
             }
         }
         out.push_back(rewritten + std::string(line.end));
@@ -104,7 +126,7 @@ std::string SetIniValues(std::string_view text, std::string_view section,
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(*lastEntryOfSection) + 1, added);
     }
 
-    std::string result;
+    std::string result(marked ? kByteOrderMark : "");
     for (const std::string& part : out)
         result += part;
     return result;

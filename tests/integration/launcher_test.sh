@@ -61,8 +61,16 @@ start_launcher() {
   xdotool windowfocus --sync "$window"
   place_of_window
 }
+stop_launcher() {
+  kill "$launcher_pid"
+  wait "$launcher_pid" 2> /dev/null || true
+  launcher_pid=
+}
 place_of_window() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
-at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)); } # window pixels
+at() { # window pixels; --sync would wait long for a move when the pointer is already there
+  local x=$((X + $1)) y=$((Y + $2))
+  [[ "$(xdotool getmouselocation)" == "x:$x y:$y "* ]] || xdotool mousemove --sync "$x" "$y"
+}
 click() { at "$1" "$2" && xdotool click 1 && sleep 0.3; }
 shot() { # name: keeps a screenshot when asked to
   [ -n "${LAUNCHER_SHOTS:-}" ] && mkdir -p "$LAUNCHER_SHOTS" && import -window root "$LAUNCHER_SHOTS/$1.png"
@@ -73,6 +81,15 @@ pixel() { # x y in window pixels -> "r g b"
 import sys
 data = sys.stdin.buffer.read()
 print(*data[-3:])'
+}
+window_picture() { # file: what the window shows, with the pointer out of its way
+  xdotool mousemove --sync 0 0 && sleep 0.3
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+}
+line_count() { [ -e "$1" ] && wc -l < "$1" || echo 0; }
+wait_for_lines() { # file count
+  for _ in $(seq 1 50); do [ "$(line_count "$1")" -ge "$2" ] && return 0; sleep 0.1; done
+  return 1
 }
 wait_for_file() {
   for _ in $(seq 1 50); do [ -e "$1" ] && return 0; sleep 0.1; done
@@ -102,6 +119,9 @@ settings_and_start)
   at 53 223 && xdotool mousedown 1 && sleep 0.2
   xdotool mousemove --sync $((X + 2)) $((Y + 223)) && sleep 0.2 && xdotool mouseup 1
   xdotool key --delay 50 Right Right Right Right Right Right Right
+  # One wheel notch is one step: music down from 100 %, sensitivity up from 2.
+  at 167 224 && xdotool click 5 && sleep 0.2
+  at 283 224 && xdotool click 4 && sleep 0.2
   click 420 165 # detail "Low"
   click 135 165 # the resolution list opens with the current item under the pointer ...
   click 135 165 # ... which is chosen
@@ -116,7 +136,8 @@ import sys
 before = open(sys.argv[1]).read()
 expected = (before.replace("res_x=1280", "res_x=1024").replace("res_y=1024", "res_y=768")
             .replace("full_screen=0", "full_screen=1").replace("gfx_detail=3", "gfx_detail=1")
-            .replace("vol_sfx=0.2", "vol_sfx=0.7").replace("lang=pl", "lang=eng"))
+            .replace("vol_sfx=0.2", "vol_sfx=0.7").replace("lang=pl", "lang=eng")
+            .replace("vol_music=1\n", "vol_music=0.9\n").replace("mouse_sens=2", "mouse_sens=3"))
 after = open(sys.argv[2]).read()
 assert after == expected, "config.ini now:\n" + after
 PY
@@ -140,6 +161,36 @@ game_beside_launcher_only)
   expect_problem_dialog
   [ ! -e "$work/stray-started" ] || fail "a game outside the launcher's folder was started"
   kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher closed"
+  ;;
+dark_theme)
+  # The controls set their text and background colours together, so a dark desktop theme changes
+  # nothing: no dark text on the theme's dark buttons.
+  unset GTK_THEME
+  start_launcher
+  window_picture "$work/default.png"
+  stop_launcher
+  GTK_THEME=Adwaita:dark start_launcher
+  window_picture "$work/dark.png"
+  shot "$check"
+  differing=$(compare -metric AE "$work/default.png" "$work/dark.png" null: 2>&1 || true)
+  [ "$differing" = 0 ] || fail "$differing pixels differ under the dark theme"
+  ;;
+double_start)
+  # A stand-in game that runs until its hold file goes.
+  printf '#!/bin/sh\necho started >> "%s"\nwhile [ -e "%s" ]; do sleep 0.1; done\n' \
+    "$work/game-started" "$work/hold" > "$game/blotvale"
+  touch "$work/hold"
+  start_launcher
+  at 161 264 && xdotool click --repeat 2 --delay 80 1
+  wait_for_lines "$work/game-started" 1 || fail "the game was not started"
+  sleep 1
+  [ "$(line_count "$work/game-started")" = 1 ] || fail "a double click started $(line_count "$work/game-started") games"
+  shot "$check-running"
+  # Once the game has ended, "Start game" starts it again.
+  rm "$work/hold"
+  sleep 1
+  start_game
+  wait_for_lines "$work/game-started" 2 || fail "the game did not start again after it ended"
   ;;
 unwritable_config)
   mkdir "$game/config.ini.tmp" # the new file cannot be made beside the old one

@@ -23,6 +23,13 @@ TEST(IniTextEditTest, ChangesOnlyTheValuesItSets) {
         // Comments and other sections' keys of the same name stay.
         {"[setup]\n;res_x=5\n[player]\nres_x=5\n",
          "[setup]\nres_x=1024\nlang=eng\n;res_x=5\n[player]\nres_x=5\n"},
+        // A leading byte-order mark stays and does not hide the section after it.
+        {"\xEF\xBB\xBF[setup]\nres_x=800\n", "\xEF\xBB\xBF[setup]\nres_x=1024\nlang=eng\n"},
+        {"\xEF\xBB\xBF; settings\n", "\xEF\xBB\xBF; settings\n[setup]\nres_x=1024\nlang=eng\n"},
+        // A comment after a value stays, with the spacing before it; ';' inside a value is no comment.
+        {"[setup]\nres_x=800 ; was 640\nlang = pl\t# for now\n",
+         "[setup]\nres_x=1024 ; was 640\nlang = eng\t# for now\n"},
+        {"[setup]\nres_x= ;unset\nlang=pl;de\n", "[setup]\nres_x= 1024 ;unset\nlang=eng\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::SetIniValues(c.before, "setup", {{"res_x", "1024"}, {"lang", "eng"}}), c.after)

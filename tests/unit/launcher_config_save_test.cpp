@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -40,6 +41,38 @@ TEST_F(LauncherConfigSaveTest, ReplacesTheFileKeepingTheRest) {
     EXPECT_EQ(launcher::SaveConfigValues(Config(), kValues), std::nullopt);
     EXPECT_EQ(Read(), "[setup]\nres_x=1024\nintro=0\n[player]\nsize=3\n");
     EXPECT_FALSE(fs::exists(Config() + ".tmp"));
+}
+
+// A config.ini the user keeps elsewhere through a link, or guards with their own permissions, stays so.
+TEST_F(LauncherConfigSaveTest, WritesThroughLinksAndKeepsThePermissions) {
+    enum class Shape { File, RelativeLink, AbsoluteLink };
+    struct Case {
+        Shape shape;
+        fs::perms mode;
+    };
+    using enum fs::perms;
+    const Case cases[] = {
+        {Shape::File, owner_read | owner_write},
+        {Shape::RelativeLink, owner_read | owner_write | group_read},
+        {Shape::AbsoluteLink, owner_all | others_read},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "kept");
+        const fs::path real = c.shape == Shape::File ? fs::path(Config()) : dir_ / "kept" / "settings.ini";
+        std::ofstream(real) << "[setup]\nres_x=800 ; mine\n";
+        fs::permissions(real, c.mode);
+        if (c.shape == Shape::RelativeLink) fs::create_symlink("kept/settings.ini", Config());
+        if (c.shape == Shape::AbsoluteLink) fs::create_symlink(real, Config());
+
+        EXPECT_EQ(launcher::SaveConfigValues(Config(), kValues), std::nullopt);
+        std::ifstream in(real);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[setup]\nres_x=1024 ; mine\n");
+        EXPECT_EQ(fs::is_symlink(Config()), c.shape != Shape::File);
+        EXPECT_EQ(fs::status(real).permissions(), c.mode);
+        EXPECT_FALSE(fs::exists(Config() + ".tmp"));
+        EXPECT_FALSE(fs::exists(real.string() + ".tmp"));
+    }
 }
 
 TEST_F(LauncherConfigSaveTest, CreatesAMissingFile) {
