@@ -52,7 +52,7 @@ std::string BotFields(const Bots* bots) {
     return text + "]}";
 }
 
-// The bots' balls in flight (newest sample point and heading), the solid boxes within 14 of the player and
+// The bots' balls in flight (newest sample point and heading), the boxes within 14 of the player and
 // the practice targets that can be hit: a driving script dodges, jumps and aims from them.
 std::string DriverFields(const Paintballs* paintballs, const PracticeTargets* targets) {
     char buf[200];
@@ -69,12 +69,11 @@ std::string DriverFields(const Paintballs* paintballs, const PracticeTargets* ta
     const LevelTables& tables = game.levelTables;
     for (int k = 1; game.session && k <= tables.boxCount; ++k) {
         const CollisionBox& b = tables.Box(k);
-        if (b.platform != 0 || b.x + b.rightReach < game.player.x - 14 ||
-            b.x - b.leftReach > game.player.x + 14)
-            continue;
-        std::snprintf(buf, sizeof buf, "%s{\"left\":%.4f,\"right\":%.4f,\"bottom\":%.4f,\"top\":%.4f}",
+        if (b.x + b.rightReach < game.player.x - 14 || b.x - b.leftReach > game.player.x + 14) continue;
+        std::snprintf(buf, sizeof buf,
+                      "%s{\"left\":%.4f,\"right\":%.4f,\"bottom\":%.4f,\"top\":%.4f,\"platform\":%s}",
                       text.back() == '[' ? "" : ",", b.x - b.leftReach, b.x + b.rightReach, b.y,
-                      b.y + b.height - b.topInset);
+                      b.y + b.height - b.topInset, Bool(b.platform != 0));
         text += buf;
     }
     text += "],\"dummies\":[";

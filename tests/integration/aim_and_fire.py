@@ -32,6 +32,7 @@ TOO_CLOSE = 4.0  # nearer than this a bot touches the player, and a shot starts 
 # A ball aimed here hits a bot standing or ducking: the lower body is inside both boxes.
 LOW_AIM = 0.75
 BALL_WARNING = 14  # frames before a ball arrives that the player starts to dodge it
+JUMP_REACH = 2.3  # how far above his soles the player can land after a jump
 STUCK_FRAMES = 24  # walking without moving this long means something blocks the way
 
 COUNTDOWN_X = 300  # the tutorial raises its last two targets once the player has stood here two seconds
@@ -108,18 +109,37 @@ def aim_point(row, bot):
         dx, dy = bot["x"] - p["x"], y - gun_y
         length = math.hypot(dx, dy)
         mx, my = p["x"] + dx / length * MUZZLE, gun_y + dy / length * MUZZLE + 0.1
-        if not any(crosses_box(mx, my, bot["x"], y, b) for b in row["boxesNear"]):
+        if not any(crosses_box(mx, my, bot["x"], y, b) for b in solid_boxes(row)):
             return bot["x"], y
     return None
 
 
+def solid_boxes(row):
+    """The boxes that stop balls and soldiers (platforms are only stood on)."""
+    return [b for b in row["boxesNear"] if not b["platform"]]
+
+
 def blocking_box(row, way):
-    """The nearest box just ahead that the soles cannot step onto, or None."""
+    """The nearest solid box just ahead that the soles cannot step onto, or None."""
+    p = row["player"]
+    soles = p["y"] - FEET
+    for b in solid_boxes(row):
+        gap = (b["left"] - p["x"]) if way > 0 else (p["x"] - b["right"])
+        if -0.5 < gap < 2.2 and b["top"] > soles + 0.2 and b["bottom"] < p["y"] + STAND_TOP:
+            return b
+    return None
+
+
+def ledge_above(row, way):
+    """A walkway over or just ahead of the player that a jump reaches, or None. Walking on under it can
+    lead between walls that no jump gets out of."""
     p = row["player"]
     soles = p["y"] - FEET
     for b in row["boxesNear"]:
-        gap = (b["left"] - p["x"]) if way > 0 else (p["x"] - b["right"])
-        if -0.5 < gap < 2.2 and b["top"] > soles + 0.2 and b["bottom"] < p["y"] + STAND_TOP:
+        if not b["platform"] or not 0.2 < b["top"] - soles < JUMP_REACH:
+            continue
+        near_edge, far_edge = (b["left"], b["right"]) if way > 0 else (-b["right"], -b["left"])
+        if near_edge - 1.5 < p["x"] * way < far_edge - 0.5:
             return b
     return None
 
@@ -245,9 +265,12 @@ class Soldier:
         self.hands.fire(frame, False)
         self.hands.aim(frame, row, p["x"] + 6 * way, row["camera"]["y"])
         keys = {RIGHT if way > 0 else LEFT}
-        if blocking_box(row, way) or self.stuck(frame, p):
+        if self.must_jump(frame, row, way):
             keys.add(JUMP)
         self.hands.hold(frame, keys)
+
+    def must_jump(self, frame, row, way):
+        return blocking_box(row, way) or ledge_above(row, way) or self.stuck(frame, row["player"])
 
     def stuck(self, frame, p):
         x, since = self.progress
@@ -267,7 +290,7 @@ class Soldier:
         elif point is None and gap * way > 0:
             # Something stands between: go on over it.
             keys.add(RIGHT if way > 0 else LEFT)
-            if blocking_box(row, way) or self.stuck(frame, p):
+            if self.must_jump(frame, row, way):
                 keys.add(JUMP)
         self.hands.hold(frame, keys)
         x, y = point or (bot["x"], bot["low"] + LOW_AIM)
