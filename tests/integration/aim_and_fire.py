@@ -8,9 +8,13 @@ aim_and_fire.py GAME GAME_DIR LEVEL MAX_FRAMES WORK_DIR
 LEVEL is a level number (free play) or campaign:K (profile K's campaign, clicked on from one briefing to
 the next until the campaign-end screen). The game runs with a live script on its standard input and its
 trace in a pipe; every few frames the driver reads the trace and answers with keys and mouse moves.
-Everything it sent is kept in WORK_DIR/journal.txt (a plain script that replays the run) and the trace in
-WORK_DIR/live.jsonl. The last line printed is a JSON summary; in a campaign it lists every level played.
+Everything it sent is kept in WORK_DIR/journal.txt (a plain script that replays the run); the trace's
+SHA-256 in WORK_DIR/trace.sha256, its rows where the state, the level, the mission's end or the player's
+death changes in WORK_DIR/moments.jsonl and, for one level, every row in WORK_DIR/live.jsonl (a campaign's
+trace runs to half a gigabyte). The last line printed is a JSON summary; in a campaign it lists every level
+played.
 """
+import hashlib
 import json
 import math
 import os
@@ -144,12 +148,18 @@ def ledge_above(row, way):
     return None
 
 
+def moment(row):
+    """What a row says about the run as a whole; rows where it changes are kept."""
+    return row["gameState"], row["currentLevel"], row["missionOver"], row["player"]["dead"]
+
+
 class Game:
     """The game process: a live script in, a trace out, and copies of both."""
 
-    def __init__(self, game, game_dir, start, max_frames, work):
+    def __init__(self, game, game_dir, start, max_frames, work, keep_trace):
         fifo = os.path.join(work, "trace.fifo")
         os.mkfifo(fifo)
+        self.work = work
         self.log = open(os.path.join(work, "game.log"), "w")
         self.proc = subprocess.Popen(
             [game, "--game-dir", game_dir, "--video", "null", "--frames", str(max_frames), "--frame-ms",
@@ -157,12 +167,21 @@ class Game:
             stdin=subprocess.PIPE, stdout=self.log, stderr=subprocess.STDOUT, text=True)
         self.trace = open(fifo)
         self.journal = open(os.path.join(work, "journal.txt"), "w")
-        self.live = open(os.path.join(work, "live.jsonl"), "w")
+        self.live = open(os.path.join(work, "live.jsonl"), "w") if keep_trace else None
+        self.moments = open(os.path.join(work, "moments.jsonl"), "w")
+        self.digest = hashlib.sha256()
         self.row = None
 
     def send(self, line):
         self.journal.write(line + "\n")
         self.proc.stdin.write(line + "\n")
+
+    def keep(self, line, row):
+        self.digest.update(line.encode())
+        if self.live:
+            self.live.write(line)
+        if self.row is None or moment(row) != moment(self.row):
+            self.moments.write(line)
 
     def run_until(self, frame):
         """Lets the game run up to that frame; returns False once the trace has ended."""
@@ -172,16 +191,21 @@ class Game:
             line = self.trace.readline()
             if not line:
                 return False
-            self.live.write(line)
-            self.row = json.loads(line)
-            if self.row["frame"] >= frame - 1:
+            row = json.loads(line)
+            self.keep(line, row)
+            self.row = row
+            if row["frame"] >= frame - 1:
                 return True
 
     def close(self):
         self.proc.stdin.close()
         for line in self.trace:
-            self.live.write(line)
+            row = json.loads(line)
+            self.keep(line, row)
+            self.row = row
         self.proc.wait()
+        with open(os.path.join(self.work, "trace.sha256"), "w") as out:
+            out.write(self.digest.hexdigest() + "\n")
         return self.proc.returncode
 
 
@@ -308,12 +332,14 @@ class Pilot:
         self.levels = []  # {"level", "start", "won", "frames", "deaths"} per level entered
         self.was_dead = False
         self.clicked_at = -100
+        self.entering = True  # the next frame in a level is the first of a (re)start
 
     def level_record(self, row):
+        """The record of the level being played; a restart after a death carries on the same record."""
         current = self.levels[-1] if self.levels else None
-        if current is None or current["done"] or current["level"] != row["currentLevel"]:
+        if current is None or current["level"] != row["currentLevel"] or (current["won"] and self.entering):
             current = {"level": row["currentLevel"], "start": row["frame"], "won": False, "deaths": 0,
-                       "done": False, "score0": row["score"]}
+                       "score0": row["score"]}
             self.levels.append(current)
         return current
 
@@ -325,13 +351,15 @@ class Pilot:
             return
         if state != PLAYING:
             self.hands.let_go(frame)
+            self.entering = True
             return
         record = self.level_record(r)
+        self.entering = False
         dead = r["player"]["dead"]
         record["deaths"] += dead and not self.was_dead
         self.was_dead = dead
         if r["missionOver"] and not record["won"]:
-            record.update(won=True, frames=r["frame"] - record["start"], done=True,
+            record.update(won=True, frames=r["frame"] - record["start"],
                           score=r["score"] - record["score0"])
         # Keys held through a restart are forgotten with the old soldier: let go while he is down.
         if dead or r["missionOver"]:
@@ -370,9 +398,9 @@ def main():
     game, game_dir, level, max_frames, work = sys.argv[1:6]
     campaign = level.startswith("campaign:")
     start = ["--campaign", level.split(":")[1]] if campaign else ["--level", level]
-    pilot = Pilot(Game(game, game_dir, start, int(max_frames), work))
+    pilot = Pilot(Game(game, game_dir, start, int(max_frames), work, keep_trace=not campaign))
     last, code = pilot.play(campaign_over if campaign else free_level_won)
-    levels = [{k: v for k, v in rec.items() if k not in ("done", "score0")} for rec in pilot.levels]
+    levels = [{k: v for k, v in rec.items() if k != "score0"} for rec in pilot.levels]
     summary = {"frame": last["frame"], "exit": code, "state": last["gameState"],
                "deaths": sum(rec["deaths"] for rec in levels), "life": last["player"]["life"]}
     if campaign:
