@@ -22,15 +22,15 @@ import subprocess
 import sys
 
 RIGHT, LEFT, JUMP, DUCK = 205, 203, 200, 208
-PLAYING, MISSION_COMPLETE, BRIEFING, GAME_OVER, GAME_END = 2, 6, 11, 16, 17
-CHUNK = 2  # frames between two looks at the trace
+PLAYING, BRIEFING, GAME_OVER, GAME_END = 2, 11, 16, 17
+CHUNK = 2  # frames between two looks at the trace: a ball is dodged within a frame or two
 FRAME_MS = 16
 SENSITIVITY = 0.01  # aim units per mouse count with mouse_sens=1
 
 FEET, STAND_TOP, DUCK_TOP = 1.47, 1.35, -0.15  # the soldier's body around his reference height
-MUZZLE = 2.4  # a ball starts this far out from the gun
-BOT_HALF_WIDTH = 0.5
-PLAYER_REACH = 0.9  # a bot's ball can still hit the player this far from his x (his half width 0.5)  # a ball hits a bot within this of its x
+MUZZLE = 2.4  # a ball starts this far out from the gun: a bot nearer than that cannot be hit
+BOT_HALF_WIDTH = 0.5  # a ball hits a bot within this of its x
+PLAYER_REACH = 0.9  # a bot's ball can still hit the player this far from his x (his half width 0.5)
 FIGHT_AHEAD, FIGHT_BEHIND = 13.0, 9.0  # bots further away are walked towards (ahead) or ignored (behind)
 TOO_CLOSE = 4.0  # nearer than this a bot touches the player, and a shot starts behind it
 # A ball aimed here hits a bot standing or ducking: the lower body is inside both boxes.
@@ -105,15 +105,12 @@ def crosses_box(x0, y0, x1, y1, box):
 
 
 def aim_point(row, bot):
-    """Where to aim at a bot so that the ball meets no box on its way, or None when none is clear."""
+    """Where to aim at a bot so that the ball meets no box from the gun on, or None when none is clear."""
     p = row["player"]
-    gun_y = p["y"] - 0.02
+    gun_x, gun_y = p["x"], p["y"] - 0.02
     heights = [bot["low"] + LOW_AIM] + [bot["low"] + f * (bot["high"] - bot["low"]) for f in (0.85, 0.65, 0.3)]
     for y in heights:
-        dx, dy = bot["x"] - p["x"], y - gun_y
-        length = math.hypot(dx, dy)
-        mx, my = p["x"] + dx / length * MUZZLE, gun_y + dy / length * MUZZLE + 0.1
-        if not any(crosses_box(mx, my, bot["x"], y, b) for b in solid_boxes(row)):
+        if not any(crosses_box(gun_x, gun_y + 0.1, bot["x"], y, b) for b in solid_boxes(row)):
             return bot["x"], y
     return None
 
@@ -243,10 +240,12 @@ class Hands:
         self.hold(frame, set())
         self.fire(frame, False)
 
-    def click(self, frame, at):
+    def point(self, frame, at):
         self.game.send(f"{frame} mouse at {at[0]} {at[1]}")
-        self.game.send(f"{frame + 1} mouse down 1")
-        self.game.send(f"{frame + 3} mouse up 1")
+
+    def click(self, frame):
+        self.game.send(f"{frame} mouse down 1")
+        self.game.send(f"{frame + 2} mouse up 1")
 
 
 class Soldier:
@@ -275,7 +274,8 @@ class Soldier:
 
     def target(self, row, way):
         p = row["player"]
-        near = [b for b in row["botsOnScreen"] + row["dummies"] if -FIGHT_BEHIND <= (b["x"] - p["x"]) * way <= FIGHT_AHEAD]
+        near = [b for b in row["botsOnScreen"] + row["dummies"]
+                if -FIGHT_BEHIND <= (b["x"] - p["x"]) * way <= FIGHT_AHEAD]
         return min(near, key=lambda b: abs(b["x"] - p["x"]), default=None)
 
     def wait_for_countdown(self, frame, row):
@@ -288,13 +288,14 @@ class Soldier:
         p = row["player"]
         self.hands.fire(frame, False)
         self.hands.aim(frame, row, p["x"] + 6 * way, row["camera"]["y"])
-        keys = {RIGHT if way > 0 else LEFT}
-        if self.must_jump(frame, row, way):
-            keys.add(JUMP)
-        self.hands.hold(frame, keys)
+        self.hands.hold(frame, self.walk_keys(frame, row, way))
 
-    def must_jump(self, frame, row, way):
-        return blocking_box(row, way) or ledge_above(row, way) or self.stuck(frame, row["player"])
+    def walk_keys(self, frame, row, way):
+        """Walking on, with a jump over what blocks the way or up onto a walkway."""
+        keys = {RIGHT if way > 0 else LEFT}
+        if blocking_box(row, way) or ledge_above(row, way) or self.stuck(frame, row["player"]):
+            keys.add(JUMP)
+        return keys
 
     def stuck(self, frame, p):
         x, since = self.progress
@@ -313,9 +314,7 @@ class Soldier:
             keys.add(LEFT if gap > 0 else RIGHT)
         elif point is None and gap * way > 0:
             # Something stands between: go on over it.
-            keys.add(RIGHT if way > 0 else LEFT)
-            if self.must_jump(frame, row, way):
-                keys.add(JUMP)
+            keys = self.walk_keys(frame, row, way)
         self.hands.hold(frame, keys)
         x, y = point or (bot["x"], bot["low"] + LOW_AIM)
         on_target = self.hands.aim(frame, row, x, y)
@@ -368,9 +367,12 @@ class Pilot:
         self.soldier.act(frame, r)
 
     def start_mission(self, frame, row):
+        """Points at the briefing's start button and clicks once the button shows it is under the pointer."""
         self.hands.let_go(frame)
-        if frame - self.clicked_at > 30 and row["hovered"] in (START_ITEM, 99):
-            self.hands.click(frame, START_BUTTON)
+        if row["hovered"] != START_ITEM:
+            self.hands.point(frame, START_BUTTON)
+        elif frame - self.clicked_at > 30:
+            self.hands.click(frame)
             self.clicked_at = frame
 
     def play(self, finished):
