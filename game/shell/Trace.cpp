@@ -9,6 +9,7 @@
 #include "game/sound/AudioObjects.h"
 #include "game/sound/SoundSystem.h"
 #include "game/world/LevelSession.h"
+#include "game/world/LevelTables.h"
 #include "game/world/ParticleSystem.h"
 
 #include <cstdio>
@@ -49,6 +50,41 @@ std::string BotFields(const Bots* bots) {
         text += buf;
     }
     return text + "]}";
+}
+
+// The bots' balls in flight (newest sample point and heading), the boxes within 14 of the player and
+// the practice targets that can be hit: a driving script dodges, jumps and aims from them.
+std::string DriverFields(const Paintballs* paintballs, const PracticeTargets* targets) {
+    char buf[200];
+    std::string text = ",\"botBalls\":[";
+    for (int i = 1; paintballs && i <= Paintballs::kSlots; ++i) {
+        const Ball& b = paintballs->Slot(i);
+        if (!b.used || b.owner != 1) continue;
+        std::snprintf(buf, sizeof buf, "%s{\"x\":%.4f,\"y\":%.4f,\"angle\":%.4f,\"speed\":%.4f}",
+                      text.back() == '[' ? "" : ",", b.sampleX[Ball::kSamples], b.sampleY[Ball::kSamples],
+                      b.angle, b.speed);
+        text += buf;
+    }
+    text += "],\"boxesNear\":[";
+    const LevelTables& tables = game.levelTables;
+    for (int k = 1; game.session && k <= tables.boxCount; ++k) {
+        const CollisionBox& b = tables.Box(k);
+        if (b.x + b.rightReach < game.player.x - 14 || b.x - b.leftReach > game.player.x + 14) continue;
+        std::snprintf(buf, sizeof buf,
+                      "%s{\"left\":%.4f,\"right\":%.4f,\"bottom\":%.4f,\"top\":%.4f,\"platform\":%s}",
+                      text.back() == '[' ? "" : ",", b.x - b.leftReach, b.x + b.rightReach, b.y,
+                      b.y + b.height - b.topInset, Bool(b.platform != 0));
+        text += buf;
+    }
+    text += "],\"dummies\":[";
+    for (int i = 1; targets && i <= PracticeTargets::kSlots; ++i) {
+        const PracticeTarget& t = targets->Slot(i);
+        if (!t.active || t.down || t.raising) continue;
+        std::snprintf(buf, sizeof buf, "%s{\"x\":%.4f,\"low\":%.4f,\"high\":%.4f}",
+                      text.back() == '[' ? "" : ",", t.x, t.y - PracticeTargets::kLift, t.y + t.height);
+        text += buf;
+    }
+    return text + "]";
 }
 
 // The HUD's clocks, the hit flash, and each pop-up that is not hidden with its opacity.
@@ -142,6 +178,7 @@ std::string TraceLine(long frame) {
     line.pop_back(); // the closing brace comes after the HUD's fields and the bots' slots
     line += MenuFields();
     line += HudFields();
+    line += DriverFields(paintballs, targets);
     line += BotFields(bots);
     return WithNullForNonFinite(line);
 }

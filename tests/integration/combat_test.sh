@@ -125,7 +125,7 @@ played_for_real)
   # Shipped levels won without god mode by a driver that walks on, stops at each bot it sees, aims at
   # it and fires; the journal of what it sent replays the same run as a plain script.
   dir=$(game_dir)
-  for n in 1 2 4 9 15; do
+  for n in 1 2 4 9 15 18; do
     mkdir -p "$work/level$n"
     python3 "$(dirname "$0")/aim_and_fire.py" "$game" "$dir" "$n" 20000 "$work/level$n" > "$work/summary.txt" ||
       fail "level $n: the driver failed"
