@@ -12,7 +12,8 @@ struct Words {
 };
 
 constexpr Words kWords[] = {
-    {EngineMessage::WindowFailed, "Nie mozna otworzyc okna - brak obrazu", "Cannot open the window - no picture"},
+    {EngineMessage::WindowFailed, "Nie mozna otworzyc okna - brak obrazu",
+     "Cannot open the window - no picture"},
     {EngineMessage::ScreenModeFailed, "Nie mozna ustawic trybu ekranu: ", "Cannot set the screen mode: "},
     {EngineMessage::GammaFailed, "Nie mozna ustawic gammy: ", "Cannot set the gamma: "},
     {EngineMessage::ShaderFailed, "Blad shadera: ", "Shader error: "},
@@ -23,9 +24,10 @@ constexpr Words kWords[] = {
     {EngineMessage::TextureCreateFailed, "Nie mozna utworzyc tekstury: ", "Cannot create texture: "},
     {EngineMessage::FontLoadFailed, "Nie mozna wczytac czcionki: ", "Cannot load font: "},
     {EngineMessage::ScreenshotFailed, "Nie mozna zapisac zrzutu ekranu: ", "Cannot save the screenshot: "},
-    {EngineMessage::RenderSurfaceFailed, "Nie mozna utworzyc rendersurface ", "Cannot create a render surface "},
-    {EngineMessage::PartsDescriptionFailed, "Nie mozna wczytac opisu czesci: ",
-     "Cannot load the parts description: "},
+    {EngineMessage::RenderSurfaceFailed, "Nie mozna utworzyc rendersurface ",
+     "Cannot create a render surface "},
+    {EngineMessage::PartsDescriptionFailed,
+     "Nie mozna wczytac opisu czesci: ", "Cannot load the parts description: "},
     {EngineMessage::HeightMapDamaged, "Uszkodzona lub brakujaca mapa wysokosci, teren plaski: ",
      "Height map damaged or missing, flat ground: "},
 };

@@ -90,8 +90,7 @@ void SubmitPending3D() {
     EngineContext& c = Ctx();
     if (w.recorder.Dropped() > 0) {
         // Once per run: the frame is simply fuller than it should be.
-        if (!w.toldDropped)
-            c.log.Say(EngineMessage::TooMany3DObjects, std::to_string(w.recorder.Dropped()));
+        if (!w.toldDropped) c.log.Say(EngineMessage::TooMany3DObjects, std::to_string(w.recorder.Dropped()));
         w.toldDropped = true;
     }
     BuildInputs in;

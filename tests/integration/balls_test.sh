@@ -20,7 +20,7 @@ done
 printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
 
 # Walk right from the start (135), jumping the crate and the sandbags, and stop in the countdown band
-# near 300. Standing there: a shot into the ground (aim fully down), then level aim at target 10 on the
+# at 300. Standing there: a shot into the ground (aim fully down), then level aim at target 10 on the
 # right, then aim a hair up on the left at target 9.
 cat > "$work/script.txt" <<'SCRIPT'
 150 key down 205
@@ -61,9 +61,9 @@ counts = [raised(rows[i]) for i in walk]
 assert counts[-1] == 5, counts[-1]
 assert 4 not in counts, "targets 4 and 5 rise in the same frame"
 
-# Targets 9 and 10 after two seconds (125 frames of 16 ms) in the band 299..301.
-band = next(i for i, r in enumerate(rows) if 299 < X(r) < 301)
-assert all(299 < X(r) < 301 for r in rows[band:]), "the player stays in the band"
+# Targets 9 and 10 after two seconds (125 frames of 16 ms) in the band 294..306, under the hint.
+band = next(i for i, r in enumerate(rows) if 294 < X(r) < 306)
+assert all(294 < X(r) < 306 for r in rows[band:]), "the player stays in the band"
 ten = next(i for i, r in enumerate(rows) if raised(r) == 10)
 assert 125 <= ten - band <= 127, ten - band
 

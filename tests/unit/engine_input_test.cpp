@@ -28,8 +28,8 @@ TEST(EngineInput, KeyEventsComeOutInOrderOnce) {
 TEST(EngineInput, ATapWithinOneFrameReadsAsDownForThatFrameOnly) {
     struct Case {
         const char* what;
-        bool press, release;            // injected before the first frame
-        bool downFirst, downSecond;     // read in the first and the second frame
+        bool press, release;        // injected before the first frame
+        bool downFirst, downSecond; // read in the first and the second frame
     };
     const Case cases[] = {
         {"press and release", true, true, true, false},

@@ -63,8 +63,9 @@ Wave Count(const content::levels::LevelSource& source) {
 // The campaign gets harder as it goes: guards first, the heavy types 4 and 5 only later and then most.
 TEST(LevelSources, TheTutorialsWaitHintCoversExactlyTheCountdownStretch) {
     const content::levels::LevelSource tutorial = ReadSource(0);
-    const auto hint = std::find_if(tutorial.popups.begin(), tutorial.popups.end(),
-                                   [](const content::levels::PopupSource& p) { return p.tex == "tut_final"; });
+    const auto hint =
+        std::find_if(tutorial.popups.begin(), tutorial.popups.end(),
+                     [](const content::levels::PopupSource& p) { return p.tex == "tut_final"; });
     ASSERT_NE(hint, tutorial.popups.end());
     EXPECT_FLOAT_EQ(hint->left, kCountdownLeftX);
     EXPECT_FLOAT_EQ(hint->right, kCountdownRightX);

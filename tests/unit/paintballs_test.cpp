@@ -158,7 +158,12 @@ TEST_F(PaintballsTest, ACrateBetweenGunAndMuzzleTakesTheBallAtOnce) {
         SetUp();
         AddBox(104, 108, 2, 6, false, 2);
         Paintballs p;
-        p.Fire({.x = k.gunX, .y = 4, .angle = k.angle, .speed = 0.6f, .muzzle = k.muzzle, .colour = kRed,
+        p.Fire({.x = k.gunX,
+                .y = 4,
+                .angle = k.angle,
+                .speed = 0.6f,
+                .muzzle = k.muzzle,
+                .colour = kRed,
                 .owner = k.owner});
         EXPECT_EQ(p.Slot(1).used, !k.hit) << k.what;
         ASSERT_EQ(p.MarkCount(), k.hit ? 1 : 0) << k.what;

@@ -16,9 +16,9 @@ TEST_F(InputTest, EachMovementFlagFollowsEitherOfItsKeys) {
         bool Player::*flag;
         int twin; // the other key of the same flag
     };
-    const Case cases[] = {{kKeyW, &Player::upHeld, kKeyUp},      {kKeyUp, &Player::upHeld, kKeyW},
-                          {kKeyS, &Player::downHeld, kKeyDown},  {kKeyDown, &Player::downHeld, kKeyS},
-                          {kKeyA, &Player::leftHeld, kKeyLeft},  {kKeyLeft, &Player::leftHeld, kKeyA},
+    const Case cases[] = {{kKeyW, &Player::upHeld, kKeyUp},       {kKeyUp, &Player::upHeld, kKeyW},
+                          {kKeyS, &Player::downHeld, kKeyDown},   {kKeyDown, &Player::downHeld, kKeyS},
+                          {kKeyA, &Player::leftHeld, kKeyLeft},   {kKeyLeft, &Player::leftHeld, kKeyA},
                           {kKeyD, &Player::rightHeld, kKeyRight}, {kKeyRight, &Player::rightHeld, kKeyD}};
     bool Player::*const flags[] = {&Player::upHeld, &Player::downHeld, &Player::leftHeld, &Player::rightHeld};
     for (const Case& k : cases) {

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 enum class ClickRule {
-    // Main menu and pause menu: every fresh press latches at once and acts on the item it started over; a press
+    // Main menu and pause menu: every fresh press latches at once and acts on the item it started over; a
+    // press
     // dragged onto an item does nothing until the button is released and pressed again.
     LatchEveryPress,
     // Profiles, character, level selection, briefing: a press nothing has acted on acts as soon as the

@@ -56,7 +56,8 @@ void ProfilesScreen::DrawPreview(const Profile& shown) const {
     const MenuLayout l = CurrentLayout();
     const float cx = l.w / 2, cy = l.h / 2.8f, size = 280 / l.sy;
     if (!shown.created) {
-        // A dimmed soldier: a black shape would vanish on the dark backdrop, a see-through one shows its seams.
+        // A dimmed soldier: a black shape would vanish on the dark backdrop, a see-through one shows its
+        // seams.
         DrawSoldier(shown, engine::RGBA(0.4f, 0.43f, 0.48f, 1), cx, cy, size);
         return;
     }
