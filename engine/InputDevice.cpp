@@ -1,5 +1,6 @@
 #include "engine/InputDevice.h"
 
+#include "engine/Math.h"
 #include "engine/core/EngineContext.h"
 
 namespace engine {
@@ -59,12 +60,14 @@ void InputDevice::InjectKey(int key, bool down) {
 // Injected motion takes the path of a window's motion event: a position and the movement to it.
 void InputDevice::InjectMouseMove(int dx, int dy) {
     InputState& in = Ctx().input;
-    in.Motion(in.MouseX() + dx, in.MouseY() + dy, dx, dy);
+    const long long x = in.MouseX(), y = in.MouseY();
+    in.Motion(SaturateToInt(x + dx), SaturateToInt(y + dy), dx, dy);
 }
 
 void InputDevice::InjectMouseAt(int x, int y) {
     InputState& in = Ctx().input;
-    in.Motion(x, y, x - in.MouseX(), y - in.MouseY());
+    const long long fromX = in.MouseX(), fromY = in.MouseY();
+    in.Motion(x, y, SaturateToInt(x - fromX), SaturateToInt(y - fromY));
 }
 
 void InputDevice::InjectButton(int button, bool down) {

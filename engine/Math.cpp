@@ -1,6 +1,8 @@
 #include "engine/Math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -37,6 +39,15 @@ int ClampToInt(double v, int lo, int hi) {
     if (!(v > lo)) return lo;
     if (!(v < hi)) return hi;
     return static_cast<int>(v);
+}
+
+bool FiniteWithin(double v, double lo, double hi) {
+    return std::isfinite(v) && v >= lo && v <= hi;
+}
+
+int SaturateToInt(long long v) {
+    return static_cast<int>(
+        std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace engine

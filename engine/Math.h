@@ -14,5 +14,9 @@ float SinOfRadians(double radians);
 // v brought into lo..hi before it becomes an int (a float beyond int's range may not be converted); NaN gives
 // lo.
 int ClampToInt(double v, int lo, int hi);
+// True for a finite v in lo..hi: NaN and the infinities never are, whatever the bounds.
+bool FiniteWithin(double v, double lo, double hi);
+// A sum or difference of ints, worked out wide, held at the int limits instead of wrapping.
+int SaturateToInt(long long v);
 
 } // namespace engine

@@ -227,7 +227,9 @@ void Screen2D::DrawBitmapPart(const BitmapParts& parts, int part, float x, float
                 ih = 1.0f / static_cast<float>(tex->imageHeight);
     const float x2 = x + static_cast<float>(p->w) * scaleX, y2 = y + static_cast<float>(p->h) * scaleY;
     const float u1 = static_cast<float>(p->x) * iw, v1 = static_cast<float>(p->y) * ih;
-    const float u2 = static_cast<float>(p->x + p->w) * iw, v2 = static_cast<float>(p->y + p->h) * ih;
+    // Summed as floats: a description may place a part anywhere in int's range, and the edge beyond.
+    const float u2 = (static_cast<float>(p->x) + static_cast<float>(p->w)) * iw,
+                v2 = (static_cast<float>(p->y) + static_cast<float>(p->h)) * ih;
     DrawTexture(parts.GetTexture(), x, y, x2, y2, c1, c2, c3, c4, u1, v1, u2, v2);
 }
 

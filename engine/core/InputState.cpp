@@ -1,5 +1,7 @@
 #include "engine/core/InputState.h"
 
+#include "engine/Math.h"
+
 #include <cstddef>
 
 using std::size_t;
@@ -61,8 +63,9 @@ void InputState::MouseAt(int x, int y) {
 }
 
 void InputState::MouseMove(int dx, int dy) {
-    dx_ += dx;
-    dy_ += dy;
+    // A scripted or runaway movement piles up until read: it saturates rather than wraps.
+    dx_ = SaturateToInt(static_cast<long long>(dx_) + dx);
+    dy_ = SaturateToInt(static_cast<long long>(dy_) + dy);
 }
 
 void InputState::Button(int button, bool down) {
@@ -73,7 +76,7 @@ void InputState::Button(int button, bool down) {
 }
 
 void InputState::Wheel(int delta) {
-    wheel_ += delta;
+    wheel_ = SaturateToInt(static_cast<long long>(wheel_) + delta);
 }
 
 bool InputState::ButtonDown(int button) const {

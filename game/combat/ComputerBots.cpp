@@ -50,7 +50,7 @@ bool ReadPlace(const platform::IniFile& ini, const char* section, const char* ke
     out = 0;
     if (raw.empty()) return true;
     const auto value = platform::ParseIniFloat(raw);
-    if (!value || std::abs(*value) > kFarthestPlace) return false;
+    if (!value || !IsLevelNumber(*value)) return false;
     out = *value;
     return true;
 }

@@ -79,6 +79,12 @@ constexpr MessageTexts kMessages[] = {
     {MessageId::FileTooLarge, "plik za duzy", "file too large"},
     {MessageId::FileUnreadable, "nie mozna odczytac pliku", "cannot read the file"},
     {MessageId::UnknownLanguage, "nieznany jezyk lang=%1 - uzywam pl", "unknown language lang=%1 - using pl"},
+    {MessageId::ObjectNumberUnusable, "obiekt %1: %2 = %3 - to nie liczba z zakresu -%4..%4",
+     "object %1: %2 = %3 - not a number within -%4..%4"},
+    {MessageId::BoxNumberUnusable, "pudlo kolizji %1: %2 = %3 - to nie liczba z zakresu -%4..%4",
+     "collision box %1: %2 = %3 - not a number within -%4..%4"},
+    {MessageId::SettingClamped, "config.ini [%1] %2=%3 poza zakresem %4..%5 - uzywam %6",
+     "config.ini [%1] %2=%3 out of the range %4..%5 - using %6"},
 };
 
 constexpr bool InIdOrder() {

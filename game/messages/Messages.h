@@ -52,6 +52,9 @@ enum class MessageId {
     FileTooLarge,
     FileUnreadable,
     UnknownLanguage,
+    ObjectNumberUnusable,
+    BoxNumberUnusable,
+    SettingClamped,
     Count
 };
 

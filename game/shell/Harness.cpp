@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/InputDevice.h"
+#include "engine/Math.h"
 #include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -18,6 +20,23 @@ constexpr size_t kMaxScriptBytes = 64u << 20;
 template <typename T> bool ParseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A pointer coordinate or movement: any whole number, held at the int limits (a script may well ask for
+// a movement far beyond the screen, and wrapping would turn it round).
+bool ReadPointerNumber(std::istream& words, int& out) {
+    std::string word;
+    if (!(words >> word)) return false;
+    const bool negative = word[0] == '-';
+    const char* begin = word.data() + (word[0] == '+' ? 1 : 0);
+    long long value = 0;
+    auto [end, ec] = std::from_chars(begin, word.data() + word.size(), value);
+    if (end != word.data() + word.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        return false;
+    if (ec == std::errc::result_out_of_range)
+        value = negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    out = engine::SaturateToInt(value);
+    return true;
 }
 
 } // namespace
@@ -119,7 +138,7 @@ static bool ParseScriptLine(const std::string& line, std::optional<ScriptEvent>&
         ok = static_cast<bool>(words >> e.a);
     } else if (ok && device == "mouse" && (action == "move" || action == "at")) {
         e.kind = action == "move" ? ScriptEvent::Kind::MouseMove : ScriptEvent::Kind::MouseAt;
-        ok = static_cast<bool>(words >> e.a >> e.b);
+        ok = ReadPointerNumber(words, e.a) && ReadPointerNumber(words, e.b);
     } else if (ok && device == "mouse" && (action == "down" || action == "up")) {
         e.kind = action == "down" ? ScriptEvent::Kind::MouseDown : ScriptEvent::Kind::MouseUp;
         ok = (words >> e.a) && e.a >= 1 && e.a <= 3;

@@ -1,5 +1,6 @@
 #include "game/shell/Settings.h"
 
+#include "engine/Math.h"
 #include "game/GameState.h"
 #include "game/messages/Say.h"
 #include "platform/IniFile.h"
@@ -22,6 +23,28 @@ std::string Read(const platform::IniFile& ini, const keys::TextKey& key) {
     return ini.ReadString(key.section, key.name, key.fallback);
 }
 
+std::string Text(int32_t v) {
+    return std::to_string(v);
+}
+
+std::string Text(float v) {
+    return platform::FormatIniFloat(v);
+}
+
+// Sizes the window, the soldier and his pictures are made with: a value outside the key's range (0, a
+// negative, a float near its limit) would make no window or a soldier of no or endless size, so it is
+// held at the nearer end, and the log says so.
+template <typename T> T ReadWithin(const platform::IniFile& ini, const keys::Key<T>& key) {
+    const T read = Read(ini, key);
+    if (engine::FiniteWithin(static_cast<double>(read), static_cast<double>(key.min),
+                             static_cast<double>(key.max)))
+        return read;
+    const T held = read > key.max ? key.max : key.min;
+    LogLine(Say(MessageId::SettingClamped,
+                {key.section, key.name, Text(read), Text(key.min), Text(key.max), Text(held)}));
+    return held;
+}
+
 } // namespace
 
 void ReadSettings() {
@@ -32,14 +55,14 @@ void ReadSettings() {
     // Only the low byte counts; a value other than 0 or 1 there is taken as full screen (any
     // non-zero byte asks for it), the launcher only ever writes 0 or 1.
     s.fullScreen = (Read(config, keys::kFullScreen) & 0xFF) != 0;
-    s.resX = Read(config, keys::kResX);
-    s.resY = Read(config, keys::kResY);
+    s.resX = ReadWithin(config, keys::kResX);
+    s.resY = ReadWithin(config, keys::kResY);
     s.debug = Read(config, keys::kDebug);
     s.postProcessing = Read(config, keys::kPostProcessing);
     // Read as the decimal the launcher writes (1.3 is 1.3, not the default).
     s.gamma = Read(config, keys::kGamma);
-    s.playerTexSize = Read(config, keys::kPlayerTexSize);
-    s.playerSize = Read(config, keys::kPlayerSize);
+    s.playerTexSize = ReadWithin(config, keys::kPlayerTexSize);
+    s.playerSize = ReadWithin(config, keys::kPlayerSize);
     s.mouseSens = Read(config, keys::kMouseSens);
     s.showIntro = Read(config, keys::kIntro);
     s.showFps = Read(config, keys::kShowFps);

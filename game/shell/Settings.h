@@ -26,5 +26,6 @@ struct Settings {
 };
 
 // Reads both files below the game folder into game.settings and game.levelCatalogue; missing or
-// unparsable values keep their defaults, silently.
+// unparsable values keep their defaults, silently. The resolution and the soldier's sizes are held in
+// their keys' ranges, with a log line.
 void ReadSettings();

@@ -1,12 +1,15 @@
 #include "game/world/LevelTables.h"
 
+#include "engine/Math.h"
 #include "game/GameState.h"
 #include "game/messages/Say.h"
 #include "platform/IniFile.h"
 #include "platform/RegularFile.h"
 
-#include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <span>
 
 namespace lf = gamedata::level;
 
@@ -52,6 +55,10 @@ const CollisionBox& LevelTables::Box(int k) const {
     return *reinterpret_cast<const CollisionBox*>(boxBlock + lf::BoxOffset(static_cast<size_t>(k)));
 }
 
+bool IsLevelNumber(float v) {
+    return engine::FiniteWithin(v, -kFarthestPlace, kFarthestPlace);
+}
+
 std::string LevelFile(int level, const char* file) {
     return "lvl\\level" + std::to_string(level) + "\\" + file;
 }
@@ -61,7 +68,7 @@ LevelInfo ReadLevelInfo(int level) {
     LevelInfo i;
     auto f = [&](const char* key, float& v) {
         const float read = ini.ReadFloat("main", key, v);
-        if (std::fabs(read) <= kFarthestPlace) v = read;
+        if (IsLevelNumber(read)) v = read;
     };
     auto n = [&](const char* key, int32_t& v) { v = ini.ReadInteger("main", key, v); };
     f("water_height", i.waterHeight);
@@ -103,6 +110,13 @@ LevelInfo ReadLevelInfo(int level) {
 
 namespace {
 
+// Short enough for a log line, exact enough to find the number in the file: "nan", "-inf", "3.4e+38".
+std::string FormatNumber(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
 // The 16-bit entry count of a table block must lie in 0..max; count stays 0 unless it does.
 bool TakeCount(const uint8_t* block, size_t countOffset, int max, MessageId outOfRange, int& count,
                std::string& error) {
@@ -113,6 +127,44 @@ bool TakeCount(const uint8_t* block, size_t countOffset, int max, MessageId outO
         return false;
     }
     count = n;
+    return true;
+}
+
+struct NumberField {
+    const char* name;
+    size_t offset;
+};
+constexpr NumberField kObjectNumbers[] = {
+    {"x", offsetof(LevelObject, x)},         {"y", offsetof(LevelObject, y)},
+    {"z", offsetof(LevelObject, z)},         {"rotX", offsetof(LevelObject, rotX)},
+    {"rotY", offsetof(LevelObject, rotY)},   {"rotZ", offsetof(LevelObject, rotZ)},
+    {"scale", offsetof(LevelObject, scale)}, {"swaySpeed", offsetof(LevelObject, swaySpeed)},
+};
+constexpr NumberField kBoxNumbers[] = {
+    {"x", offsetof(CollisionBox, x)},
+    {"y", offsetof(CollisionBox, y)},
+    {"z", offsetof(CollisionBox, z)},
+    {"height", offsetof(CollisionBox, height)},
+    {"leftReach", offsetof(CollisionBox, leftReach)},
+    {"rightReach", offsetof(CollisionBox, rightReach)},
+    {"topInset", offsetof(CollisionBox, topInset)},
+};
+
+// Every float of records 1..count must be a usable level number: NaN, an infinity or a number near the
+// float limit would spread through the positions, the collisions and the drawing of the whole level.
+bool CheckNumbers(const uint8_t* block, int count, size_t (*recordOffset)(size_t),
+                  std::span<const NumberField> fields, MessageId unusable, std::string& error) {
+    for (int k = 1; k <= count; ++k) {
+        const uint8_t* record = block + recordOffset(static_cast<size_t>(k));
+        for (const NumberField& field : fields) {
+            float v = 0;
+            std::memcpy(&v, record + field.offset, sizeof v);
+            if (IsLevelNumber(v)) continue;
+            error =
+                Say(unusable, {std::to_string(k), field.name, FormatNumber(v), FormatNumber(kFarthestPlace)});
+            return false;
+        }
+    }
     return true;
 }
 
@@ -142,14 +194,26 @@ bool ReadCollisionTable(const std::string& path, std::string& error) {
 
 bool CheckObjectTable(std::string& error) {
     LevelTables& tables = game.levelTables;
-    return TakeCount(tables.objectBlock, lf::kObjectCountOffset, static_cast<int>(lf::kMaxObjects),
-                     MessageId::ObjectCountOutOfRange, tables.objectCount, error);
+    int count = 0;
+    if (!TakeCount(tables.objectBlock, lf::kObjectCountOffset, static_cast<int>(lf::kMaxObjects),
+                   MessageId::ObjectCountOutOfRange, count, error) ||
+        !CheckNumbers(tables.objectBlock, count, lf::ObjectOffset, kObjectNumbers,
+                      MessageId::ObjectNumberUnusable, error))
+        return false;
+    tables.objectCount = count;
+    return true;
 }
 
 bool CheckCollisionTable(std::string& error) {
     LevelTables& tables = game.levelTables;
-    return TakeCount(tables.boxBlock, lf::kBoxCountOffset, static_cast<int>(lf::kMaxBoxes),
-                     MessageId::BoxCountOutOfRange, tables.boxCount, error);
+    int count = 0;
+    if (!TakeCount(tables.boxBlock, lf::kBoxCountOffset, static_cast<int>(lf::kMaxBoxes),
+                   MessageId::BoxCountOutOfRange, count, error) ||
+        !CheckNumbers(tables.boxBlock, count, lf::BoxOffset, kBoxNumbers, MessageId::BoxNumberUnusable,
+                      error))
+        return false;
+    tables.boxCount = count;
+    return true;
 }
 
 int FirstObjectWithUnknownKind(const std::vector<std::string>& textureList) {

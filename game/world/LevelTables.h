@@ -47,6 +47,8 @@ struct LevelTables {
 // Farther than this from the origin a level position can only be a broken file; such a number in a level
 // file counts as unreadable (sums of numbers near the float limit would become infinite, then NaN).
 constexpr float kFarthestPlace = 100000;
+// A finite number within kFarthestPlace either way: the only kind a level file may hold.
+bool IsLevelNumber(float v);
 
 // Every key of a level's info.zqi with its default; a number beyond kFarthestPlace gives the default.
 struct LevelInfo {
@@ -63,7 +65,7 @@ struct LevelInfo {
 LevelInfo ReadLevelInfo(int level);
 
 // Read merged.obj / collision.obj of a level into game.levelTables. False with a message naming the
-// fault; the counts are then 0.
+// fault (the record and field of a number that is not a level number); the counts are then 0.
 bool ReadObjectTable(const std::string& path, std::string& error);
 bool ReadCollisionTable(const std::string& path, std::string& error);
 // Their checks of the blocks as they stand in game.levelTables (the fuzz targets fill them from memory).

@@ -13,6 +13,9 @@
 #include "engine/render2d/BlendModes.h"
 #include "engine_test_support.h"
 
+#include <limits>
+#include <vector>
+
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
@@ -246,6 +249,39 @@ TEST(Engine2D, BitmapPartOfACellCentredOnTheScreen) {
     EXPECT_FLOAT_EQ(v[2].y, 528);
     EXPECT_FLOAT_EQ(v[2].u, 1.0f);
     EXPECT_FLOAT_EQ(v[2].v, 0.5f);
+}
+
+// A description may place a part anywhere an int reaches: its far edge lies past int's range, and the
+// texture coordinates still come out as the sum would be.
+TEST(Engine2D, BitmapPartAtTheIntLimitDraws) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int x, y, w, h;
+    } cases[] = {
+        {kMax, 0, kMax, 1},
+        {0, kMax, 1, kMax},
+        {kMax - 5, kMax - 5, 10, 10},
+        {kMax / 2 + 1, kMax / 2 + 1, kMax / 2 + 1, kMax / 2 + 1},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        enginetest::DdsLayout layout;
+        layout.width = 64;
+        layout.height = 32;
+        const std::string image = enginetest::TempDir() + "edge.dds";
+        enginetest::WriteFile(image, enginetest::MakeDds(layout, std::vector<uint8_t>(64 * 32 * 4, 255)));
+        engine::BitmapParts parts;
+        ASSERT_TRUE(parts.AddPart("edge", c.x, c.y, c.w, c.h));
+        parts.SetTexture(f.factory.LoadTexture(image, "edge"));
+        f.screen.DrawBitmapPart(parts, 0, 0, 0, 1, 1, kWhite, kWhite, kWhite, kWhite);
+        f.screen.End();
+        ASSERT_EQ(f.batches().size(), 1u) << c.x;
+        const auto& v = f.batches()[0].vertices;
+        ASSERT_EQ(v.size(), 6u);
+        const double u2 = (static_cast<double>(c.x) + c.w) / 64, v2 = (static_cast<double>(c.y) + c.h) / 32;
+        EXPECT_NEAR(v[2].u, u2, u2 * 1e-6) << c.x << " " << c.w;
+        EXPECT_NEAR(v[2].v, v2, v2 * 1e-6) << c.y << " " << c.h;
+    }
 }
 
 TEST(Engine2D, BitmapTextAdvancesByPartWidth) {

@@ -5,6 +5,10 @@
 #include "engine/core/ScanCodes.h"
 #include "engine_test_support.h"
 
+#include <limits>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 TEST(EngineInput, KeyEventsComeOutInOrderOnce) {
@@ -164,6 +168,36 @@ TEST(EngineInput, SdlScancodesMapToDirectInputCodes) {
 } // namespace
 
 namespace {
+
+// Scripted movements may be as large as an int holds: position and movement stop at the int limits.
+TEST(EngineInput, HugeMotionSaturatesInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    enum Step { Move, At };
+    const struct {
+        const char* what;
+        std::vector<std::tuple<Step, int, int>> steps;
+        int x, y, dx, dy;
+    } cases[] = {
+        {"past the top", {{Move, kMax, kMin}, {Move, kMax, kMin}}, kMax, kMin, kMax, kMin},
+        {"one past", {{At, kMax - 1, kMin + 1}, {Move, 5, -5}}, kMax, kMin, kMax, kMin},
+        {"from one end to the other", {{At, kMin, kMax}, {At, kMax, kMin}}, kMax, kMin, -1, -1},
+        {"and back", {{Move, kMax, kMin}, {Move, kMin, kMax}}, -1, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        enginetest::HeadlessEngine h;
+        engine::InputDevice input;
+        for (const auto& [step, a, b] : c.steps)
+            step == Move ? input.InjectMouseMove(a, b) : input.InjectMouseAt(a, b);
+        int x, y, dx, dy, wheel;
+        bool b1, b2, b3;
+        input.GetMouseState(x, y, b1, b2, b3);
+        input.GetMouseStateEx(dx, dy, b1, b2, b3, wheel);
+        EXPECT_EQ(x, c.x) << c.what;
+        EXPECT_EQ(y, c.y) << c.what;
+        EXPECT_EQ(dx, c.dx) << c.what;
+        EXPECT_EQ(dy, c.dy) << c.what;
+    }
+}
 
 TEST(EngineInput, InjectedMotionMovesBothPositionAndDelta) {
     enginetest::HeadlessEngine h;

@@ -27,9 +27,33 @@ TEST(HarnessTest, ScriptEventsAreReadAndOrderedByFrame) {
     EXPECT_EQ(events[6].kind, ScriptEvent::Kind::Sync);
 }
 
+// A pointer number of any size is taken, held at the int limits.
+TEST(HarnessTest, HugePointerNumbersSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        const char* line;
+        int a, b;
+    } cases[] = {
+        {"1 mouse move 2147483647 -2147483648", kMax, kMin},
+        {"1 mouse move 2147483648 -2147483649", kMax, kMin},
+        {"1 mouse move 99999999999999999999999 -99999999999999999999999", kMax, kMin},
+        {"1 mouse at -9223372036854775808 9223372036854775807", kMin, kMax},
+        {"1 mouse move +12 -0", 12, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        ASSERT_TRUE(ParseScript(c.line, events, error)) << c.line << ": " << error;
+        ASSERT_EQ(events.size(), 1u) << c.line;
+        EXPECT_EQ(events[0].a, c.a) << c.line;
+        EXPECT_EQ(events[0].b, c.b) << c.line;
+    }
+}
+
 TEST(HarnessTest, BadScriptLinesAreRejectedWithTheLine) {
-    const char* bad[] = {"x key down 1",   "1 key press 1", "1 mouse down 4", "1 key down",
-                         "1 mouse move 1", "-1 key down 1", "1 key down 2 3", "1 sync 2"};
+    const char* bad[] = {"x key down 1",       "1 key press 1",   "1 mouse down 4",   "1 key down",
+                         "1 mouse move 1",     "-1 key down 1",   "1 key down 2 3",   "1 sync 2",
+                         "1 mouse move 1e9 0", "1 mouse at 5x 1", "1 mouse move - 1", "1 mouse at 1 2 3"};
     for (const char* line : bad) {
         std::vector<ScriptEvent> events;
         std::string error;

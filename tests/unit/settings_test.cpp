@@ -110,6 +110,45 @@ TEST(SettingsTest, LanguageIsAPlainWord) {
     }
 }
 
+// The window and the soldier are made from these: a value outside its key's range is held at the nearer
+// end with one log line; a value inside is kept without a word.
+TEST(SettingsTest, SizesAreHeldInTheirRangesWithALogLine) {
+    const struct {
+        const char* lines;
+        int32_t resX, resY, texSize;
+        float size;
+        bool logged;
+    } cases[] = {
+        {"", 800, 600, 512, 3.0f, false},
+        {"[setup]\nres_x=1\nres_y=16384\n[player]\ntexsize=4096\nsize=0.1", 1, 16384, 4096, 0.1f, false},
+        {"[setup]\nres_x=0", 1, 600, 512, 3.0f, true},
+        {"[setup]\nres_x=-1024", 1, 600, 512, 3.0f, true},
+        {"[setup]\nres_x=2147483647", 16384, 600, 512, 3.0f, true},
+        {"[setup]\nres_y=0", 800, 1, 512, 3.0f, true},
+        {"[setup]\nres_y=-2147483648", 800, 1, 512, 3.0f, true},
+        {"[setup]\nres_y=99999", 800, 16384, 512, 3.0f, true},
+        {"[player]\ntexsize=0", 800, 600, 1, 3.0f, true},
+        {"[player]\ntexsize=-512", 800, 600, 1, 3.0f, true},
+        {"[player]\ntexsize=65536", 800, 600, 4096, 3.0f, true},
+        {"[player]\nsize=0", 800, 600, 512, 0.1f, true},
+        {"[player]\nsize=-3", 800, 600, 512, 0.1f, true},
+        {"[player]\nsize=3.4e38", 800, 600, 512, 100.0f, true},
+        {"[player]\nsize=-3.4e38", 800, 600, 512, 0.1f, true},
+        {"[player]\nsize=1e-30", 800, 600, 512, 0.1f, true},
+    };
+    for (const auto& c : cases) {
+        TestGameDir dir;
+        dir.Write("config.ini", std::string(c.lines) + "\n");
+        ReadSettings();
+        EXPECT_EQ(game.settings.resX, c.resX) << c.lines;
+        EXPECT_EQ(game.settings.resY, c.resY) << c.lines;
+        EXPECT_EQ(game.settings.playerTexSize, c.texSize) << c.lines;
+        EXPECT_FLOAT_EQ(game.settings.playerSize, c.size) << c.lines;
+        ASSERT_EQ(game.earlyLog.size(), c.logged ? 1u : 0u) << c.lines;
+        if (c.logged) EXPECT_NE(game.earlyLog[0].find("config.ini ["), std::string::npos) << game.earlyLog[0];
+    }
+}
+
 TEST(SettingsTest, CatalogueReadsLevelsUpTo100Only) {
     TestGameDir dir;
     dir.Write("lvl/global.zqi", "[levelinfo]\nl0_x=12.5\nl0_y=-4\nl0_pic=level0info\n"

@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace lf = gamedata::level;
@@ -138,6 +140,7 @@ TEST_F(WorldLoadingTest, BadLevelFilesLoadNothing) {
     struct Case {
         const char* what;
         std::function<void()> damage;
+        const char* said = "level4";
     };
     const auto dir = [&](const char* f) { return engine_.dir.File(std::string("lvl/level4/") + f); };
     const Case cases[] = {
@@ -158,6 +161,23 @@ TEST_F(WorldLoadingTest, BadLevelFilesLoadNothing) {
              engine_.dir.Write("lvl/level4/collision.obj", b);
          }},
         {"unknown kind", [&] { WriteLevel(4, "a.dds\n+\n", {Obj(2, "box", 30)}); }},
+        {"object turned by NaN",
+         [&] {
+             lf::Object o = Obj(1, "box", 30);
+             o.rotZ = std::numeric_limits<float>::quiet_NaN();
+             WriteLevel(4, "a.dds\n", {o});
+         },
+         "merged.obj - obiekt 1: rotZ = nan"},
+        {"box at the float limit",
+         [&] {
+             std::string b(lf::kBoxBlockSize, '\0');
+             const int16_t n = 1;
+             const float huge = 3.4e38f;
+             std::memcpy(&b[lf::kBoxCountOffset], &n, 2);
+             std::memcpy(&b[lf::BoxOffset(1) + offsetof(lf::Box, height)], &huge, 4);
+             engine_.dir.Write("lvl/level4/collision.obj", b);
+         },
+         "collision.obj - pudlo kolizji 1: height = 3.4e+38"},
     };
     for (const Case& k : cases) {
         WriteLevel(4, "a.dds\n", {Obj(1, "box", 30)});
@@ -167,7 +187,8 @@ TEST_F(WorldLoadingTest, BadLevelFilesLoadNothing) {
         EXPECT_FALSE(LoadLevel(4)) << k.what;
         EXPECT_EQ(game.session, nullptr) << k.what;
         EXPECT_EQ(game.scene->MeshCount(), meshesBefore) << k.what;
-        EXPECT_NE(platform::LastMessage().find("level4"), std::string::npos) << k.what;
+        EXPECT_NE(platform::LastMessage().find(k.said), std::string::npos)
+            << k.what << ": " << platform::LastMessage();
         UnloadLevelTextures(4);
     }
 }
