@@ -145,7 +145,9 @@ TEST(SettingsTest, SizesAreHeldInTheirRangesWithALogLine) {
         EXPECT_EQ(game.settings.playerTexSize, c.texSize) << c.lines;
         EXPECT_FLOAT_EQ(game.settings.playerSize, c.size) << c.lines;
         ASSERT_EQ(game.earlyLog.size(), c.logged ? 1u : 0u) << c.lines;
-        if (c.logged) EXPECT_NE(game.earlyLog[0].find("config.ini ["), std::string::npos) << game.earlyLog[0];
+        if (c.logged) {
+            EXPECT_NE(game.earlyLog[0].find("config.ini ["), std::string::npos) << game.earlyLog[0];
+        }
     }
 }
 
