@@ -50,6 +50,14 @@ template <typename T> T ReadWithin(const platform::IniFile& ini, const keys::Key
 void ReadSettings() {
     const platform::IniFile config(GamePath("config.ini"));
     Settings& s = game.settings;
+    // The language first, so the log lines about the other values are in it.
+    s.lang = Read(config, keys::kLang);
+    // The language becomes part of file names: only one the game has pictures for may be chosen.
+    if (!IsKnownLanguage(s.lang)) {
+        const std::string asked = s.lang;
+        s.lang = keys::kLang.fallback;
+        LogLine(Say(MessageId::UnknownLanguage, {asked}));
+    }
     // Numbers are parsed with '.' whatever the locale: the INI reader never consults it.
     s.gfxDetail = Read(config, keys::kGfxDetail);
     // Only the low byte counts; a value other than 0 or 1 there is taken as full screen (any
@@ -68,13 +76,6 @@ void ReadSettings() {
     s.showFps = Read(config, keys::kShowFps);
     s.sfxVolume = Read(config, keys::kVolSfx);
     s.musicVolume = Read(config, keys::kVolMusic);
-    s.lang = Read(config, keys::kLang);
-    // The language becomes part of file names: only one the game has pictures for may be chosen.
-    if (!IsKnownLanguage(s.lang)) {
-        const std::string asked = s.lang;
-        s.lang = keys::kLang.fallback;
-        LogLine(Say(MessageId::UnknownLanguage, {asked}));
-    }
     s.logEnabled = Read(config, keys::kLog);
 
     const platform::IniFile catalogue(GamePath("lvl\\global.zqi"));

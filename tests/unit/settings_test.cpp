@@ -121,7 +121,7 @@ TEST(SettingsTest, SizesAreHeldInTheirRangesWithALogLine) {
     } cases[] = {
         {"", 800, 600, 512, 3.0f, false},
         {"[setup]\nres_x=1\nres_y=16384\n[player]\ntexsize=4096\nsize=0.1", 1, 16384, 4096, 0.1f, false},
-        {"[setup]\nres_x=0", 1, 600, 512, 3.0f, true},
+        {"[setup]\nres_x=0\nlang=eng", 1, 600, 512, 3.0f, true},
         {"[setup]\nres_x=-1024", 1, 600, 512, 3.0f, true},
         {"[setup]\nres_x=2147483647", 16384, 600, 512, 3.0f, true},
         {"[setup]\nres_y=0", 800, 1, 512, 3.0f, true},
@@ -146,7 +146,10 @@ TEST(SettingsTest, SizesAreHeldInTheirRangesWithALogLine) {
         EXPECT_FLOAT_EQ(game.settings.playerSize, c.size) << c.lines;
         ASSERT_EQ(game.earlyLog.size(), c.logged ? 1u : 0u) << c.lines;
         if (c.logged) {
-            EXPECT_NE(game.earlyLog[0].find("config.ini ["), std::string::npos) << game.earlyLog[0];
+            const bool english = game.settings.lang == "eng";
+            EXPECT_NE(game.earlyLog[0].find(english ? "out of the range" : "poza zakresem"),
+                      std::string::npos)
+                << game.earlyLog[0];
         }
     }
 }
