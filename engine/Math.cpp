@@ -31,6 +31,8 @@ float Distance2D(float x1, float y1, float x2, float y2) {
 
 float SinOfRadians(double radians) {
     constexpr double kTurn = 6.283185307179586;
+    // Whole turns must fit a long long; a clock that large (or not a number) has no phase worth keeping.
+    if (!(std::fabs(radians) < 1e15)) radians = std::isfinite(radians) ? std::fmod(radians, kTurn) : 0;
     radians -= kTurn * static_cast<double>(static_cast<long long>(radians / kTurn));
     return Sin(RadToDeg(static_cast<float>(radians)));
 }

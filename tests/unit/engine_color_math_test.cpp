@@ -77,6 +77,17 @@ TEST(EngineColorMath, ClampToIntTakesAnyDouble) {
         EXPECT_EQ(engine::ClampToInt(c.v, -100, 100), c.expected) << c.v;
 }
 
+// The bobbing clocks may run for ever: whole turns are taken off without a cast beyond long long.
+TEST(EngineColorMath, SinOfRadiansTakesAnyDouble) {
+    const double cases[] = {
+        1e15, -1e15, 1e300, -1e300, INFINITY, -INFINITY, std::numeric_limits<double>::quiet_NaN()};
+    for (const double v : cases) {
+        const float s = engine::SinOfRadians(v);
+        EXPECT_TRUE(s >= -1 && s <= 1) << v << " gives " << s;
+    }
+    EXPECT_NEAR(engine::SinOfRadians(1e15 + 0.5), std::sin(std::fmod(1e15 + 0.5, 6.283185307179586)), 1e-3);
+}
+
 TEST(EngineLookups, FindTextureIgnoresCaseAndGivesZeroForUnknown) {
     enginetest::HeadlessEngine h;
     engine::TextureFactory factory;
