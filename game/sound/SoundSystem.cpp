@@ -10,7 +10,7 @@ SoundSystem::SoundSystem(const SoundSettings& settings) : settings_(settings) {
     if (!ready_) return;
     BuildPool();
     count_ = 0;
-    LoadSoundList(platform::NativePath(settings_.gameDir + "sfx\\sound.zqi"));
+    LoadSoundList(platform::GameFile(settings_.gameDir, "sfx\\sound.zqi"));
     SetListener();
 }
 
