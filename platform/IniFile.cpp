@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
 
 // Plain bytes in and out: our INI files are UTF-8 and need no conversion.
@@ -13,11 +14,6 @@
 #include <cstdio>
 
 namespace platform {
-
-namespace {
-// Far above any settings or level file; a bigger one is not an INI file the game wrote.
-constexpr std::size_t kMaxIniFileBytes = 16u * 1024 * 1024;
-} // namespace
 
 std::string_view TrimIniText(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
@@ -89,7 +85,7 @@ bool IniFile::Load(const std::string& path) {
     // length and waits forever on a FIFO.
     std::string text;
     FileError error = FileError::None;
-    if (!ReadRegularFile(path, kMaxIniFileBytes, text, error)) {
+    if (!ReadRegularFile(path, kMaxIniBytes, text, error)) {
         impl_->ini.Reset();
         loaded_ = false;
         return false;
