@@ -23,6 +23,26 @@ std::string_view TrimIniText(std::string_view s) {
     return s;
 }
 
+namespace {
+
+int FindDamagedLine(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        const std::string_view line = TrimIniText(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const bool understood = line.empty() || line.front() == ';' || line.front() == '#' ||
+                                (line.front() == '[' && line.back() == ']') ||
+                                (line.find('=') != std::string_view::npos && line.front() != '=');
+        if (!understood || line.find('\0') != std::string_view::npos) return number;
+    }
+    return 0;
+}
+
+} // namespace
+
 std::optional<int> ParseIniInteger(std::string_view text) {
     text = TrimIniText(text);
     if (text.empty()) return std::nullopt;
@@ -88,6 +108,8 @@ bool IniFile::Load(const std::string& path) {
     if (!ReadRegularFile(path, kMaxIniBytes, text, error)) {
         impl_->ini.Reset();
         loaded_ = false;
+        loadError_ = error;
+        firstDamagedLine_ = 0;
         return false;
     }
     return LoadFromText(text);
@@ -95,6 +117,8 @@ bool IniFile::Load(const std::string& path) {
 
 bool IniFile::LoadFromText(const std::string& text) {
     impl_->ini.Reset();
+    loadError_ = FileError::None;
+    firstDamagedLine_ = FindDamagedLine(text);
     loaded_ = impl_->ini.LoadData(text) >= 0;
     return loaded_;
 }

@@ -79,6 +79,10 @@ constexpr MessageTexts kMessages[] = {
     {MessageId::FileTooLarge, "plik za duzy", "file too large"},
     {MessageId::FileUnreadable, "nie mozna odczytac pliku", "cannot read the file"},
     {MessageId::UnknownLanguage, "nieznany jezyk lang=%1 - uzywam pl", "unknown language lang=%1 - using pl"},
+    {MessageId::DataFileDamaged, "uszkodzony plik %1 - niezrozumiala linia %2, pominieta",
+     "damaged file %1 - line %2 not understood, skipped"},
+    {MessageId::SoundListUnreadable, "Nie można odczytać listy dźwięków %1 (%2) - gra bez dźwięków.",
+     "Cannot read the sound list %1 (%2) - the game runs without sounds."},
 };
 
 constexpr bool InIdOrder() {
@@ -101,6 +105,21 @@ bool IsKnownLanguage(std::string_view lang) {
 
 std::span<const MessageTexts> AllMessages() {
     return kMessages;
+}
+
+MessageId FileErrorMessage(platform::FileError error) {
+    switch (error) {
+    case platform::FileError::NotRegular:
+        return MessageId::FileNotRegular;
+    case platform::FileError::TooLarge:
+        return MessageId::FileTooLarge;
+    case platform::FileError::Unreadable:
+        return MessageId::FileUnreadable;
+    case platform::FileError::None:
+    case platform::FileError::Missing:
+        break;
+    }
+    return MessageId::FileMissing;
 }
 
 std::string MessageText(Language language, MessageId id, std::initializer_list<std::string_view> args) {

@@ -2,6 +2,8 @@
 // The game's own dialogs and log lines (those it says about files, the window and levels), each in both
 // languages of the `lang` setting. Texts the game's data fixes, such as "wgrywam text1.xml", are not here:
 // they stay as they are in every language.
+#include "platform/RegularFile.h"
+
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -52,6 +54,8 @@ enum class MessageId {
     FileTooLarge,
     FileUnreadable,
     UnknownLanguage,
+    DataFileDamaged,
+    SoundListUnreadable,
     Count
 };
 
@@ -63,6 +67,9 @@ struct MessageTexts {
 
 // Every message, in MessageId order, for the tests that check both languages are there.
 std::span<const MessageTexts> AllMessages();
+
+// The few words that say why a file could not be read.
+MessageId FileErrorMessage(platform::FileError error);
 
 // The message in the language, with %1, %2, ... replaced by the arguments in turn.
 std::string MessageText(Language language, MessageId id, std::initializer_list<std::string_view> args = {});

@@ -26,6 +26,7 @@ Popups::Popups(int level) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     platform::IniFile ini(path);
+    LogIfDamaged(path, ini);
     for (int k = 1; k <= kPopupSlots; ++k) {
         const std::string section = std::to_string(k);
         if (!ini.HasSection(section.c_str())) continue;
