@@ -3,14 +3,10 @@
 #include <pugixml.hpp>
 
 #include "engine/core/EngineContext.h"
+#include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
 
 namespace engine {
-
-namespace {
-// A parts description lists a few hundred rectangles; anything far bigger is not one.
-constexpr size_t kMaxDescriptionBytes = 4u * 1024 * 1024;
-} // namespace
 
 BitmapParts::BitmapParts() {
     Create();
@@ -18,13 +14,16 @@ BitmapParts::BitmapParts() {
 
 void BitmapParts::Create() {
     parts_.clear();
+    byName_.clear();
     byChar_.fill(-1);
 }
 
 bool BitmapParts::AddPart(const std::string& name, int x, int y, int w, int h) {
-    if (name.empty() || w < 0 || h < 0 || x < 0 || y < 0 || GetPartIndex(name) >= 0) return false;
+    if (name.empty() || w < 0 || h < 0 || x < 0 || y < 0) return false;
+    const int index = static_cast<int>(parts_.size());
+    if (!byName_.try_emplace(name, index).second) return false;
     parts_.push_back(BitmapPart{name, x, y, w, h});
-    if (name.size() == 1) byChar_[static_cast<unsigned char>(name[0])] = static_cast<int>(parts_.size()) - 1;
+    if (name.size() == 1) byChar_[static_cast<unsigned char>(name[0])] = index;
     return true;
 }
 
@@ -34,7 +33,7 @@ bool BitmapParts::LoadFromXML(const std::string& path) {
     std::string text;
     platform::FileError error = platform::FileError::None;
     pugi::xml_document doc;
-    const bool read = platform::ReadRegularFile(resolved, kMaxDescriptionBytes, text, error);
+    const bool read = platform::ReadRegularFile(resolved, platform::kMaxPartsDescriptionBytes, text, error);
     const pugi::xml_parse_result result =
         read ? doc.load_buffer(text.data(), text.size()) : pugi::xml_parse_result{};
     const pugi::xml_node root = doc.child("parts");
@@ -55,9 +54,8 @@ void BitmapParts::SetTexture(int texture) {
 
 int BitmapParts::GetPartIndex(const std::string& name) const {
     if (name.size() == 1) return byChar_[static_cast<unsigned char>(name[0])];
-    for (size_t i = 0; i < parts_.size(); ++i)
-        if (parts_[i].name == name) return static_cast<int>(i);
-    return -1;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? -1 : it->second;
 }
 
 const BitmapPart* BitmapParts::GetPart(int index) const {

@@ -10,6 +10,7 @@
 // (a bitmap font names each glyph by its character). A later part with the same name is ignored.
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -41,6 +42,8 @@ class BitmapParts {
   private:
     std::vector<BitmapPart> parts_;
     std::array<int, 256> byChar_;
+    // Names to indexes: duplicates and look-ups stay linear in a long description.
+    std::unordered_map<std::string, int> byName_;
     int texture_ = 0;
 };
 

@@ -28,8 +28,12 @@ constexpr Words kWords[] = {
      "Cannot create a render surface "},
     {EngineMessage::PartsDescriptionFailed,
      "Nie mozna wczytac opisu czesci: ", "Cannot load the parts description: "},
-    {EngineMessage::HeightMapDamaged, "Uszkodzona lub brakujaca mapa wysokosci, teren plaski: ",
-     "Height map damaged or missing, flat ground: "},
+    {EngineMessage::HeightMapDamaged,
+     "Nieuzywalna mapa wysokosci, teren plaski: ", "Height map unusable, flat ground: "},
+    {EngineMessage::TextureKeyTaken,
+     "Klucz tekstury nalezy do innego zestawu, odrzucono: ", "Texture key belongs to another set, refused: "},
+    {EngineMessage::TexturePixelBudget, "Przekroczony limit pikseli zestawu tekstur, odrzucono: ",
+     "Texture set's pixel budget exceeded, refused: "},
 };
 
 constexpr bool InOrder() {

@@ -20,6 +20,8 @@ enum class EngineMessage {
     RenderSurfaceFailed,
     PartsDescriptionFailed,
     HeightMapDamaged,
+    TextureKeyTaken,
+    TexturePixelBudget,
     Count
 };
 

@@ -16,8 +16,7 @@ namespace {
 constexpr size_t kMaxFileSize =
     formats::kLandscapeHeaderSize + size_t(formats::kLandscapeMaxSamples) * formats::kLandscapeMaxSamples * 4;
 
-bool ReadWhole(const std::string& path, std::vector<uint8_t>& out) {
-    platform::FileError error = platform::FileError::None;
+bool ReadWhole(const std::string& path, std::vector<uint8_t>& out, platform::FileError& error) {
     return platform::ReadRegularFile(path, kMaxFileSize, out, error);
 }
 
@@ -33,9 +32,13 @@ bool Landscape::LoadHeightMap(const std::string& path, int) {
     const std::string resolved = ResolvePath(path);
     std::vector<uint8_t> bytes;
     std::optional<formats::Landscape> land;
-    if (ReadWhole(resolved, bytes)) land = formats::DecodeLandscape(bytes.data(), bytes.size());
+    platform::FileError error = platform::FileError::None;
+    const bool read = ReadWhole(resolved, bytes, error);
+    if (read) land = formats::DecodeLandscape(bytes.data(), bytes.size());
     if (!land) {
-        Ctx().log.Say(EngineMessage::HeightMapDamaged, resolved);
+        // Says which: a missing, a refused and a damaged file are mended differently.
+        Ctx().log.Say(EngineMessage::HeightMapDamaged,
+                      resolved + " (" + (read ? "not a height map" : platform::FileErrorText(error)) + ")");
         model_->MakeFlat(formats::kLandscapeLength, formats::kLandscapeDepth);
         loaded_ = false;
         return false;

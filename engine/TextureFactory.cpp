@@ -17,15 +17,31 @@ void TextureFactory::SetTextureMode(int mode) {
     mode_ = mode;
 }
 
+void TextureFactory::SetPixelBudget(long long pixels) {
+    pixelBudget_ = pixels > 0 ? pixels : 0;
+    pixelsDecoded_ = 0;
+}
+
 int TextureFactory::LoadTexture(const std::string& path, const std::string& key, int width, int height,
                                 uint32_t colorKey, int, int) {
     EngineContext& c = Ctx();
+    if (const TextureEntry* held = c.textures.Get(c.textures.Find(key)); held && held->owner != owner_) {
+        c.log.Say(EngineMessage::TextureKeyTaken, key + " (" + path + ")");
+        return 0;
+    }
     const std::string resolved = ResolvePath(path);
     Image image;
     std::string error;
     bool placeholder = false;
-    if (!PrepareTexturePixels(resolved, width, height, colorKey, mode_, image, error)) {
-        c.log.Say(EngineMessage::TextureLoadFailed, path + " (" + error + ")");
+    const long long allowance = pixelBudget_ > 0 ? pixelBudget_ - pixelsDecoded_ : kMaxImagePixels;
+    long long decoded = 0;
+    const PixelsResult result = PrepareTexturePixelsWithin(resolved, width, height, colorKey, mode_,
+                                                           allowance, image, decoded, error);
+    pixelsDecoded_ += decoded;
+    if (result != PixelsResult::Ready) {
+        c.log.Say(result == PixelsResult::OverAllowance ? EngineMessage::TexturePixelBudget
+                                                        : EngineMessage::TextureLoadFailed,
+                  path + " (" + error + ")");
         image = MakePlaceholder();
         placeholder = true;
     }

@@ -15,10 +15,14 @@ class TextureFactory {
 
     // 1 full quality, 2 reduced (half size).
     void SetTextureMode(int mode);
+    // From now on this factory decodes at most `pixels` pixels in all (0: no cap); a picture that would
+    // pass the cap is refused from its header, logged with its path, and draws as the placeholder.
+    void SetPixelBudget(long long pixels);
     // .dds (uncompressed, DXT1/3/5), .jpg, .png, .bmp. width/height -1 keep the image's size.
     // colorKey: 0 opaque; otherwise pixels whose RGB equals the key's RGB become transparent
     // (0xFF000000 keys black). A missing or unreadable file is logged and the key draws as a
-    // visible placeholder. Returns the texture index.
+    // visible placeholder. Returns the texture index. A key another factory holds is refused (logged, 0):
+    // one set can neither replace nor, through its deletes, free another set's pictures.
     int LoadTexture(const std::string& path, const std::string& key, int width = -1, int height = -1,
                     uint32_t colorKey = 0, int unused1 = -1, int unused2 = -1);
     // Unknown indexes are ignored.
@@ -30,6 +34,8 @@ class TextureFactory {
   private:
     int owner_;
     int mode_ = 1;
+    long long pixelBudget_ = 0;
+    long long pixelsDecoded_ = 0;
 };
 
 // Index of a loaded texture by case-insensitive key; 0 when there is none.

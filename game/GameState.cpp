@@ -62,7 +62,7 @@ void ResetGameState() {
 }
 
 std::string GamePath(std::string_view relative) {
-    return platform::NativePath(game.gameDir) + platform::NativePath(relative);
+    return platform::GameFile(game.gameDir, relative);
 }
 
 std::string ConfinedGamePath(std::string_view relative) {

@@ -265,7 +265,7 @@ extern GameState game;
 
 void ResetGameState();
 
-// gameDir + a relative game path written with backslashes, mapped to the host's separator.
+// gameDir as it stands + a relative game path written with backslashes, mapped to the host's separator.
 std::string GamePath(std::string_view relative);
 // The same, or empty when the relative part would leave the game folder (names read from data files).
 std::string ConfinedGamePath(std::string_view relative);

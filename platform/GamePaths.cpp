@@ -17,8 +17,8 @@ std::string ExecutableDir() {
 
 std::string AbsolutePath(std::string_view path) {
     std::error_code ec;
-    const auto absolute = std::filesystem::absolute(NativePath(path), ec);
-    return ec ? NativePath(path) : absolute.lexically_normal().string();
+    const auto absolute = std::filesystem::absolute(std::string(path), ec);
+    return ec ? std::string(path) : absolute.lexically_normal().string();
 }
 
 std::string NativePath(std::string_view gamePath) {
@@ -26,6 +26,12 @@ std::string NativePath(std::string_view gamePath) {
     for (char& ch : out)
         if (ch == '\\') ch = '/';
     return out;
+}
+
+std::string GameFile(std::string_view folder, std::string_view gamePath) {
+    std::string out(folder);
+    if (!out.empty() && out.back() != '/') out += '/';
+    return out + NativePath(gamePath);
 }
 
 bool IsConfinedRelativePath(std::string_view relative) {
@@ -46,10 +52,7 @@ bool IsConfinedRelativePath(std::string_view relative) {
 
 std::optional<std::string> ConfinedPath(std::string_view base, std::string_view relative) {
     if (!IsConfinedRelativePath(relative)) return std::nullopt;
-    std::string out = NativePath(base);
-    if (!out.empty() && out.back() != '/') out += '/';
-    out += NativePath(relative);
-    return out;
+    return GameFile(base, relative);
 }
 
 bool FileExists(const std::string& path) {

@@ -13,14 +13,18 @@ std::string ExecutableDir();
 // A folder given on the command line, made absolute (so nothing resolves it against another folder).
 std::string AbsolutePath(std::string_view path);
 
-// "gfx\\menu\\a.dds" -> "gfx/menu/a.dds".
+// "gfx\\menu\\a.dds" -> "gfx/menu/a.dds". Only for names the game's data writes, never for a host folder:
+// a backslash is a legal character in a Linux folder name.
 std::string NativePath(std::string_view gamePath);
+
+// folder (kept as the host gave it, a '/' added when it lacks one) + the game path, mapped.
+std::string GameFile(std::string_view folder, std::string_view gamePath);
 
 // True for a relative path that stays below its base: not empty, not absolute, no drive letter,
 // no ".." component and no empty component (a stray doubled separator).
 bool IsConfinedRelativePath(std::string_view relative);
 
-// base + relative (mapped to '/'), or nothing when the relative part could leave the base.
+// GameFile(base, relative), or nothing when the relative part could leave the base.
 std::optional<std::string> ConfinedPath(std::string_view base, std::string_view relative);
 
 bool FileExists(const std::string& path);

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
 
 // Plain bytes in and out: our INI files are UTF-8 and need no conversion.
@@ -14,11 +15,6 @@
 
 namespace platform {
 
-namespace {
-// Far above any settings or level file; a bigger one is not an INI file the game wrote.
-constexpr std::size_t kMaxIniFileBytes = 16u * 1024 * 1024;
-} // namespace
-
 std::string_view TrimIniText(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
         s.remove_prefix(1);
@@ -26,6 +22,26 @@ std::string_view TrimIniText(std::string_view s) {
         s.remove_suffix(1);
     return s;
 }
+
+namespace {
+
+int FindDamagedLine(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        const std::string_view line = TrimIniText(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const bool understood = line.empty() || line.front() == ';' || line.front() == '#' ||
+                                (line.front() == '[' && line.back() == ']') ||
+                                (line.find('=') != std::string_view::npos && line.front() != '=');
+        if (!understood || line.find('\0') != std::string_view::npos) return number;
+    }
+    return 0;
+}
+
+} // namespace
 
 std::optional<int> ParseIniInteger(std::string_view text) {
     text = TrimIniText(text);
@@ -89,9 +105,11 @@ bool IniFile::Load(const std::string& path) {
     // length and waits forever on a FIFO.
     std::string text;
     FileError error = FileError::None;
-    if (!ReadRegularFile(path, kMaxIniFileBytes, text, error)) {
+    if (!ReadRegularFile(path, kMaxIniBytes, text, error)) {
         impl_->ini.Reset();
         loaded_ = false;
+        loadError_ = error;
+        firstDamagedLine_ = 0;
         return false;
     }
     return LoadFromText(text);
@@ -99,6 +117,8 @@ bool IniFile::Load(const std::string& path) {
 
 bool IniFile::LoadFromText(const std::string& text) {
     impl_->ini.Reset();
+    loadError_ = FileError::None;
+    firstDamagedLine_ = FindDamagedLine(text);
     loaded_ = impl_->ini.LoadData(text) >= 0;
     return loaded_;
 }

@@ -3,6 +3,8 @@
 // file, section or key, or a value that does not parse, gives the caller's default without a word.
 // Numbers always use '.' as the decimal separator, whatever the process locale says.
 // Only a regular file is read (RegularFile.h): a folder, FIFO or device in its place reads as a missing file.
+#include "platform/RegularFile.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,11 @@ class IniFile {
     bool Load(const std::string& path);
     bool LoadFromText(const std::string& text);
     bool Loaded() const { return loaded_; }
+    // Why the last Load read nothing (None after a successful one or LoadFromText).
+    FileError LoadError() const { return loadError_; }
+    // 1-based number of the first line that is neither blank, a comment, a [section] nor key=value, or
+    // 0: the lenient reading skips such lines, and a caller can say the file is damaged instead.
+    int FirstDamagedLine() const { return firstDamagedLine_; }
 
     int ReadInteger(const char* section, const char* key, int def) const;
     float ReadFloat(const char* section, const char* key, float def) const;
@@ -46,6 +53,8 @@ class IniFile {
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool loaded_ = false;
+    FileError loadError_ = FileError::None;
+    int firstDamagedLine_ = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "engine/core/EngineContext.h"
 
+#include "platform/GamePaths.h"
+
 #include <cctype>
 
 #include "engine/backend/null/NullBackend.h"
@@ -68,18 +70,11 @@ void DestroyRegisteredTexture(int index) {
 }
 
 std::string ResolvePath(const std::string& path) {
-    std::string p(path);
-    for (char& ch : p)
-        if (ch == '\\') ch = '/';
+    // An absolute path names a host file as it is (its folders may hold backslashes); a relative one is a
+    // game path, mapped and put below the search folder, which is itself left as the host gave it.
+    if (path.empty() || path[0] == '/') return path;
     const std::string& dir = Ctx().searchDirectory;
-    if (!p.empty() && p[0] != '/' && !dir.empty()) {
-        std::string base(dir);
-        for (char& ch : base)
-            if (ch == '\\') ch = '/';
-        if (base.back() != '/') base += '/';
-        return base + p;
-    }
-    return p;
+    return dir.empty() ? platform::NativePath(path) : platform::GameFile(dir, path);
 }
 
 std::string LowerKey(const std::string& key) {

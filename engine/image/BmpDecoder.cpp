@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <string>
 
 namespace engine {
 namespace {
@@ -77,7 +78,11 @@ bool CheckHeader(const Header& h, size_t size, std::string& error) {
     if (h.compression != kPlain && h.compression != kBitFields && h.compression != kAlphaBitFields)
         return Fail(error, "BMP compression not read (JPEG or PNG inside a BMP): save it uncompressed");
     const int64_t rows = h.height < 0 ? -h.height : h.height;
-    if (h.width <= 0 || rows == 0) return Fail(error, "BMP of zero size");
+    if (h.width < 0) {
+        error = "BMP of negative width " + std::to_string(h.width);
+        return false;
+    }
+    if (h.width == 0 || rows == 0) return Fail(error, "BMP of zero size");
     if (h.width > kMaxImageSide || rows > kMaxImageSide || h.width * rows > kMaxImagePixels)
         return Fail(error, "BMP too large");
     if (h.bits != 1 && h.bits != 4 && h.bits != 8 && h.bits != 16 && h.bits != 24 && h.bits != 32)

@@ -2,15 +2,15 @@
 
 #include "engine/image/BmpDecoder.h"
 #include "engine/image/DdsDecoder.h"
+#include "engine/image/ImageHeader.h"
 #include "engine/image/ImageOps.h"
 #include "engine/image/JpegDecoder.h"
 #include "engine/image/PngDecoder.h"
+#include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
 
 namespace engine {
 namespace {
-
-constexpr long kMaxFileBytes = 512l * 1024 * 1024;
 
 bool EndsWithDds(const std::string& path) {
     if (path.size() < 4) return false;
@@ -22,7 +22,7 @@ bool EndsWithDds(const std::string& path) {
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
     platform::FileError fileError = platform::FileError::None;
-    if (platform::ReadRegularFile(path, static_cast<size_t>(kMaxFileBytes), bytes, fileError)) return true;
+    if (platform::ReadRegularFile(path, platform::kMaxPictureBytes, bytes, fileError)) return true;
     error = platform::FileErrorText(fileError);
     return false;
 }
@@ -36,7 +36,7 @@ bool DecodeImage(const uint8_t* data, size_t size, bool isDds, Image& out, std::
         if (err != DdsError::None) error = DdsErrorText(err);
         return err == DdsError::None;
     }
-    if (!data || size == 0 || size > static_cast<size_t>(kMaxFileBytes)) {
+    if (!data || size == 0 || size > platform::kMaxPictureBytes) {
         error = "empty or oversized file";
         return false;
     }
@@ -57,16 +57,35 @@ bool LoadImageFile(const std::string& path, Image& out, std::string& error) {
     return DecodeImage(bytes.data(), bytes.size(), EndsWithDds(path), out, error);
 }
 
-bool PrepareTexturePixels(const std::string& path, int width, int height, uint32_t colorKey, int textureMode,
-                          Image& out, std::string& error) {
-    if (!LoadImageFile(path, out, error)) return false;
+PixelsResult PrepareTexturePixelsWithin(const std::string& path, int width, int height, uint32_t colorKey,
+                                        int textureMode, long long pixelAllowance, Image& out,
+                                        long long& decodedPixels, std::string& error) {
+    out = Image{};
+    decodedPixels = 0;
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(path, bytes, error)) return PixelsResult::Failed;
+    const bool isDds = EndsWithDds(path);
+    long long stated = 0;
+    if (ReadImagePixels(bytes.data(), bytes.size(), isDds, stated) && stated > pixelAllowance) {
+        error = std::to_string(stated) + " pixels, " + std::to_string(pixelAllowance) + " left";
+        return PixelsResult::OverAllowance;
+    }
+    if (!DecodeImage(bytes.data(), bytes.size(), isDds, out, error)) return PixelsResult::Failed;
+    decodedPixels = static_cast<long long>(out.width) * out.height;
     ApplyColorKey(out, colorKey);
     if (width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide)
         ResizeImage(out, width, height);
     out.sourceWidth = out.width;
     out.sourceHeight = out.height;
     if (textureMode == 2) HalveImage(out);
-    return true;
+    return PixelsResult::Ready;
+}
+
+bool PrepareTexturePixels(const std::string& path, int width, int height, uint32_t colorKey, int textureMode,
+                          Image& out, std::string& error) {
+    long long decoded = 0;
+    return PrepareTexturePixelsWithin(path, width, height, colorKey, textureMode, kMaxImagePixels, out,
+                                      decoded, error) == PixelsResult::Ready;
 }
 
 } // namespace engine

@@ -17,4 +17,12 @@ bool LoadImageFile(const std::string& path, Image& out, std::string& error);
 bool PrepareTexturePixels(const std::string& path, int width, int height, uint32_t colorKey, int textureMode,
                           Image& out, std::string& error);
 
+enum class PixelsResult { Ready, Failed, OverAllowance };
+
+// The same within an allowance of decoded pixels: a picture whose header states more is refused before it
+// is decoded (OverAllowance, error saying how many). decodedPixels receives what the picture cost.
+PixelsResult PrepareTexturePixelsWithin(const std::string& path, int width, int height, uint32_t colorKey,
+                                        int textureMode, long long pixelAllowance, Image& out,
+                                        long long& decodedPixels, std::string& error);
+
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <stb_truetype.h>
 
 #include "engine/core/EngineContext.h"
+#include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ struct Range {
 };
 constexpr Range kRanges[] = {{32, 95}, {160, 224}}; // printable ASCII; Latin-1 and Latin Extended-A
 constexpr int kGlyphCount = 95 + 224;
-constexpr size_t kMaxFontBytes = 64u * 1024 * 1024;
 
 const char* FacePath(bool bold, bool italic) {
     if (bold && italic) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
@@ -25,7 +25,7 @@ const char* FacePath(bool bold, bool italic) {
 
 bool ReadAll(const char* path, std::vector<unsigned char>& out) {
     platform::FileError error = platform::FileError::None;
-    return platform::ReadRegularFile(path, kMaxFontBytes, out, error) && !out.empty();
+    return platform::ReadRegularFile(path, platform::kMaxFontBytes, out, error) && !out.empty();
 }
 
 bool Rasterise(const std::vector<unsigned char>& ttf, float pixelHeight, Font& font,

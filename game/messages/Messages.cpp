@@ -85,6 +85,10 @@ constexpr MessageTexts kMessages[] = {
      "collision box %1: %2 = %3 - not a number within -%4..%4"},
     {MessageId::SettingClamped, "config.ini [%1] %2=%3 poza zakresem %4..%5 - uzywam %6",
      "config.ini [%1] %2=%3 out of the range %4..%5 - using %6"},
+    {MessageId::DataFileDamaged, "uszkodzony plik %1 - niezrozumiala linia %2, pominieta",
+     "damaged file %1 - line %2 not understood, skipped"},
+    {MessageId::SoundListUnreadable, "Nie można odczytać listy dźwięków %1 (%2) - gra bez dźwięków.",
+     "Cannot read the sound list %1 (%2) - the game runs without sounds."},
 };
 
 constexpr bool InIdOrder() {
@@ -107,6 +111,21 @@ bool IsKnownLanguage(std::string_view lang) {
 
 std::span<const MessageTexts> AllMessages() {
     return kMessages;
+}
+
+MessageId FileErrorMessage(platform::FileError error) {
+    switch (error) {
+    case platform::FileError::NotRegular:
+        return MessageId::FileNotRegular;
+    case platform::FileError::TooLarge:
+        return MessageId::FileTooLarge;
+    case platform::FileError::Unreadable:
+        return MessageId::FileUnreadable;
+    case platform::FileError::None:
+    case platform::FileError::Missing:
+        break;
+    }
+    return MessageId::FileMissing;
 }
 
 std::string MessageText(Language language, MessageId id, std::initializer_list<std::string_view> args) {

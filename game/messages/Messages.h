@@ -2,6 +2,8 @@
 // The game's own dialogs and log lines (those it says about files, the window and levels), each in both
 // languages of the `lang` setting. Texts the game's data fixes, such as "wgrywam text1.xml", are not here:
 // they stay as they are in every language.
+#include "platform/RegularFile.h"
+
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -55,6 +57,8 @@ enum class MessageId {
     ObjectNumberUnusable,
     BoxNumberUnusable,
     SettingClamped,
+    DataFileDamaged,
+    SoundListUnreadable,
     Count
 };
 
@@ -66,6 +70,9 @@ struct MessageTexts {
 
 // Every message, in MessageId order, for the tests that check both languages are there.
 std::span<const MessageTexts> AllMessages();
+
+// The few words that say why a file could not be read.
+MessageId FileErrorMessage(platform::FileError error);
 
 // The message in the language, with %1, %2, ... replaced by the arguments in turn.
 std::string MessageText(Language language, MessageId id, std::initializer_list<std::string_view> args = {});

@@ -15,18 +15,12 @@ std::string Say(MessageId id, std::initializer_list<std::string_view> args) {
 }
 
 std::string SayFileError(platform::FileError error) {
-    switch (error) {
-    case platform::FileError::NotRegular:
-        return Say(MessageId::FileNotRegular);
-    case platform::FileError::TooLarge:
-        return Say(MessageId::FileTooLarge);
-    case platform::FileError::Unreadable:
-        return Say(MessageId::FileUnreadable);
-    case platform::FileError::None:
-    case platform::FileError::Missing:
-        break;
-    }
-    return Say(MessageId::FileMissing);
+    return Say(FileErrorMessage(error));
+}
+
+void LogIfDamaged(const std::string& path, const platform::IniFile& ini) {
+    if (const int line = ini.FirstDamagedLine())
+        LogLine(Say(MessageId::DataFileDamaged, {path, std::to_string(line)}));
 }
 
 void LogRefusedFiles() {

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "game/player/Player.h"
 #include "game/player/Timers.h"
 #include "game/sound/SoundSystem.h"
@@ -64,6 +65,7 @@ void Pickups::LoadGoodies(int level) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     platform::IniFile ini(path);
+    LogIfDamaged(path, ini);
     for (int i = 1; i <= kSlots; ++i) {
         const std::string section = std::to_string(i);
         if (!ini.HasSection(section.c_str())) continue;

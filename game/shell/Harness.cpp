@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/InputDevice.h"
 #include "engine/Math.h"
+#include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
 
 #include <algorithm>
@@ -13,9 +14,6 @@
 #include <sstream>
 
 namespace {
-
-// A script of a long run is a few megabytes at most.
-constexpr size_t kMaxScriptBytes = 64u << 20;
 
 template <typename T> bool ParseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -190,7 +188,7 @@ bool Harness::Open(std::string& error) {
         // A pipe is refused rather than waited on: "--script -" is the way to feed one.
         std::string text;
         platform::FileError fileError = platform::FileError::None;
-        if (!platform::ReadRegularFile(options_.scriptPath, kMaxScriptBytes, text, fileError)) {
+        if (!platform::ReadRegularFile(options_.scriptPath, platform::kMaxScriptBytes, text, fileError)) {
             error = "cannot read the script " + options_.scriptPath + " (" +
                     platform::FileErrorText(fileError) + ")";
             return false;

@@ -10,7 +10,7 @@ SoundSystem::SoundSystem(const SoundSettings& settings) : settings_(settings) {
     if (!ready_) return;
     BuildPool();
     count_ = 0;
-    LoadSoundList(platform::NativePath(settings_.gameDir + "sfx\\sound.zqi"));
+    LoadSoundList(platform::GameFile(settings_.gameDir, "sfx\\sound.zqi"));
     SetListener();
 }
 
@@ -78,11 +78,20 @@ void SoundSystem::SetListener() {
 void SoundSystem::LoadSoundList(const std::string& filePath) {
     if (!ready_) return;
     platform::IniFile list;
-    // Load says no both for a missing list and for one refused as no regular file (which it logs).
     if (!list.Load(filePath)) {
-        platform::ShowMessage("Blotvale", "brak pliku z listą dzwięków");
+        if (list.LoadError() == platform::FileError::Missing) {
+            platform::ShowMessage("Blotvale", "brak pliku z listą dzwięków");
+        } else {
+            // There but unusable: saying it is missing would send the player looking for the wrong fault.
+            const std::string text =
+                Text(MessageId::SoundListUnreadable, {filePath, Text(FileErrorMessage(list.LoadError()))});
+            Log(text);
+            platform::ShowMessage("Blotvale", text);
+        }
         return;
     }
+    if (const int line = list.FirstDamagedLine())
+        Log(Text(MessageId::DataFileDamaged, {filePath, std::to_string(line)}));
     for (int section = 1; section <= kMaxSounds; ++section) {
         const std::string key = std::to_string(section);
         if (!list.HasSection(key.c_str())) continue;

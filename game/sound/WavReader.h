@@ -2,6 +2,7 @@
 // The WAV reader: the fixed 36-byte start of a canonical RIFF WAVE file, then a walk over the chunks
 // up to "data". It never reads or allocates past the bytes it is given, and it refuses what it cannot
 // walk safely instead of guessing.
+#include "platform/FileLimits.h"
 #include <cstdint>
 #include <span>
 #include <string>
@@ -38,7 +39,7 @@ struct WavData {
 };
 
 // Larger files are refused before anything is read: no game sound comes near it.
-inline constexpr std::size_t kMaxWavFileBytes = 64u << 20;
+inline constexpr std::size_t kMaxWavFileBytes = platform::kMaxSoundBytes;
 
 // Reads a whole file through LoadWavStream.
 WavError LoadWavFile(const std::string& path, WavData& out);

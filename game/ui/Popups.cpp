@@ -26,6 +26,7 @@ Popups::Popups(int level) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     platform::IniFile ini(path);
+    LogIfDamaged(path, ini);
     for (int k = 1; k <= kPopupSlots; ++k) {
         const std::string section = std::to_string(k);
         if (!ini.HasSection(section.c_str())) continue;
@@ -39,17 +40,19 @@ Popups::Popups(int level) {
             LogLine(Say(MessageId::HintNameRefused, {section, s.tex}));
             continue;
         }
-        game.textures->SetTextureMode(1);
-        s.loaded =
-            game.textures->LoadTexture(GamePath("gfx\\tut\\" + s.tex + "_" + game.settings.lang + ".dds"),
-                                       s.tex, -1, -1, gamedata::kKeyAlpha, -1, -1);
+        // The level's own set: a name that is also a base picture's key is refused there, not replaced.
+        game.levelTextures->SetTextureMode(1);
+        s.loaded = game.levelTextures->LoadTexture(
+            GamePath("gfx\\tut\\" + s.tex + "_" + game.settings.lang + ".dds"), s.tex, -1, -1,
+            gamedata::kKeyAlpha, -1, -1);
+        game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
         s.texture = engine::TextureLoaded(s.loaded) ? s.loaded : 0;
     }
 }
 
 Popups::~Popups() {
     for (const Slot& s : slots_)
-        if (s.loaded != 0) game.textures->DeleteTexture(s.loaded);
+        if (s.loaded != 0) game.levelTextures->DeleteTexture(s.loaded);
 }
 
 void Popups::Update(float playerX) {

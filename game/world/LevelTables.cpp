@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "game/GameState.h"
 #include "game/messages/Say.h"
+#include "platform/FileLimits.h"
 #include "platform/IniFile.h"
 #include "platform/RegularFile.h"
 
@@ -19,14 +20,11 @@ int16_t ReadInt16(const uint8_t* p) {
     return static_cast<int16_t>(p[0] | (p[1] << 8));
 }
 
-// A table file may carry unused bytes after its block, but not without end.
-constexpr size_t kMaxTableFileBytes = 64u << 20;
-
 // Reads exactly `size` bytes from the start of the file; a longer file is fine.
 bool ReadBlock(const std::string& path, uint8_t* out, size_t size, std::string& error) {
     std::vector<uint8_t> bytes;
     platform::FileError fileError = platform::FileError::None;
-    if (!platform::ReadRegularFile(path, kMaxTableFileBytes, bytes, fileError)) {
+    if (!platform::ReadRegularFile(path, platform::kMaxLevelTableBytes, bytes, fileError)) {
         error = SayFileError(fileError);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/world/LevelTables.h"
 #include "game/world/TextureList.h"
+#include "platform/FileLimits.h"
 #include "platform/GamePaths.h"
 #include "platform/IniFile.h"
 #include "platform/RegularFile.h"
@@ -14,8 +15,11 @@ namespace {
 
 constexpr uint32_t kKeyAlpha = 0xFFFAFFACu;
 constexpr uint32_t kKeyBlack = 0xFF000000u;
-// A list names at most a few hundred images; a file far bigger is not a texture list.
-constexpr size_t kMaxTextureListBytes = 1u << 20;
+
+// Pixels one level may decode, pictures and pop-ups together: the shipped levels use at most about 7 million
+// (level 0), so this leaves a level maker four times that while a level of giant pictures stops loading them
+// after a second or two instead of after half a minute.
+constexpr long long kLevelPixelBudget = 32ll << 20;
 
 const char* const kFixedKinds[] = {"ObjTex151", "ObjTex152", "ObjTex153", "ObjTex161", "ObjTex162",
                                    "ObjTex163", "ObjTex171", "ObjTex172", "ObjTex173"};
@@ -41,7 +45,8 @@ void ReadTextureList(int n) {
     // A missing or refused list is an empty one: the level then has no listed kinds.
     std::string text;
     platform::FileError error = platform::FileError::None;
-    platform::ReadRegularFile(GamePath(LevelFile(n, "textures")), kMaxTextureListBytes, text, error);
+    platform::ReadRegularFile(GamePath(LevelFile(n, "textures")), platform::kMaxTextureListBytes, text,
+                              error);
     game.levelTables.textureList =
         ParseTextureList(text, static_cast<size_t>(gamedata::level::kMaxListedKinds));
 }
@@ -61,6 +66,7 @@ bool LoadLevelTextures(int n) {
     game.level.otherTexNo = info.otherTexNo;
     game.level.waterEnabled = info.waterEnabled;
     game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
+    game.levelTextures->SetPixelBudget(kLevelPixelBudget);
     ReadTextureList(n);
     // Read once for the whole list rather than once per image.
     const platform::IniFile ratio(GamePath("gfx\\ratio.zqi"));

@@ -1,0 +1,132 @@
+// Work a reader does is bounded by what its kind of file can hold: a size limit per kind, linear checks
+// of names, and a cap on the pixels one texture set decodes.
+#include "NullGame.h"
+#include "engine/BitmapParts.h"
+#include "engine/TextureFactory.h"
+#include "engine_test_support.h"
+#include "game/messages/Say.h"
+#include "game/shell/Harness.h"
+#include "game/world/LevelTables.h"
+#include "game/world/LevelTextures.h"
+#include "platform/FileLimits.h"
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file of the size (sparse, nothing is written): the limit must refuse it from its size alone.
+void MakeSized(const fs::path& path, std::size_t bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).put('x');
+    fs::resize_file(path, bytes);
+}
+
+struct SizedReader {
+    const char* file;
+    std::size_t limit;
+    bool (*reads)(); // true when the reader took the file's content
+};
+
+const SizedReader kSizedReaders[] = {
+    {"lvl/level1/textures", platform::kMaxTextureListBytes,
+     [] {
+         ReadTextureList(1);
+         return !game.levelTables.textureList.empty();
+     }},
+    {"run.script", platform::kMaxScriptBytes,
+     [] {
+         HarnessOptions options;
+         options.scriptPath = GamePath("run.script");
+         std::string error;
+         return Harness(options).Open(error) || error.find("too large") == std::string::npos;
+     }},
+    {"lvl/level1/popup.zqi", platform::kMaxIniBytes,
+     [] { return platform::IniFile(GamePath("lvl/level1/popup.zqi")).Loaded(); }},
+    {"gfx/text/text1.xml", platform::kMaxPartsDescriptionBytes,
+     [] {
+         engine::BitmapParts parts;
+         return parts.LoadFromXML(GamePath("gfx/text/text1.xml"));
+     }},
+};
+
+TEST(ReaderLimits, EachReaderRefusesAFileOverTheLimitOfItsKind) {
+    for (const SizedReader& r : kSizedReaders) {
+        for (const bool over : {false, true}) {
+            NullGame world;
+            // At the limit the reader reads (and its parser may dislike the filler); one byte over it does
+            // not.
+            MakeSized(world.dir.File(r.file), r.limit + (over ? 1 : 0));
+            if (std::string(r.file).ends_with(".xml")) {
+                std::string text = "<parts>";
+                text.resize(r.limit - 8, ' ');
+                world.dir.Write(r.file, text + "</parts>" + (over ? " " : ""));
+            }
+            EXPECT_EQ(r.reads(), !over) << r.file << (over ? " one byte over" : " at") << " the limit";
+        }
+    }
+}
+
+TEST(ReaderLimits, LimitsSitAboveShippedFilesAndFarBelowAGigabyte) {
+    const struct {
+        std::size_t limit, largestShipped;
+    } kinds[] = {{platform::kMaxIniBytes, 2089},
+                 {platform::kMaxTextureListBytes, 184},
+                 {platform::kMaxPartsDescriptionBytes, 992},
+                 {platform::kMaxLevelTableBytes, 2480124},
+                 {platform::kMaxSoundBytes, 1459906},
+                 {platform::kMaxPictureBytes, 3145782}};
+    for (const auto& k : kinds) {
+        EXPECT_GT(k.limit, 8 * k.largestShipped);
+        EXPECT_LT(k.limit, std::size_t{300} << 20);
+    }
+}
+
+TEST(ReaderLimits, PartNamesAreCheckedOnceEachAndDuplicatesIgnored) {
+    const struct {
+        std::vector<std::string> names;
+        int count;
+    } cases[] = {{{"a", "b", "a"}, 2}, {{"m1", "m1", "m1"}, 1}, {{"m1", "M1", "m10"}, 3}, {{"", "x"}, 1}};
+    for (const auto& c : cases) {
+        engine::BitmapParts parts;
+        for (const std::string& name : c.names)
+            parts.AddPart(name, 0, 0, 1, 1);
+        EXPECT_EQ(parts.GetPartCount(), c.count);
+        EXPECT_EQ(parts.GetPartIndex(c.names.back()) >= 0, !c.names.back().empty());
+    }
+    // The first of a name keeps its rectangle; a long description stays fast enough for a test.
+    engine::BitmapParts many;
+    for (int i = 0; i < 200000; ++i)
+        many.AddPart("part" + std::to_string(i % 100000), i, 0, 1, 1);
+    EXPECT_EQ(many.GetPartCount(), 100000);
+    EXPECT_EQ(many.GetPart(many.GetPartIndex("part99999"))->x, 99999);
+}
+
+TEST(ReaderLimits, ATextureSetStopsDecodingAtItsPixelBudget) {
+    NullGame world;
+    game.engine->SetLogging(true, false, false);
+    game.engine->SetDebugFile(world.dir.File("debug.log").string());
+    enginetest::DdsLayout layout;
+    layout.width = layout.height = 8; // 64 pixels each
+    const std::vector<uint8_t> dds = enginetest::MakeDds(layout, std::vector<uint8_t>(8 * 8 * 4, 0xFF));
+    for (const char* name : {"a.dds", "b.dds", "c.dds"})
+        world.dir.Write(name, std::string(dds.begin(), dds.end()));
+    engine::TextureFactory set;
+    set.SetPixelBudget(150);
+    const struct {
+        const char* file;
+        bool loaded;
+    } loads[] = {{"a.dds", true}, {"b.dds", true}, {"c.dds", false}};
+    for (const auto& l : loads)
+        EXPECT_EQ(engine::TextureLoaded(set.LoadTexture(GamePath(l.file), l.file)), l.loaded) << l.file;
+    std::ifstream in(world.dir.File("debug.log"));
+    const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(log.find(GamePath("c.dds") + " (64 pixels, 22 left)"), std::string::npos) << log;
+    EXPECT_EQ(log.find(GamePath("b.dds")), std::string::npos) << log;
+    set.SetPixelBudget(150); // a new level starts with the whole budget
+    EXPECT_TRUE(engine::TextureLoaded(set.LoadTexture(GamePath("c.dds"), "c.dds")));
+}
+
+} // namespace
