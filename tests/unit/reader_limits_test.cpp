@@ -69,19 +69,34 @@ TEST(ReaderLimits, EachReaderRefusesAFileOverTheLimitOfItsKind) {
     }
 }
 
-TEST(ReaderLimits, LimitsSitAboveShippedFilesAndFarBelowAGigabyte) {
-    const struct {
-        std::size_t limit, largestShipped;
-    } kinds[] = {{platform::kMaxIniBytes, 2089},
-                 {platform::kMaxTextureListBytes, 184},
-                 {platform::kMaxPartsDescriptionBytes, 992},
-                 {platform::kMaxLevelTableBytes, 2480124},
-                 {platform::kMaxSoundBytes, 1459906},
-                 {platform::kMaxPictureBytes, 3145782}};
-    for (const auto& k : kinds) {
-        EXPECT_GT(k.limit, 8 * k.largestShipped);
-        EXPECT_LT(k.limit, std::size_t{300} << 20);
+// Every file the game ships fits its reader with room to grow, and no limit lets a reader hold hundreds of
+// MB.
+TEST(ReaderLimits, EveryShippedFileFitsItsKindWithRoomToSpare) {
+    const auto limitOf = [](const fs::path& file) -> std::size_t {
+        const std::string ext = file.extension().string(), name = file.filename().string();
+        if (name == "textures") return platform::kMaxTextureListBytes;
+        if (ext == ".ini" || ext == ".zqi") return platform::kMaxIniBytes;
+        if (ext == ".xml") return platform::kMaxPartsDescriptionBytes;
+        if (ext == ".obj" || ext == ".zql") return platform::kMaxLevelTableBytes;
+        if (ext == ".wav") return platform::kMaxSoundBytes;
+        if (ext == ".dds" || ext == ".png" || ext == ".jpg" || ext == ".bmp")
+            return platform::kMaxPictureBytes;
+        return 0; // programs and saves
+    };
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(BLOTVALE_DIST_DIR)) {
+        if (!entry.is_regular_file()) continue;
+        const std::size_t limit = limitOf(entry.path());
+        if (limit == 0) continue;
+        ++checked;
+        EXPECT_LT(entry.file_size() * 3 / 2, limit) << entry.path();
     }
+    EXPECT_GT(checked, 100); // the walk found the data tree
+    for (std::size_t limit :
+         {platform::kMaxIniBytes, platform::kMaxTextureListBytes, platform::kMaxPartsDescriptionBytes,
+          platform::kMaxScriptBytes, platform::kMaxLevelTableBytes, platform::kMaxSoundBytes,
+          platform::kMaxPictureBytes})
+        EXPECT_LT(limit, std::size_t{300} << 20);
 }
 
 TEST(ReaderLimits, PartNamesAreCheckedOnceEachAndDuplicatesIgnored) {
