@@ -52,6 +52,14 @@ enum class MessageId {
     FileTooLarge,
     FileUnreadable,
     UnknownLanguage,
+    ProfilesLockedDialog,
+    ProfilesLockedLog,
+    ProfilesUnsavedDialog,
+    SaveReasonDiskFull,
+    SaveReasonReadOnly,
+    SaveReasonNotAFile,
+    SaveReasonOther,
+    StaleTemporariesRemoved,
     Count
 };
 
