@@ -62,14 +62,13 @@ bool LeadsOutOfFolder(const std::string& path) {
 // Only a whole table is a profiles file: shorter, longer (a table followed by anything, a disk image of
 // zeros) or a link out of the folder is damaged.
 FileVerdict ReadProfileFile(const std::string& path, uint8_t (&buf)[kProfileFileSize]) {
-    if (LeadsOutOfFolder(path)) return FileVerdict::Damaged;
     std::vector<uint8_t> bytes;
     platform::FileError error = platform::FileError::None;
-    if (!platform::ReadRegularFile(path, kProfileFileSize, bytes, error)) {
-        if (error == platform::FileError::Missing) return FileVerdict::Missing;
-        return error == platform::FileError::TooLarge ? FileVerdict::Damaged : FileVerdict::Unreadable;
-    }
-    if (bytes.size() != kProfileFileSize) return FileVerdict::Damaged;
+    if (!platform::ReadRegularFile(path, kProfileFileSize, bytes, error) &&
+        error != platform::FileError::TooLarge)
+        return error == platform::FileError::Missing ? FileVerdict::Missing : FileVerdict::Unreadable;
+    if (error == platform::FileError::TooLarge || bytes.size() != kProfileFileSize || LeadsOutOfFolder(path))
+        return FileVerdict::Damaged;
     std::memcpy(buf, bytes.data(), kProfileFileSize);
     return FileVerdict::Whole;
 }
