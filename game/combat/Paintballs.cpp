@@ -11,6 +11,7 @@
 #include "game/combat/PracticeTargets.h"
 #include "game/messages/Say.h"
 #include "game/player/SoldierBody.h"
+#include "game/profiles/Score.h"
 #include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
 #include "game/world/LevelSession.h"
@@ -191,7 +192,8 @@ bool Paintballs::HitBot(Ball& b) {
         if (j == 0) continue;
         b.used = false;
         PlaySound("splat");
-        game.profiles[game.currentProfile].score += 10;
+        int32_t& score = game.profiles[game.currentProfile].score;
+        score = AddScore(score, 10);
         Emit("p10", 1, 1.0f, engine::RGBA(1, 1, 1, 1), 2.0f, 2.0f, b.sampleX[j], b.sampleY[j]);
         bots.HitBot(k);
         Emit("smokeheavy", 5, 1.0f, b.colour, 1.0f, 1.5f, b.sampleX[j], b.sampleY[j]);

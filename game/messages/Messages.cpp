@@ -89,6 +89,25 @@ constexpr MessageTexts kMessages[] = {
      "damaged file %1 - line %2 not understood, skipped"},
     {MessageId::SoundListUnreadable, "Nie można odczytać listy dźwięków %1 (%2) - gra bez dźwięków.",
      "Cannot read the sound list %1 (%2) - the game runs without sounds."},
+    {MessageId::ProfilesLockedDialog,
+     "W tym folderze działa już inna gra Blotvale. Ta gra działa dalej, ale nie zapisuje postępów, "
+     "żeby nie zniszczyć profili tamtej.",
+     "Another Blotvale game is already running on this folder. This game goes on, but does not save "
+     "progress, so that it cannot spoil the other game's profiles."},
+    {MessageId::ProfilesLockedLog, "profile zajete przez inna gre (%1) - bez zapisu",
+     "profiles in use by another game (%1) - not saving"},
+    {MessageId::ProfilesUnsavedDialog,
+     "Nie można zapisać postępów w profiles\\data.zqf: %1. Gra działa dalej, ale postępy od tej chwili "
+     "mogą przepaść.",
+     "Cannot save progress to profiles\\data.zqf: %1. The game goes on, but progress from now on may be "
+     "lost."},
+    {MessageId::SaveReasonDiskFull, "dysk jest pełny", "the disk is full"},
+    {MessageId::SaveReasonReadOnly, "brak prawa zapisu w folderze profiles",
+     "the profiles folder cannot be written to"},
+    {MessageId::SaveReasonNotAFile, "w miejscu pliku jest folder", "a folder stands where the file belongs"},
+    {MessageId::SaveReasonOther, "błąd systemu (%1)", "system error (%1)"},
+    {MessageId::StaleTemporariesRemoved, "usunieto %1 pozostalych plikow tymczasowych profili",
+     "removed %1 leftover temporary profiles files"},
 };
 
 constexpr bool InIdOrder() {

@@ -59,6 +59,14 @@ enum class MessageId {
     SettingClamped,
     DataFileDamaged,
     SoundListUnreadable,
+    ProfilesLockedDialog,
+    ProfilesLockedLog,
+    ProfilesUnsavedDialog,
+    SaveReasonDiskFull,
+    SaveReasonReadOnly,
+    SaveReasonNotAFile,
+    SaveReasonOther,
+    StaleTemporariesRemoved,
     Count
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/profiles/PaintColors.h"
 #include "game/profiles/Profiles.h"
+#include "game/profiles/Score.h"
 #include "gamedata/SoldierLayout.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ std::vector<std::string> ClampProfileFields(Profile& profile) {
     if (profile.levelReached != kCampaignFinished)
         Clamp("levelReached", profile.levelReached, 0, kLastCampaignLevel, changes);
     Clamp("bestLevel", profile.bestLevel, 0, kBrowsableLevels, changes);
+    // Near the int32 limit the next hit would wrap the score round to a negative one.
+    Clamp("score", profile.score, 0, kMaxScore, changes);
     if (std::find(std::begin(kPaintColors), std::end(kPaintColors), profile.paintColor) ==
         std::end(kPaintColors)) {
         changes.push_back("paintColor " + std::to_string(profile.paintColor) + " -> " +

@@ -4,12 +4,14 @@
 #include "game/messages/Say.h"
 #include "game/profiles/PaintColors.h"
 #include "game/profiles/ProfileRanges.h"
+#include "game/profiles/ProfilesLock.h"
+#include "game/profiles/SaveFailureNotice.h"
 #include "platform/AtomicFile.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBox.h"
 #include "platform/RegularFile.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -44,19 +46,31 @@ void MakeDefaultTable() {
         SetDefaults(prof);
 }
 
-// Far more than a table: a longer file still loads its first table, a huge one is not a profiles file.
-constexpr size_t kMaxProfileFileBytes = 1u << 20;
+enum class FileVerdict { Missing, Whole, Damaged, Unreadable };
 
-// Reads up to a whole table; returns the number of bytes the file gave, -1 when there is no file, or -2
-// when it cannot be read (or is no regular file).
-long ReadProfileFile(const std::string& path, uint8_t (&buf)[kProfileFileSize]) {
+// A link may stand for the file only within the profiles folder: one leading elsewhere (to a system
+// file, say) is no profiles file of ours.
+bool LeadsOutOfFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return false;
+    const fs::path target = fs::weakly_canonical(path, error);
+    const fs::path folder = fs::weakly_canonical(fs::path(path).parent_path(), error);
+    return error || target.parent_path() != folder;
+}
+
+// Only a whole table is a profiles file: shorter, longer (a table followed by anything, a disk image of
+// zeros) or a link out of the folder is damaged.
+FileVerdict ReadProfileFile(const std::string& path, uint8_t (&buf)[kProfileFileSize]) {
     std::vector<uint8_t> bytes;
     platform::FileError error = platform::FileError::None;
-    if (!platform::ReadRegularFile(path, kMaxProfileFileBytes, bytes, error))
-        return error == platform::FileError::Missing ? -1 : -2;
-    const size_t n = std::min(bytes.size(), sizeof buf);
-    std::memcpy(buf, bytes.data(), n);
-    return static_cast<long>(n);
+    if (!platform::ReadRegularFile(path, kProfileFileSize, bytes, error) &&
+        error != platform::FileError::TooLarge)
+        return error == platform::FileError::Missing ? FileVerdict::Missing : FileVerdict::Unreadable;
+    if (error == platform::FileError::TooLarge || bytes.size() != kProfileFileSize || LeadsOutOfFolder(path))
+        return FileVerdict::Damaged;
+    std::memcpy(buf, bytes.data(), kProfileFileSize);
+    return FileVerdict::Whole;
 }
 
 // The first of data.zqf.bad, data.zqf.bad2, ... that is free: an earlier damaged file is never overwritten.
@@ -141,38 +155,40 @@ void LoadProfiles() {
     const std::string path = ProfilesPath();
     platform::EnsureDirectory(GamePath("profiles"));
     uint8_t buf[kProfileFileSize] = {};
-    const long n = ReadProfileFile(path, buf);
-    if (n != -1) {
-        if (n == kProfileFileSize) {
-            DecodeProfiles(buf, game.profiles);
-            ClampLoadedProfiles();
-            return;
-        }
-        if (n >= 0) {
-            if (!SetDamagedFileAside(path)) {
-                MakeDefaultTable();
-                return;
-            }
-        } else {
-            // Unreadable (permissions, or no regular file): keep it untouched and play with defaults in
-            // memory.
-            LogLine(Say(MessageId::ProfilesUnreadableLog, {path}));
-            platform::ShowMessage("Blotvale", Say(MessageId::ProfilesUnreadableDialog));
-            MakeDefaultTable();
-            return;
-        }
+    const FileVerdict verdict = ReadProfileFile(path, buf);
+    if (verdict == FileVerdict::Whole) {
+        DecodeProfiles(buf, game.profiles);
+        ClampLoadedProfiles();
+        return;
+    }
+    // A game that may not save leaves the other game's file where it is.
+    const bool mayWrite = CurrentProfilesAccess() != ProfilesAccess::ReadOnly;
+    if (verdict == FileVerdict::Unreadable || (verdict == FileVerdict::Damaged && !mayWrite)) {
+        // Permissions, or no regular file: keep it untouched and play with defaults in memory.
+        LogLine(Say(MessageId::ProfilesUnreadableLog, {path}));
+        platform::ShowMessage("Blotvale", Say(MessageId::ProfilesUnreadableDialog));
+        MakeDefaultTable();
+        return;
+    }
+    if (verdict == FileVerdict::Damaged && !SetDamagedFileAside(path)) {
+        MakeDefaultTable();
+        return;
     }
     MakeDefaultTable();
     SaveProfiles();
 }
 
 bool SaveProfiles() {
+    // The player was told at start-up that this game does not save.
+    if (CurrentProfilesAccess() == ProfilesAccess::ReadOnly) return false;
     uint8_t buf[kProfileFileSize];
     EncodeProfiles(game.profiles, buf);
     platform::EnsureDirectory(GamePath("profiles"));
-    if (platform::WriteFileAtomically(ProfilesPath(), buf, sizeof buf)) return true;
-    LogLine(Say(MessageId::ProfilesUnsavedLog, {ProfilesPath()}));
-    return false;
+    const bool saved = platform::WriteFileAtomically(ProfilesPath(), buf, sizeof buf);
+    const int cause = errno;
+    if (!saved) LogLine(Say(MessageId::ProfilesUnsavedLog, {ProfilesPath() + " - " + std::strerror(cause)}));
+    NoteSaveResult(saved, cause);
+    return saved;
 }
 
 void ResetProfile(int index) {

@@ -25,10 +25,12 @@ constexpr int kProfileFileSize = kProfileCount * kProfileRecordSize; // 176
 constexpr int32_t kCampaignFinished = 666;
 
 // Fills the table from the file, or makes four default profiles and writes them. A damaged file
-// (shorter than a whole table) is kept aside as the first free data.zqf.bad, .bad2, ..., the user is
-// told, and defaults are used; field values out of range are clamped in memory with a log line.
+// (not exactly one table, or a link leading out of the profiles folder) is kept aside as the first free
+// data.zqf.bad, .bad2, ..., the user is told, and defaults are used; field values out of range are
+// clamped in memory with a log line.
 void LoadProfiles();
-// Writes the table atomically; false (with a log line) when the file could not be written.
+// Writes the table atomically; false (with a log line) when the file could not be written, and the player
+// is told once (see SaveFailureNotice). A game locked out of the folder does not write at all.
 bool SaveProfiles();
 void ResetProfile(int index);
 

@@ -9,6 +9,7 @@
 #include "game/messages/Say.h"
 #include "game/player/Animation.h"
 #include "game/profiles/Profiles.h"
+#include "game/profiles/ProfilesLock.h"
 #include "game/shell/BaseTextureSet.h"
 #include "game/shell/Display.h"
 #include "game/shell/EngineObjects.h"
@@ -50,6 +51,7 @@ void Game::Start() {
     LoadFonts();
     ResolveLoadingImages();
     ResolveMenuImages();
+    ClaimProfilesFolder();
     LoadProfiles();
     game.state = game.settings.showIntro == 1 ? StateIntro : StateProfiles;
     if (options_.level) {

@@ -1,6 +1,7 @@
 #include "TestGameDir.h"
 #include "game/profiles/PaintColors.h"
 #include "game/profiles/Profiles.h"
+#include "game/profiles/Score.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -72,15 +73,54 @@ TEST_F(ProfilesTest, FileLayoutIsLittleEndianWithPaddingKept) {
     EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf")), bytes);
 }
 
-TEST_F(ProfilesTest, LongFileUsesFirstRecordAndNextSaveShortensIt) {
-    std::string bytes(200, '\0');
-    bytes[4] = 2; // arms of profile 0
-    dir.Write("profiles/data.zqf", bytes);
+// Only one whole table is a profiles file; anything else is kept aside as damaged, unchanged.
+TEST_F(ProfilesTest, FileOfAnyOtherSizeIsKeptAsideAsDamaged) {
+    const std::string table = DefaultFileBytes();
+    const std::string cases[] = {
+        "",          std::string(100, '\x05'),      table.substr(0, 175),
+        table + "x", table + std::string(24, '\0'), table + table,
+    };
+    for (const std::string& bytes : cases) {
+        TestGameDir fresh;
+        fresh.Write("profiles/data.zqf", bytes);
+        LoadProfiles();
+        EXPECT_EQ(ReadAll(fresh.File("profiles/data.zqf.bad")), bytes) << bytes.size() << " bytes";
+        EXPECT_EQ(ReadAll(fresh.File("profiles/data.zqf")), table) << bytes.size() << " bytes";
+        EXPECT_NE(platform::LastMessage().find("uszkodzony"), std::string::npos);
+    }
+}
+
+TEST_F(ProfilesTest, HugeFileIsDamagedNotRead) {
+    dir.Write("profiles/data.zqf", "");
+    std::filesystem::resize_file(dir.File("profiles/data.zqf"), 100u << 20); // 100 MB of zeros, sparse
     LoadProfiles();
-    EXPECT_EQ(game.profiles[0].arms, 2);
-    EXPECT_EQ(std::filesystem::file_size(dir.File("profiles/data.zqf")), 200u);
-    SaveProfiles();
+    EXPECT_EQ(std::filesystem::file_size(dir.File("profiles/data.zqf.bad")), 100u << 20);
     EXPECT_EQ(std::filesystem::file_size(dir.File("profiles/data.zqf")), 176u);
+    EXPECT_EQ(game.profiles[0].lives, 5);
+}
+
+TEST_F(ProfilesTest, LinkOutOfTheFolderIsDamagedAndItsTargetUntouched) {
+    const std::string table = DefaultFileBytes();
+    struct Case {
+        const char* target; // relative to the game folder
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"outside.zqf", true},
+        {"profiles/../outside.zqf", true},
+        {"profiles/other.zqf", false},
+    };
+    for (const Case& c : cases) {
+        TestGameDir fresh;
+        fresh.Write("outside.zqf", table);
+        fresh.Write("profiles/other.zqf", table);
+        std::filesystem::create_symlink(fresh.File(c.target), fresh.File("profiles/data.zqf"));
+        platform::ShowMessage("test", "none");
+        LoadProfiles();
+        EXPECT_EQ(std::filesystem::is_symlink(fresh.File("profiles/data.zqf.bad")), c.damaged) << c.target;
+        EXPECT_EQ(platform::LastMessage().find("uszkodzony") != std::string::npos, c.damaged) << c.target;
+        EXPECT_EQ(ReadAll(fresh.File("outside.zqf")), table) << c.target;
+    }
 }
 
 TEST_F(ProfilesTest, ShortFileIsKeptAsideAndDefaultsAreUsed) {
@@ -135,7 +175,9 @@ TEST_F(ProfilesTest, FieldsOutOfRangeAreClampedWhenReadAndTheFileWaitsForTheNext
         {24, 40, &Profile::levelReached, 17},
         {24, 666, &Profile::levelReached, 666},
         {40, 19, &Profile::bestLevel, 18},
-        {28, 0xFFFFFFFF, &Profile::score, -1},
+        {28, 0xFFFFFFFF, &Profile::score, 0},
+        {28, 0x7FFFFFFF, &Profile::score, kMaxScore},
+        {28, 1230, &Profile::score, 1230},
         {36, 2, &Profile::difficulty, 2},
     };
     for (const Case& c : cases) {
@@ -169,11 +211,25 @@ TEST_F(ProfilesTest, ByteFieldsAndPaintOutOfRangeAreClamped) {
 TEST_F(ProfilesTest, FailedSaveLeavesTheOldFileWhole) {
     LoadProfiles();
     const std::string before = ReadAll(dir.File("profiles/data.zqf"));
-    // A directory where the temporary file would go makes the write fail part-way.
-    std::filesystem::create_directories(dir.File("profiles/data.zqf.tmp"));
+    // A folder in the file's place cannot be replaced by the rename.
+    std::filesystem::remove(dir.File("profiles/data.zqf"));
+    dir.Write("profiles/data.zqf/keep", before);
     game.profiles[2].score = 999;
     EXPECT_FALSE(SaveProfiles());
-    EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf")), before);
+    EXPECT_EQ(ReadAll(dir.File("profiles/data.zqf/keep")), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("profiles")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(ProfilesTest, LeftoverOfTheOldFixedTemporaryNameNoLongerBlocksSaving) {
+    LoadProfiles();
+    std::filesystem::create_directories(dir.File("profiles/data.zqf.tmp"));
+    game.profiles[2].score = 999;
+    EXPECT_TRUE(SaveProfiles());
+    game.profiles[2].score = 0;
+    LoadProfiles();
+    EXPECT_EQ(game.profiles[2].score, 999);
 }
 
 TEST_F(ProfilesTest, ResetProfileRestoresDefaultsAndSaves) {

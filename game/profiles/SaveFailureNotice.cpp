@@ -1,0 +1,45 @@
+#include "game/profiles/SaveFailureNotice.h"
+
+#include "game/messages/Say.h"
+#include "platform/MessageBox.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool g_told = false;
+
+} // namespace
+
+std::string SaySaveFailure(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return Say(MessageId::SaveReasonDiskFull);
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return Say(MessageId::SaveReasonReadOnly);
+    case EISDIR:
+    case ENOTEMPTY:
+    case EEXIST:
+        return Say(MessageId::SaveReasonNotAFile);
+    default:
+        return Say(MessageId::SaveReasonOther, {std::strerror(error)});
+    }
+}
+
+void NoteSaveResult(bool saved, int error) {
+    if (saved) {
+        g_told = false;
+        return;
+    }
+    if (g_told) return;
+    g_told = true;
+    platform::ShowMessage("Blotvale", Say(MessageId::ProfilesUnsavedDialog, {SaySaveFailure(error)}));
+}
+
+void ResetSaveFailureNotice() {
+    g_told = false;
+}
