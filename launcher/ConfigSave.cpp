@@ -2,11 +2,11 @@
 
 #include "launcher/LauncherSettings.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileLimits.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,11 +32,10 @@ std::optional<std::string> SaveConfigValues(const std::string& path,
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
         if (IsReadOnly(path, info)) return Failure(path, "the file is read-only");
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        if (!in) return Failure(path, "the file could not be read");
-        text = content.str();
+        // A folder or pipe in its place is refused, never read (a pipe would hang the window).
+        platform::FileError error = platform::FileError::None;
+        if (!platform::ReadRegularFile(path, platform::kMaxIniBytes, text, error))
+            return Failure(path, platform::FileErrorText(error));
     }
     const std::string updated = platform::SetIniValues(text, kSetupSection, values);
     errno = 0;

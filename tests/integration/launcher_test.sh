@@ -193,7 +193,7 @@ double_start)
   wait_for_lines "$work/game-started" 2 || fail "the game did not start again after it ended"
   ;;
 unwritable_config)
-  mkdir "$game/config.ini.tmp" # the new file cannot be made beside the old one
+  chmod 444 "$game/config.ini" # the player's own guard against changes, which even the superuser is held to
   start_launcher
   start_game
   expect_problem_dialog

@@ -1,4 +1,5 @@
 #include "launcher/ConfigSave.h"
+#include "platform/RegularFile.h"
 
 #include <gtest/gtest.h>
 
@@ -90,13 +91,13 @@ TEST_F(LauncherConfigSaveTest, ReportsAReadOnlyFileAndLeavesIt) {
     EXPECT_EQ(Read(), "[setup]\nres_x=800\n");
 }
 
-TEST_F(LauncherConfigSaveTest, ReportsAFolderThatTakesNoFiles) {
-    Write("[setup]\nres_x=800\n");
-    fs::create_directory(Config() + ".tmp"); // the new file cannot be made beside the old one
+TEST_F(LauncherConfigSaveTest, ReportsAFolderInPlaceOfTheFileAndLeavesIt) {
+    fs::create_directory(Config());
     const auto failure = launcher::SaveConfigValues(Config(), kValues);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find("Is a directory"), std::string::npos) << *failure;
-    EXPECT_EQ(Read(), "[setup]\nres_x=800\n");
+    EXPECT_NE(failure->find(platform::FileErrorText(platform::FileError::NotRegular)), std::string::npos)
+        << *failure;
+    EXPECT_TRUE(fs::is_directory(Config()));
 }
 
 } // namespace
