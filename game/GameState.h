@@ -255,6 +255,8 @@ struct GameState : RunObjects {
 
     Profile profiles[kProfileCount];
     int32_t currentProfile = 0;
+    ProfilesAccess profilesAccess = ProfilesAccess::Unclaimed;
+    bool saveFailureTold = false; // told once that progress cannot be saved, until a save works again
 
     LoadingPicture loading;
     FrontEndState menu;

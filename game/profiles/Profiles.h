@@ -3,6 +3,13 @@
 #include <cstdint>
 #include <string>
 
+// Whether this game may write the folder's profiles (another game on the same folder holds them).
+enum class ProfilesAccess {
+    Unclaimed, // nobody asked (tests, tools) or the lock could not be made: saves are tried
+    Owned,     // this game holds the lock and saves
+    ReadOnly,  // another game holds it: this one plays on without saving
+};
+
 struct Profile {
     int32_t head = 0;
     int32_t arms = 0;

@@ -14,7 +14,6 @@ namespace {
 
 // Held for the whole run: the lock is an open file of this process, dropped by the system at exit.
 platform::FolderLock g_lock;
-ProfilesAccess g_access = ProfilesAccess::Unclaimed;
 
 } // namespace
 
@@ -22,29 +21,29 @@ void ClaimProfilesFolder() {
     platform::EnsureDirectory(GamePath("profiles"));
     switch (g_lock.TryTake(ProfilesPath() + ".lock")) {
     case platform::FolderLock::Result::Taken: {
-        g_access = ProfilesAccess::Owned;
+        game.profilesAccess = ProfilesAccess::Owned;
         // Only the lock's owner may do this: another game's save in progress looks just the same.
         const int removed = platform::RemoveStaleTemporaries(ProfilesPath());
         if (removed > 0) LogLine(Say(MessageId::StaleTemporariesRemoved, {std::to_string(removed)}));
         break;
     }
     case platform::FolderLock::Result::HeldElsewhere:
-        g_access = ProfilesAccess::ReadOnly;
+        game.profilesAccess = ProfilesAccess::ReadOnly;
         LogLine(Say(MessageId::ProfilesLockedLog, {GamePath("profiles")}));
         platform::ShowMessage("Blotvale", Say(MessageId::ProfilesLockedDialog));
         break;
     case platform::FolderLock::Result::Failed:
         // Most likely a folder that cannot be written: the first save tells the player why.
-        g_access = ProfilesAccess::Unclaimed;
+        game.profilesAccess = ProfilesAccess::Unclaimed;
         break;
     }
 }
 
 void ReleaseProfilesFolder() {
     g_lock.Release();
-    g_access = ProfilesAccess::Unclaimed;
+    game.profilesAccess = ProfilesAccess::Unclaimed;
 }
 
 ProfilesAccess CurrentProfilesAccess() {
-    return g_access;
+    return game.profilesAccess;
 }

@@ -1,16 +1,11 @@
 #include "game/profiles/SaveFailureNotice.h"
 
+#include "game/GameState.h"
 #include "game/messages/Say.h"
 #include "platform/MessageBox.h"
 
 #include <cerrno>
 #include <cstring>
-
-namespace {
-
-bool g_told = false;
-
-} // namespace
 
 std::string SaySaveFailure(int error) {
     switch (error) {
@@ -32,14 +27,14 @@ std::string SaySaveFailure(int error) {
 
 void NoteSaveResult(bool saved, int error) {
     if (saved) {
-        g_told = false;
+        game.saveFailureTold = false;
         return;
     }
-    if (g_told) return;
-    g_told = true;
+    if (game.saveFailureTold) return;
+    game.saveFailureTold = true;
     platform::ShowMessage("Blotvale", Say(MessageId::ProfilesUnsavedDialog, {SaySaveFailure(error)}));
 }
 
 void ResetSaveFailureNotice() {
-    g_told = false;
+    game.saveFailureTold = false;
 }
