@@ -21,8 +21,8 @@ struct TextKey {
     const char* fallback;
 };
 
-inline constexpr IntKey kResX{"setup", "res_x", 800, 1, 16384};
-inline constexpr IntKey kResY{"setup", "res_y", 600, 1, 16384};
+inline constexpr IntKey kResX{"setup", "res_x", 800, 320, 16384};
+inline constexpr IntKey kResY{"setup", "res_y", 600, 200, 16384};
 inline constexpr IntKey kFullScreen{"setup", "full_screen", 0, 0, 1};
 inline constexpr IntKey kGfxDetail{"setup", "gfx_detail", 3, 1, 3}; // 3 high, 2 medium, 1 low
 inline constexpr IntKey kMouseSens{"setup", "mouse_sens", 1, 1, 5};

@@ -31,15 +31,20 @@ std::string Text(float v) {
     return platform::FormatIniFloat(v);
 }
 
+enum class OutOfRange { HoldAtEnd, UseDefault };
+
 // Sizes the window, the soldier and his pictures are made with: a value outside the key's range (0, a
 // negative, a float near its limit) would make no window or a soldier of no or endless size, so it is
-// held at the nearer end, and the log says so.
-template <typename T> T ReadWithin(const platform::IniFile& ini, const keys::Key<T>& key) {
+// held at the nearer end, or for the window replaced by the default (no display shows a window of the
+// range's far end), and the log says so.
+template <typename T>
+T ReadWithin(const platform::IniFile& ini, const keys::Key<T>& key,
+             OutOfRange outOfRange = OutOfRange::HoldAtEnd) {
     const T read = Read(ini, key);
     if (engine::FiniteWithin(static_cast<double>(read), static_cast<double>(key.min),
                              static_cast<double>(key.max)))
         return read;
-    const T held = read > key.max ? key.max : key.min;
+    const T held = outOfRange == OutOfRange::UseDefault ? key.fallback : read > key.max ? key.max : key.min;
     LogLine(Say(MessageId::SettingClamped,
                 {key.section, key.name, Text(read), Text(key.min), Text(key.max), Text(held)}));
     return held;
@@ -63,8 +68,8 @@ void ReadSettings() {
     // Only the low byte counts; a value other than 0 or 1 there is taken as full screen (any
     // non-zero byte asks for it), the launcher only ever writes 0 or 1.
     s.fullScreen = (Read(config, keys::kFullScreen) & 0xFF) != 0;
-    s.resX = ReadWithin(config, keys::kResX);
-    s.resY = ReadWithin(config, keys::kResY);
+    s.resX = ReadWithin(config, keys::kResX, OutOfRange::UseDefault);
+    s.resY = ReadWithin(config, keys::kResY, OutOfRange::UseDefault);
     s.debug = Read(config, keys::kDebug);
     s.postProcessing = Read(config, keys::kPostProcessing);
     // Read as the decimal the launcher writes (1.3 is 1.3, not the default).

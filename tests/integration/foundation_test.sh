@@ -106,13 +106,12 @@ assert json.loads(open(sys.argv[2]).readline())["gameState"] == -1
 PY
   ;;
 window_too_large)
-  # No window of 100000 x 100000: the player is told and the game ends, it does not run on unseen.
-  dir=$(new_game_dir w intro=0 res_x=100000 res_y=100000)
-  status=0
-  BLOTVALE_HEADLESS_MESSAGES=1 timeout 120 xvfb-run -a "$game" --game-dir "$dir" --frames 600 > "$work/out.txt" 2>&1 || status=$?
-  cat "$work/out.txt"
-  [ "$status" -eq 1 ] || fail "expected exit status 1, got $status"
-  grep -q "Nie można otworzyć okna gry 100000 x 100000" "$work/out.txt" || fail "the player was not told"
+  # A window of 100000 x 100000 is no size a player meant: the default window opens, the log says why.
+  dir=$(new_game_dir w intro=0 log=1 res_x=100000 res_y=100000)
+  timeout 120 xvfb-run -a "$game" --game-dir "$dir" --frames 30 --screenshot 20:"$work/shot.png" \
+    > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "the game did not run"; }
+  [ "$(identify -format '%w x %h' "$work/shot.png")" = "800 x 600" ] || fail "not the default window"
+  [ "$(grep -c "res_[xy]=100000 poza zakresem" "$dir/debug.log")" -eq 2 ] || { cat "$dir/debug.log"; fail "the log does not say why"; }
   ;;
 missing_game_dir)
   status=0

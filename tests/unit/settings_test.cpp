@@ -111,7 +111,7 @@ TEST(SettingsTest, LanguageIsAPlainWord) {
 }
 
 // The window and the soldier are made from these: a value outside its key's range is held at the nearer
-// end with one log line; a value inside is kept without a word.
+// end (the window: replaced by the default) with one log line; a value inside is kept without a word.
 TEST(SettingsTest, SizesAreHeldInTheirRangesWithALogLine) {
     const struct {
         const char* lines;
@@ -120,13 +120,14 @@ TEST(SettingsTest, SizesAreHeldInTheirRangesWithALogLine) {
         bool logged;
     } cases[] = {
         {"", 800, 600, 512, 3.0f, false},
-        {"[setup]\nres_x=1\nres_y=16384\n[player]\ntexsize=4096\nsize=0.1", 1, 16384, 4096, 0.1f, false},
-        {"[setup]\nres_x=0\nlang=eng", 1, 600, 512, 3.0f, true},
-        {"[setup]\nres_x=-1024", 1, 600, 512, 3.0f, true},
-        {"[setup]\nres_x=2147483647", 16384, 600, 512, 3.0f, true},
-        {"[setup]\nres_y=0", 800, 1, 512, 3.0f, true},
-        {"[setup]\nres_y=-2147483648", 800, 1, 512, 3.0f, true},
-        {"[setup]\nres_y=99999", 800, 16384, 512, 3.0f, true},
+        {"[setup]\nres_x=320\nres_y=16384\n[player]\ntexsize=4096\nsize=0.1", 320, 16384, 4096, 0.1f, false},
+        {"[setup]\nres_x=0\nlang=eng", 800, 600, 512, 3.0f, true},
+        {"[setup]\nres_x=-1024", 800, 600, 512, 3.0f, true},
+        {"[setup]\nres_x=319", 800, 600, 512, 3.0f, true},
+        {"[setup]\nres_x=2147483647", 800, 600, 512, 3.0f, true},
+        {"[setup]\nres_y=0", 800, 600, 512, 3.0f, true},
+        {"[setup]\nres_y=-2147483648", 800, 600, 512, 3.0f, true},
+        {"[setup]\nres_y=99999", 800, 600, 512, 3.0f, true},
         {"[player]\ntexsize=0", 800, 600, 1, 3.0f, true},
         {"[player]\ntexsize=-512", 800, 600, 1, 3.0f, true},
         {"[player]\ntexsize=65536", 800, 600, 4096, 3.0f, true},
