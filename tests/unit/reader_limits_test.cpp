@@ -84,7 +84,9 @@ TEST(ReaderLimits, EveryShippedFileFitsItsKindWithRoomToSpare) {
         return 0; // programs and saves
     };
     int checked = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(BLOTVALE_DIST_DIR)) {
+    // A sanitizer build's game folder links to another build's data folders.
+    for (const auto& entry : fs::recursive_directory_iterator(
+             BLOTVALE_DIST_DIR, fs::directory_options::follow_directory_symlink)) {
         if (!entry.is_regular_file()) continue;
         const std::size_t limit = limitOf(entry.path());
         if (limit == 0) continue;
