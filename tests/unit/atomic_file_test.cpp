@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "ScratchFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,16 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AtomicFileTest : public ::testing::Test {
+class AtomicFileTest : public ScratchFolderTest {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("blotvale-atomic-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    std::string Path(const std::string& name) const { return (folder / name).string(); }
-    fs::path folder;
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 };
 
 TEST_F(AtomicFileTest, TemporaryNamesAreRecognisedExactly) {
@@ -49,7 +44,7 @@ TEST_F(AtomicFileTest, StaleTemporariesGoAndNothingElse) {
     for (const char* kept :
          {"data.zqf", "data.zqf.tmp-abc", "notes.txt", "other.zqf.tmp-Ab3xQ9", "data.zqf.tmp-FOLDER"})
         EXPECT_TRUE(fs::exists(Path(kept))) << kept;
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
 }
 
 // Two writers at once never share a temporary: every save lands whole, and a reader never sees less.
@@ -77,7 +72,7 @@ TEST_F(AtomicFileTest, ConcurrentWritersNeverTearTheFile) {
     reader.join();
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(torn, 0);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 } // namespace

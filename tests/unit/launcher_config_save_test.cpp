@@ -1,6 +1,8 @@
 #include "launcher/ConfigSave.h"
 #include "platform/RegularFile.h"
 
+#include "ScratchFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,15 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LauncherConfigSaveTest : public ::testing::Test {
+class LauncherConfigSaveTest : public ScratchFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("blotvale-launcher-test-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Config() const { return (dir_ / "config.ini").string(); }
     std::string Read() const {
         std::ifstream in(Config(), std::ios::binary);
@@ -31,8 +26,6 @@ class LauncherConfigSaveTest : public ::testing::Test {
         return text.str();
     }
     void Write(const std::string& text) const { std::ofstream(Config(), std::ios::binary) << text; }
-
-    fs::path dir_;
 };
 
 const std::vector<platform::IniAssignment> kValues = {{"res_x", "1024"}};

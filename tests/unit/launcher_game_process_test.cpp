@@ -1,5 +1,7 @@
 #include "launcher/GameProcess.h"
 
+#include "ScratchFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <glib.h>
@@ -16,15 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LauncherGameProcessTest : public ::testing::Test {
+class LauncherGameProcessTest : public ScratchFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("blotvale-game-process-test-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string GameDir() const { return dir_.string() + "/"; }
     // A stand-in game that notes each start and runs while the file "hold" is there.
     void WriteStandInGame() const {
@@ -53,8 +48,6 @@ class LauncherGameProcessTest : public ::testing::Test {
         }
         return true;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(LauncherGameProcessTest, StartsOneGameAtATime) {
