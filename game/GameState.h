@@ -4,7 +4,9 @@
 // Everything that lives as long as a level is owned by the level session (world/LevelSession.h).
 #include "engine/BitmapParts.h"
 #include "game/player/Animation.h"
+#include "game/player/Bindings.h"
 #include "game/player/SoldierBody.h"
+#include "game/player/SoldierIntent.h"
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
 #include "game/shell/Settings.h"
@@ -79,15 +81,13 @@ struct Player : SoldierBody {
     bool godMode = false;     // invulnerable
     bool blinkDimmed = false; // the invulnerability blink is in its dimmed phase
     bool dead = false;
-    bool inBuilding = false; // a house around him has faded out; he cannot jump
     int32_t life = 0;
     int32_t lives = 0;
     float bulletTimeEnergy = 0;
     int32_t clips = 0;
     int32_t ammo = 0;
-    bool firstStepDue = false, secondStepDue = false; // footsteps of the walk cycle not yet heard
     bool rapidFire = false, shield = false, tripleShot = false, botsFrozen = false; // power-ups 4..7
-    bool upHeld = false, downHeld = false, leftHeld = false, rightHeld = false;
+    SoldierIntent intent; // what the controls asked of him this frame
 };
 
 struct CameraRecord {
@@ -242,6 +242,7 @@ struct GameState : RunObjects {
     int32_t renderedObjects = 0;           // level objects drawn this frame
 
     Player player;
+    BindingTable bindings = DefaultBindings();
     CameraRecord camera;
     AimCursor aim;
     MouseState mouse;

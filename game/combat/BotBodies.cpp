@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "game/combat/ComputerBots.h"
 #include "game/player/SoldierPose.h"
+#include "game/player/SoldierStep.h"
 #include "game/player/Timers.h"
 #include "game/sound/SoundSystem.h"
 #include "game/world/LevelSession.h"
@@ -33,11 +34,30 @@ void EmitFootDust(const Bot& b, int count, float size, float life, float alpha) 
                  .alpha = alpha});
 }
 
+void Jumped(SoldierBody& body) {
+    PlayFootstep(static_cast<const Bot&>(body), 1);
+}
+
 void Landed(SoldierBody& body) {
     const Bot& b = static_cast<const Bot&>(body);
     EmitFootDust(b, 5, 2.0f, 1.0f, 0.7f);
     PlayFootstep(b, 1);
     PlayFootstep(b, 2);
+}
+
+void Footstep(SoldierBody& body, int step) {
+    const Bot& b = static_cast<const Bot&>(body);
+    PlayFootstep(b, step);
+    EmitFootDust(b, 1, 1.0f, 2.0f, 0.3f);
+}
+
+// A bot meets the boxes near itself, on terrain that never counts as snow under its feet.
+SoldierWorld BotSurroundings() {
+    return {.boxes = &game.levelTables,
+            .minX = game.level.minX,
+            .maxX = game.level.maxX,
+            .reach = kBotSize * gamedata::soldier::kSideReachPerSize,
+            .events = {.jumped = Jumped, .landed = Landed, .footstep = Footstep}};
 }
 
 } // namespace
@@ -99,35 +119,11 @@ void Bots::DrawDeathSmoke(int i) {
 
 void Bots::MoveBot(int i) {
     Bot& b = bots_[i];
-    b.x = std::min(std::max(b.x, game.level.minX), game.level.maxX);
-    ChooseAnimation(b, i);
-    b.top = 1.35f;
-    ApplyFriction(b, game.stepMs);
-    if (b.duck) {
-        b.speed = 0;
-        b.top = -0.15f;
-    }
-    b.x += 0.002f * b.speed * game.stepMs;
-    CollideBot(i);
-    b.oldX = b.x;
-    b.oldY = b.y;
-    MoveVertically(b, TerrainHeight(b.x, b.z), false, game.stepMs, Landed);
-    Footsteps(i);
-}
-
-void Bots::Footsteps(int i) {
-    Bot& b = bots_[i];
-    const int legs = AnimFrame(i, kLegs);
-    if (legs == 0) b.firstStepDue = b.secondStepDue = true;
-    const int step = legs == 4 && b.firstStepDue ? 1 : legs == 7 && b.secondStepDue ? 2 : 0;
-    if (step == 0 || b.vSpeed != 0) return;
-    PlayFootstep(b, step);
-    EmitFootDust(b, 1, 1.0f, 2.0f, 0.3f);
-    (step == 1 ? b.firstStepDue : b.secondStepDue) = false;
-}
-
-void Bots::CollideBot(int i) {
-    CollideNearBody(bots_[i], game.levelTables, kBotSize * 0.15f, i);
+    // A dodging bot freezes in its crouch.
+    b.intent.halt = b.intent.duck;
+    const SoldierWorld world = BotSurroundings();
+    StepSoldier(b, b.intent, world, game.stepMs);
+    StepFeet(b, world);
 }
 
 void Bots::PoseBot(int i) {

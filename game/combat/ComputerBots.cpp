@@ -71,10 +71,11 @@ int BotDropKind(int type, int drop, int r, int s) {
 }
 
 Bots::Bots() {
-    for (Bot& b : bots_) {
-        b.feet = kBotSize * 0.49f;
-        b.top = 1.35f;
+    for (int i = 0; i <= kSlots; ++i) {
+        Bot& b = bots_[i];
+        b.feet = kBotSize * gamedata::soldier::kFeetPerSize;
         b.vSpeed = 0;
+        b.who = i;
     }
     for (int type = 1; type <= kBotTypes; ++type)
         for (int part = 0; part < kAnimChannels; ++part)
@@ -90,7 +91,7 @@ Bots::Bots() {
         m->SetBlendingMode(2);
         m->SetAlphaTest(true, 1, true, true);
         m->SetMaterial(engine::FindMaterial("soldiermat"));
-        m->SetMeshSize(kBotSize / 2 * 93 / 256, 0, 0);
+        m->SetMeshSize(kBotSize / 2 * gamedata::soldier::kPivotPixels / 256, 0, 0);
         meshes_[part] = m;
     }
 }
@@ -173,16 +174,19 @@ void Bots::ThinkBots() {
     for (int i = 1; i <= kSlots; ++i) {
         Bot& b = bots_[i];
         if (!b.active) continue;
+        // A walking burst is decided afresh each frame; the duck holds until the bot decides otherwise.
+        b.intent.paced = false;
+        b.intent.walk = 0;
         b.onScreen = game.camera.x - 12.8f < b.x && b.x < game.camera.x + 12.8f;
         if (!b.onScreen) continue;
         if (!(static_cast<float>(b.notice) > std::abs(b.playerDx)) || player.botsFrozen) continue;
         // A falling bot cannot stay ducked; after a dodge it stands up for a moment before the next.
         if (b.vSpeed < 0) {
             StartTimer(i, "bulletduck", 0);
-            b.duck = false;
+            b.intent.duck = false;
         }
-        if (GetTimer(i, "bulletduck").time == 0 && b.duck) {
-            b.duck = false;
+        if (GetTimer(i, "bulletduck").time == 0 && b.intent.duck) {
+            b.intent.duck = false;
             StartTimer(i, "bulletduck", 0.15f);
         }
         b.playerDx = player.x - b.x;
@@ -215,7 +219,7 @@ void Bots::Dodge(int i) {
         if (!(dx * dx + dy * dy < 2.0f * 2.0f)) continue;
         // A better soldier dodges more often: type t ducks with chance t/6.
         if (RandomInt(6) + 1 <= b.type) {
-            b.duck = true;
+            b.intent.duck = true;
             StartTimer(i, "bulletduck", 1.5f);
         } else {
             StartTimer(i, "bulletduck", 1.0f);
@@ -238,13 +242,16 @@ void Bots::WalkDecision(int i) {
         StartTimer(i, "walk", 0.2f + RandomFloat());
         b.targetSpeed = static_cast<float>(RandomInt(7) - 3);
     }
-    if (GetTimer(i, "walk").time > 0) b.speed = b.targetSpeed;
+    if (GetTimer(i, "walk").time > 0) {
+        b.intent.paced = true;
+        b.intent.walk = b.targetSpeed / gamedata::soldier::kTopSpeed;
+    }
 }
 
 void Bots::FireAtPlayer(int i) {
     Bot& b = bots_[i];
     const float err = std::abs(b.targetAngle - b.angle);
-    if (GetTimer(i, "shoot").time != 0 || !(30.0f - 2.0f * static_cast<float>(b.type) > err) || b.duck)
+    if (GetTimer(i, "shoot").time != 0 || !(30.0f - 2.0f * static_cast<float>(b.type) > err) || b.intent.duck)
         return;
     // A quarter of the ready shots are held back, so the rhythm is not mechanical.
     if (RandomInt(4) > 0)
@@ -266,6 +273,7 @@ void Bots::KillBot(int i) {
     b.active = false;
     b.dying = true;
     b.speed = 0;
+    b.intent.paced = false;
     StartTimer(i, "kill", 1.0f);
     b.deathX = b.x;
     b.deathY = b.y;

@@ -4,6 +4,7 @@
 // thinking once per frame, moving through the soldier-body core, drawn as four shared billboards.
 #include "game/player/Animation.h"
 #include "game/player/SoldierBody.h"
+#include "game/player/SoldierIntent.h"
 
 #include <cstdint>
 
@@ -30,9 +31,9 @@ struct Bot : SoldierBody {
     int32_t type = 0;         // 1..5
     float targetSpeed = 0;    // speed of the current walking burst
     int32_t headStyle = 0, armsStyle = 0, torsoStyle = 0, legsStyle = 0;
-    bool firstStepDue = false, secondStepDue = false;
-    float walkMode = 0; // 0 stands until the player comes near
-    int32_t health = 0; // paintball hits still needed
+    SoldierIntent intent; // what its thinking decided; the duck stays until it decides again
+    float walkMode = 0;   // 0 stands until the player comes near
+    int32_t health = 0;   // paintball hits still needed
     float turnSpeed = 0;
     bool canDuck = false;
     float fireIntervalS = 0;
@@ -89,7 +90,6 @@ class Bots {
     // Moves, poses and draws every living and dying bot, and frees the slots whose death has ended.
     void DrawBots();
     void MoveBot(int i);
-    void CollideBot(int i);
     void PoseBot(int i);
 
     void SetBallProbe(PlayerBallProbe probe) { ballProbe_ = probe; }
@@ -103,7 +103,6 @@ class Bots {
     void Turn(Bot& b);
     void FireAtPlayer(int i);
     void WalkDecision(int i);
-    void Footsteps(int i);
     void RenderBody(const Bot& b, float alpha);
     void DrawDeathSmoke(int i);
 

@@ -5,9 +5,7 @@
 #include "game/player/Pickups.h"
 #include "game/world/LevelSession.h"
 
-namespace {
-
-void CollectPickups() {
+void CollectPickups(SoldierBody&) {
     if (!game.session || !game.session->pickups) return;
     Pickups& pickups = *game.session->pickups;
     for (int i = 1; i <= Pickups::kSlots; ++i) {
@@ -15,13 +13,4 @@ void CollectPickups() {
         if (g.active && engine::Distance2D(g.x, g.y, game.player.x, game.player.y) < 2.5f)
             pickups.CollectGoodie(i);
     }
-}
-
-} // namespace
-
-void CollidePlayer() {
-    game.collision = CollisionFlags{};
-    CollectPickups();
-    CollideWithBoxes(game.player, game.levelTables, game.camera.x, 0.15f * game.settings.playerSize, 0,
-                     game.collision);
 }

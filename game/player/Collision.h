@@ -1,4 +1,5 @@
 #pragma once
-// The player against the level's collision boxes, and the pickups within reach.
+// The pickups within the player's reach, taken as his step reaches them.
+struct SoldierBody;
 
-void CollidePlayer();
+void CollectPickups(SoldierBody& player);

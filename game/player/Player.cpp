@@ -9,6 +9,7 @@
 #include "game/player/Collision.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerPose.h"
+#include "game/player/SoldierStep.h"
 #include "game/player/Timers.h"
 #include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
@@ -83,11 +84,36 @@ void StartDying() {
     game.sound->Play("dead");
 }
 
+void Jumped(SoldierBody&) {
+    game.sound->Play(FootstepSound(1));
+}
+
 void Landed(SoldierBody&) {
     EmitFootSmoke(5, 2.0f, 0.7f);
     game.sound->Play(FootstepSound(1));
     game.sound->Play(FootstepSound(2));
 }
+
+void Footstep(SoldierBody&, int step) {
+    game.sound->Play(FootstepSound(step));
+    EmitFootSmoke(1, 1.0f, 0.5f);
+}
+
+} // namespace
+
+SoldierWorld PlayerSurroundings() {
+    return {.boxes = &game.levelTables,
+            .minX = game.level.minX,
+            .maxX = game.level.maxX,
+            .snow = game.level.snowing == 1,
+            .reach = gamedata::soldier::kSideReachPerSize * game.settings.playerSize,
+            .boxesNearCamera = true,
+            .cameraX = game.camera.x,
+            .flags = &game.collision,
+            .events = {.jumped = Jumped, .landed = Landed, .reached = CollectPickups, .footstep = Footstep}};
+}
+
+namespace {
 
 // Angle of the aim vector in degrees, seen from the current facing.
 float RawAimAngle() {
@@ -101,8 +127,8 @@ void Aim() {
     AimCursor& aim = game.aim;
     if (!player.dead) {
         const float sensitivity = static_cast<float>(game.settings.mouseSens);
-        aim.offsetX += static_cast<float>(game.mouse.x) * 0.01f * sensitivity;
-        aim.offsetY -= static_cast<float>(game.mouse.y) * 0.01f * sensitivity;
+        aim.offsetX += player.intent.aimX * 0.01f * sensitivity;
+        aim.offsetY -= player.intent.aimY * 0.01f * sensitivity;
         aim.offsetX = std::min(std::max(aim.offsetX, -18.0f), 18.0f);
         aim.offsetY = std::min(std::max(aim.offsetY, -8.0f), 8.0f);
         aim.x = player.x + aim.offsetX;
@@ -124,26 +150,13 @@ void Aim() {
     if (game.session && game.session->cursor) game.session->cursor->SetPosition(aim.x, aim.y, 25);
 }
 
-void Footsteps() {
-    Player& player = game.player;
-    const int legs = AnimFrame(0, kLegs);
-    if (legs == 0) player.firstStepDue = player.secondStepDue = true;
-    if (legs == 4 && player.vSpeed == 0 && player.firstStepDue) {
-        game.sound->Play(FootstepSound(1));
-        EmitFootSmoke(1, 1.0f, 0.5f);
-        player.firstStepDue = false;
-    }
-    if (legs == 7 && player.vSpeed == 0 && player.secondStepDue) {
-        game.sound->Play(FootstepSound(2));
-        EmitFootSmoke(1, 1.0f, 0.5f);
-        player.secondStepDue = false;
-    }
-}
-
 } // namespace
 
 void PlayerControls() {
-    if (game.missionOver || game.player.dead) return;
+    if (game.missionOver || game.player.dead) {
+        game.player.intent = SoldierIntent{.idle = true};
+        return;
+    }
     ReadPlayerInput();
     FollowCamera();
 }
@@ -160,7 +173,6 @@ void UpdatePlayer() {
         return;
     }
     if (GetTimer(0, "godmode_counter").time == 0 && player.godMode) GodModeOff();
-    player.x = std::min(std::max(player.x, game.level.minX), game.level.maxX);
     if (player.bulletTimeEnergy > 10) player.bulletTimeEnergy = 10;
     if (player.clips > 5) player.clips = 5;
     TakeHit();
@@ -170,20 +182,13 @@ void UpdatePlayer() {
         game.sound->Play("reload");
         --player.clips;
     }
-    ChooseAnimation(player, 0);
-    player.top = 1.35f;
-    ApplyFriction(player, game.stepMs);
-    if (player.duck && player.top != -0.15f) player.top = -0.15f;
-    player.x += player.speed * 0.002f * game.stepMs;
-    CollidePlayer();
-    player.oldX = player.x;
-    player.oldY = player.y;
-    MoveVertically(player, TerrainHeight(player.x, player.z), game.level.snowing == 1, game.stepMs, Landed);
+    const SoldierWorld world = PlayerSurroundings();
+    StepSoldier(player, player.intent, world, game.stepMs);
     Aim();
     PlacePlayer();
     UpdateAnim(0);
     SetBodyTextures();
-    Footsteps();
+    StepFeet(player, world);
     player.oldDir = player.dir;
 }
 

@@ -9,17 +9,6 @@
 
 namespace {
 
-struct KeyBinding {
-    int code;
-    bool Player::*held;
-};
-
-constexpr KeyBinding kBindings[] = {
-    {kKeyW, &Player::upHeld},      {kKeyUp, &Player::upHeld},       {kKeyS, &Player::downHeld},
-    {kKeyDown, &Player::downHeld}, {kKeyA, &Player::leftHeld},      {kKeyLeft, &Player::leftHeld},
-    {kKeyD, &Player::rightHeld},   {kKeyRight, &Player::rightHeld},
-};
-
 // Aim angle as a shot leaves the gun: mirrored when facing left.
 float ShotAngle(float offset) {
     return game.player.dir == 0 ? WrapAngle(game.player.angle + offset)
@@ -52,16 +41,10 @@ float WrapAngle(float degrees) {
     return a;
 }
 
-void HoldMovementKeys(bool (*keyDown)(int code)) {
-    Player& p = game.player;
-    p.upHeld = p.downHeld = p.leftHeld = p.rightHeld = false;
-    for (const KeyBinding& b : kBindings)
-        if (keyDown(b.code)) p.*b.held = true;
-}
-
 void FireStep() {
-    if (!game.mouse.button1) game.mouse.clickLatch = false;
-    if (game.mouse.button1 && !game.mouse.clickLatch) {
+    // A press a menu has acted on does not also fire; it counts again once released.
+    if (!game.player.intent.fire) game.mouse.clickLatch = false;
+    if (game.player.intent.fire && !game.mouse.clickLatch) {
         if (GetTimer(0, "shoot").time == 0 && game.player.ammo > 0 && !game.player.duck) {
             const uint32_t colour = game.profiles[game.currentProfile].paintColor;
             Fire(PlayerShot(colour, 0, true));
@@ -80,19 +63,9 @@ void FireStep() {
     }
 }
 
-void MovementStep() {
-    game.player.duck = game.player.downHeld && game.player.vSpeed == 0;
-    if (game.player.upHeld && game.player.vSpeed == 0 && !game.player.downHeld && !game.player.inBuilding) {
-        game.sound->Play("fs1_" + std::to_string(game.player.material));
-        game.player.vSpeed = 3.5f;
-        game.player.jumpTopY = game.player.y + 2.6f;
-    }
-    if (game.player.leftHeld && !game.player.duck) game.player.speed -= game.stepMs * 0.05f;
-    if (game.player.rightHeld && !game.player.duck) game.player.speed += game.stepMs * 0.05f;
-}
-
 void BulletTimeStep() {
-    if (game.mouse.button2 && game.player.bulletTimeEnergy > 0) {
+    const bool wanted = game.player.intent.bulletTime;
+    if (wanted && game.player.bulletTimeEnergy > 0) {
         if (!game.player.bulletTime) {
             game.player.bulletTime = true;
             game.sound->Play("btenter");
@@ -107,7 +80,7 @@ void BulletTimeStep() {
         game.player.slowMotion -= game.stepMs * 0.03f;
         if (game.player.slowMotion < 1) game.player.slowMotion = 1;
     }
-    if (!game.mouse.button2 && game.player.bulletTime) EndBulletTime();
+    if (!wanted && game.player.bulletTime) EndBulletTime();
     if (game.player.bulletTimeEnergy < 0) {
         game.player.bulletTimeEnergy = 0;
         EndBulletTime();
@@ -119,12 +92,18 @@ void ReadPlayerInput() {
     game.input->GetMouseStateEx(game.mouse.x, game.mouse.y, game.mouse.button1, game.mouse.button2,
                                 game.mouse.button3, game.mouse.wheel);
     // Held state rather than events: a tap shorter than a frame still reads as down for one frame, and a
-    // key released while its twin is held leaves the flag set.
-    HoldMovementKeys([](int code) { return game.input->IsKeyPressed(code); });
-    game.input->ClearKeyBuffer();
+    // key released while its twin is held leaves the action asked for.
+    const ControlReadings controls{
+        .keyDown = [](int code) { return game.input->IsKeyPressed(code); },
+        .mouseButton = {false, game.mouse.button1, game.mouse.button2, game.mouse.button3}};
+    SoldierIntent& intent = game.player.intent;
+    intent = IntentFromControls(game.bindings, controls);
     // The system cursor needs no re-centring: relative mouse mode keeps it in the window.
+    intent.aimX = static_cast<float>(game.mouse.x);
+    intent.aimY = static_cast<float>(game.mouse.y);
+    const bool pause = ActionHeld(game.bindings, PlayerAction::Pause, controls);
+    game.input->ClearKeyBuffer();
     FireStep();
-    if (game.input->IsKeyPressed(kKeyEscape) && game.state == StatePlaying) game.state = StatePauseMenu;
-    MovementStep();
+    if (pause && game.state == StatePlaying) game.state = StatePauseMenu;
     BulletTimeStep();
 }

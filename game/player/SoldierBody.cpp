@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace gamedata::soldier;
+
 float BoxTop(const CollisionBox& b) {
     return b.y + b.height - b.topInset;
 }
@@ -22,7 +24,7 @@ bool OverlapsBody(const SoldierBody& body, const CollisionBox& b) {
 }
 
 bool UnderFeet(const SoldierBody& body, const CollisionBox& b) {
-    return BoxTop(b) < body.y - body.feet + 0.1f;
+    return BoxTop(b) < body.y - body.feet + kStepUp;
 }
 
 void TakeFloor(SoldierBody& body, const CollisionBox& b, float reach) {
@@ -50,7 +52,7 @@ void PushOut(SoldierBody& body, const CollisionBox& b, float reach, int who, Col
 } // namespace
 
 void ApplyFriction(SoldierBody& body, float stepMs) {
-    const float f = stepMs * (body.duck ? 0.01f : 0.005f);
+    const float f = stepMs * (body.duck ? kDuckFrictionPerMs : kFrictionPerMs);
     if (body.speed > 0) {
         body.speed -= f;
         if (body.speed < 0) body.speed = 0;
@@ -58,8 +60,8 @@ void ApplyFriction(SoldierBody& body, float stepMs) {
         body.speed += f;
         if (body.speed > 0) body.speed = 0;
     }
-    if (body.speed > 3) body.speed = 3;
-    if (body.speed < -3) body.speed = -3;
+    if (body.speed > kTopSpeed) body.speed = kTopSpeed;
+    if (body.speed < -kTopSpeed) body.speed = -kTopSpeed;
 }
 
 void MoveVertically(SoldierBody& body, float terrainY, bool snow, float stepMs,
@@ -72,9 +74,9 @@ void MoveVertically(SoldierBody& body, float terrainY, bool snow, float stepMs,
         body.groundY = body.boxTop + body.feet;
     }
     if (body.vSpeed != 0) {
-        body.y += body.vSpeed * 0.004f * stepMs;
+        body.y += body.vSpeed * kRisePerSpeedMs * stepMs;
         if (body.y > body.jumpTopY) body.y = body.jumpTopY;
-        body.vSpeed -= stepMs * 0.01f;
+        body.vSpeed -= stepMs * kGravityPerMs;
     }
     if (body.vSpeed < 0 && body.y <= body.groundY) {
         if (onLanding) onLanding(body);
@@ -82,7 +84,7 @@ void MoveVertically(SoldierBody& body, float terrainY, bool snow, float stepMs,
         body.vSpeed = 0;
     }
     // Walked off an edge: start falling.
-    if (body.vSpeed == 0 && body.y > body.groundY + 0.2f) body.vSpeed = -2;
+    if (body.vSpeed == 0 && body.y > body.groundY + 0.2f) body.vSpeed = kEdgeFallSpeed;
     if (body.vSpeed == 0) body.y = body.groundY;
     body.aboveGround = body.y - terrainY;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The movement core every soldier shares (the player now, the bots next): friction, vertical movement
-// and landing, the choice of animation, collision with the level's boxes, and following the terrain,
-// over a plain body record.
+// The parts of the movement every soldier shares, over a plain body record: friction, vertical movement
+// and landing, the choice of animation, collision with the level's boxes, and following the terrain.
+// SoldierStep.h puts them together into a soldier's step.
+#include "gamedata/SoldierMotion.h"
+
 #include <cstdint>
 
 struct LevelTables;
@@ -9,19 +11,22 @@ struct CollisionFlags;
 
 struct SoldierBody {
     float x = 0, y = 0, z = 24.8f;
-    float oldX = 0, oldY = 0; // where the body stood before this frame's move
-    float speed = 0;          // along x, up to 3 either way
-    float vSpeed = -1;        // upwards; 0 on the ground
-    float feet = 0;           // from the body's position down to its soles
-    float top = 1.35f;        // from the position up to the head (lower while ducking)
+    float oldX = 0, oldY = 0;                // where the body stood before this frame's move
+    float speed = 0;                         // along x, up to 3 either way
+    float vSpeed = -1;                       // upwards; 0 on the ground
+    float feet = 0;                          // from the body's position down to its soles
+    float top = gamedata::soldier::kHeadTop; // from the position up to the head (lower while ducking)
     bool duck = false;
-    int32_t dir = 0;      // 0 facing right, 1 left
-    float boxTop = 0;     // top of the box he stands on this frame; 0 on the terrain
-    int32_t material = 0; // surface under the feet (footstep sounds)
-    float groundY = 0;    // height his position rests at: terrain or box top plus feet
-    float landY = 0;      // the same over the terrain alone
+    bool inBuilding = false; // a house around him has faded out; he cannot jump
+    int32_t who = 0;         // his row of the animation and timer tables: 0 the player, 1..100 the bots
+    int32_t dir = 0;         // 0 facing right, 1 left
+    float boxTop = 0;        // top of the box he stands on this frame; 0 on the terrain
+    int32_t material = 0;    // surface under the feet (footstep sounds)
+    float groundY = 0;       // height his position rests at: terrain or box top plus feet
+    float landY = 0;         // the same over the terrain alone
     float jumpTopY = 100;
     float aboveGround = 0;
+    bool firstStepDue = false, secondStepDue = false; // footsteps of the walk cycle not yet heard
 };
 
 // Slows the body by the frame's friction (twice as much ducking) and keeps the speed within 3.

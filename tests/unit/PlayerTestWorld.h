@@ -55,10 +55,10 @@ class PlayerWorld : public ::testing::Test {
         b.material = material;
         b.platform = platform ? 1 : 0;
     }
-    // Frames of the player's own steps as the frame loop runs them (input without devices, player, timers).
+    // Frames of the player's own steps as the frame loop runs them (his intent as the test set it, the
+    // player, the timers).
     static void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
-            MovementStep();
             UpdatePlayer();
             UpdateTimers();
         }

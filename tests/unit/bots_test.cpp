@@ -187,7 +187,7 @@ TEST_F(BotsTest, FiresWhenAimedReadyAndStandingAndRestartsTheShootTimer) {
         // Aim already k.err below a target straight ahead; too slow a turn to close it.
         b.angle = -k.err;
         b.turnSpeed = 0;
-        b.duck = k.ducking;
+        b.intent.duck = k.ducking;
         StartTimer(i, "bulletduck", k.ducking ? 1.5f : 0);
         if (k.timerRunning) StartTimer(i, "shoot", 0.3f);
         game.player.y = b.y;
@@ -237,12 +237,12 @@ TEST_F(BotsTest, EachTypeDucksWithChanceTypeOverSix) {
         int ducks = 0;
         for (int trial = 0; trial < kTrials; ++trial) {
             StartTimer(1, "bulletduck", 0);
-            b.duck = false;
+            b.intent.duck = false;
             balls = {true, b.x - 1.5f, b.y};
             TheBots().ThinkBots();
-            ducks += b.duck ? 1 : 0;
+            ducks += b.intent.duck ? 1 : 0;
             // Not ducking means no new decision for a second.
-            EXPECT_FLOAT_EQ(GetTimer(1, "bulletduck").time, b.duck ? 1.5f : 1.0f);
+            EXPECT_FLOAT_EQ(GetTimer(1, "bulletduck").time, b.intent.duck ? 1.5f : 1.0f);
         }
         const double rate = static_cast<double>(ducks) / kTrials;
         EXPECT_NEAR(rate, type / 6.0, 0.025) << "type " << type;
@@ -261,10 +261,10 @@ TEST_F(BotsTest, DodgesOnlyNearBallsFromAfarAndStandsUpAgain) {
     EXPECT_FLOAT_EQ(GetTimer(1, "bulletduck").time, 0);
     // A duck ends when its timer runs out, and a short pause follows.
     b.x = 108;
-    b.duck = true;
+    b.intent.duck = true;
     balls = {};
     TheBots().ThinkBots();
-    EXPECT_FALSE(b.duck);
+    EXPECT_FALSE(b.intent.duck);
     EXPECT_FLOAT_EQ(GetTimer(1, "bulletduck").time, 0.15f);
 }
 
@@ -352,13 +352,14 @@ TEST_F(BotsTest, WalksFallsLandsAndMeetsBoxes) {
         Bots& bots = TheBots();
         Bot& b = bots.Slot(1);
         b = Bot{};
+        b.who = 1;
         b.feet = 1.47f;
         b.vSpeed = 0;
         b.active = true;
         b.x = b.oldX = k.x;
         b.y = b.oldY = k.y;
         b.speed = k.speed;
-        b.duck = k.duck;
+        b.intent.duck = k.duck;
         bool fell = false, landed = false;
         for (int f = 0; f < k.frames; ++f) {
             if (k.duck) b.speed = k.speed;

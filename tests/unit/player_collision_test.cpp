@@ -12,7 +12,7 @@ class CollisionTest : public PlayerWorld {
         game.player.oldY = oldy;
         game.player.x = x;
         game.player.y = y;
-        CollidePlayer();
+        MeetSurroundings(game.player, PlayerSurroundings());
     }
 };
 

@@ -10,31 +10,78 @@ bool KeyDownInTest(int code) {
     return code == keyDownInTest || code == otherKeyDownInTest;
 }
 
-TEST_F(InputTest, EachMovementFlagFollowsEitherOfItsKeys) {
+// The intent field an action asks for, read back as a number: walk for the walking actions.
+float Asked(const SoldierIntent& intent, PlayerAction action) {
+    switch (action) {
+    case PlayerAction::Left:
+        return intent.walk < 0 ? 1.0f : 0.0f;
+    case PlayerAction::Right:
+        return intent.walk > 0 ? 1.0f : 0.0f;
+    case PlayerAction::Jump:
+        return intent.jump ? 1.0f : 0.0f;
+    case PlayerAction::Duck:
+        return intent.duck ? 1.0f : 0.0f;
+    case PlayerAction::Fire:
+        return intent.fire ? 1.0f : 0.0f;
+    case PlayerAction::BulletTime:
+        return intent.bulletTime ? 1.0f : 0.0f;
+    case PlayerAction::Pause:
+        break;
+    }
+    return 0;
+}
+
+TEST_F(InputTest, EachActionFollowsEitherOfItsKeysOrItsButton) {
     struct Case {
         int code;
-        bool Player::*flag;
-        int twin; // the other key of the same flag
+        PlayerAction action;
+        int twin; // the other key of the same action; 0 none
+        int button = 0;
     };
-    const Case cases[] = {{kKeyW, &Player::upHeld, kKeyUp},       {kKeyUp, &Player::upHeld, kKeyW},
-                          {kKeyS, &Player::downHeld, kKeyDown},   {kKeyDown, &Player::downHeld, kKeyS},
-                          {kKeyA, &Player::leftHeld, kKeyLeft},   {kKeyLeft, &Player::leftHeld, kKeyA},
-                          {kKeyD, &Player::rightHeld, kKeyRight}, {kKeyRight, &Player::rightHeld, kKeyD}};
-    bool Player::*const flags[] = {&Player::upHeld, &Player::downHeld, &Player::leftHeld, &Player::rightHeld};
+    const Case cases[] = {
+        {kKeyW, PlayerAction::Jump, kKeyUp},     {kKeyUp, PlayerAction::Jump, kKeyW},
+        {kKeyS, PlayerAction::Duck, kKeyDown},   {kKeyDown, PlayerAction::Duck, kKeyS},
+        {kKeyA, PlayerAction::Left, kKeyLeft},   {kKeyLeft, PlayerAction::Left, kKeyA},
+        {kKeyD, PlayerAction::Right, kKeyRight}, {kKeyRight, PlayerAction::Right, kKeyD},
+        {0, PlayerAction::Fire, 0, 1},           {0, PlayerAction::BulletTime, 0, 2},
+    };
+    const PlayerAction actions[] = {PlayerAction::Left, PlayerAction::Right, PlayerAction::Jump,
+                                    PlayerAction::Duck, PlayerAction::Fire,  PlayerAction::BulletTime};
+    const BindingTable table = DefaultBindings();
     for (const Case& k : cases) {
+        ControlReadings controls{.keyDown = KeyDownInTest};
+        if (k.button != 0) controls.mouseButton[k.button] = true;
         keyDownInTest = k.code;
         otherKeyDownInTest = k.twin;
-        HoldMovementKeys(KeyDownInTest);
-        EXPECT_TRUE(game.player.*k.flag) << k.code;
+        EXPECT_EQ(Asked(IntentFromControls(table, controls), k.action), 1.0f) << k.code;
         // The twin released while this one is held; space is no key of the player's.
         otherKeyDownInTest = 57;
-        HoldMovementKeys(KeyDownInTest);
-        for (bool Player::*f : flags)
-            EXPECT_EQ(game.player.*f, f == k.flag) << k.code;
+        const SoldierIntent one = IntentFromControls(table, controls);
+        for (PlayerAction a : actions)
+            EXPECT_EQ(Asked(one, a), a == k.action ? 1.0f : 0.0f) << k.code << " action " << int(a);
         keyDownInTest = 0;
-        HoldMovementKeys(KeyDownInTest);
-        EXPECT_FALSE(game.player.*k.flag) << k.code;
+        controls.mouseButton[k.button] = false;
+        EXPECT_EQ(Asked(IntentFromControls(table, controls), k.action), 0.0f) << k.code;
     }
+}
+
+TEST_F(InputTest, BothWalkingKeysCancelAndEscapeAsksForThePause) {
+    const BindingTable table = DefaultBindings();
+    keyDownInTest = kKeyA;
+    otherKeyDownInTest = kKeyRight;
+    const ControlReadings controls{.keyDown = KeyDownInTest};
+    EXPECT_EQ(IntentFromControls(table, controls).walk, 0);
+    EXPECT_FALSE(ActionHeld(table, PlayerAction::Pause, controls));
+    keyDownInTest = kKeyEscape;
+    EXPECT_TRUE(ActionHeld(table, PlayerAction::Pause, controls));
+    // Another table is another set of controls: the arrows alone walk right, not D.
+    BindingTable arrows;
+    arrows.entries[arrows.count++] = {PlayerAction::Right, InputControl::Key, kKeyRight};
+    keyDownInTest = kKeyD;
+    otherKeyDownInTest = 0;
+    EXPECT_EQ(IntentFromControls(arrows, controls).walk, 0);
+    keyDownInTest = kKeyRight;
+    EXPECT_EQ(IntentFromControls(arrows, controls).walk, 1);
 }
 
 TEST_F(InputTest, FireSpendsBallsAndPacesTheShootTimer) {
@@ -62,7 +109,7 @@ TEST_F(InputTest, FireSpendsBallsAndPacesTheShootTimer) {
         game.player.rapidFire = k.powerup4;
         game.player.slowMotion = k.slowmo;
         game.mouse.clickLatch = k.latch;
-        game.mouse.button1 = true;
+        game.player.intent.fire = true;
         FireStep();
         EXPECT_EQ(game.player.ammo, k.ammoAfter) << k.what;
         EXPECT_FLOAT_EQ(GetTimer(0, "shoot").time, k.shootAfter) << k.what;
@@ -71,14 +118,14 @@ TEST_F(InputTest, FireSpendsBallsAndPacesTheShootTimer) {
 
 TEST_F(InputTest, ReleasedButtonClearsTheClickLatch) {
     game.mouse.clickLatch = true;
-    game.mouse.button1 = false;
+    game.player.intent.fire = false;
     FireStep();
     EXPECT_FALSE(game.mouse.clickLatch);
 }
 
 TEST_F(InputTest, NoShotWhileTheTimerRuns) {
     game.player.ammo = 5;
-    game.mouse.button1 = true;
+    game.player.intent.fire = true;
     StartTimer(0, "shoot", 0.1f);
     FireStep();
     EXPECT_EQ(game.player.ammo, 5);
@@ -94,35 +141,41 @@ TEST_F(InputTest, JumpNeedsGroundAndNoDuckOrBuilding) {
         {false, false, 0, true}, {true, false, 0, false}, {false, true, 0, false}, {false, false, -1, false}};
     for (const Case& k : cases) {
         SetUp();
-        game.player.upHeld = true;
-        game.player.downHeld = k.down;
         game.player.inBuilding = k.inbuilding;
         game.player.vSpeed = k.vspeed;
-        MovementStep();
-        EXPECT_EQ(game.player.vSpeed == 3.5f, k.jumps);
-        if (k.jumps) {
-            EXPECT_FLOAT_EQ(game.player.jumpTopY, game.player.y + 2.6f);
-        }
+        const float y = game.player.y;
+        StepSoldier(game.player, {.jump = true, .duck = k.down}, PlayerSurroundings(), game.stepMs);
+        EXPECT_EQ(game.player.jumpTopY == y + 2.6f, k.jumps);
+        EXPECT_EQ(game.player.vSpeed > 0, k.jumps);
         EXPECT_EQ(game.player.duck, k.down && k.vspeed == 0);
     }
 }
 
-TEST_F(InputTest, WalkingAcceleratesUnlessDuckingAndBothKeysCancel) {
-    game.player.rightHeld = true;
-    MovementStep();
-    EXPECT_FLOAT_EQ(game.player.speed, 0.8f);
-    game.player.leftHeld = true;
-    MovementStep();
-    EXPECT_FLOAT_EQ(game.player.speed, 0.8f);
-    game.player.leftHeld = false;
-    game.player.downHeld = true;
-    MovementStep();
-    EXPECT_FLOAT_EQ(game.player.speed, 0.8f);
+TEST_F(InputTest, WalkingPushesUnlessDuckingAndAPaceHoldsTheSpeed) {
+    struct Case {
+        const char* what;
+        SoldierIntent intent;
+        float speedBefore, speedAfter;
+    };
+    const Case cases[] = {
+        {"a push right, less friction", {.walk = 1}, 0, 0.8f - 0.08f},
+        {"a push left", {.walk = -1}, 0, -0.8f + 0.08f},
+        {"no push: friction alone", {}, 0.8f, 0.72f},
+        {"ducking: no push, twice the friction", {.walk = 1, .duck = true}, 0.8f, 0.64f},
+        {"a pace: the speed at once, less friction", {.walk = -2.0f / 3, .paced = true}, 0.5f, -2 + 0.08f},
+        {"a halt after the pace", {.walk = 1, .paced = true, .halt = true}, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        game.player.speed = k.speedBefore;
+        StepSoldier(game.player, k.intent, PlayerSurroundings(), game.stepMs);
+        EXPECT_FLOAT_EQ(game.player.speed, k.speedAfter) << k.what;
+    }
 }
 
 TEST_F(InputTest, BulletTimeRampsAndEndsWithTheEnergy) {
     game.player.bulletTimeEnergy = 0.3f;
-    game.mouse.button2 = true;
+    game.player.intent.bulletTime = true;
     game.display.glowOn = true;
     BulletTimeStep();
     EXPECT_TRUE(game.player.bulletTime);
@@ -140,9 +193,9 @@ TEST_F(InputTest, BulletTimeRampsAndEndsWithTheEnergy) {
 
 TEST_F(InputTest, ReleasingTheButtonEndsBulletTimeAndSlowMotionEasesToOne) {
     game.player.bulletTimeEnergy = 10;
-    game.mouse.button2 = true;
+    game.player.intent.bulletTime = true;
     BulletTimeStep();
-    game.mouse.button2 = false;
+    game.player.intent.bulletTime = false;
     BulletTimeStep();
     EXPECT_FALSE(game.player.bulletTime);
     for (int i = 0; i < 10; ++i)

@@ -96,7 +96,7 @@ TEST_F(PlayerTest, SmallDropsSnapAndLargerOnesFall) {
 }
 
 TEST_F(PlayerTest, HoldingRightReachesTopSpeedWithinSeventyMilliseconds) {
-    game.player.rightHeld = true;
+    game.player.intent.walk = 1;
     RunFrames(4); // 64 ms
     EXPECT_LT(game.player.speed, 3.0f);
     RunFrames(1);
@@ -105,13 +105,12 @@ TEST_F(PlayerTest, HoldingRightReachesTopSpeedWithinSeventyMilliseconds) {
 }
 
 TEST_F(PlayerTest, JumpRisesAboutTwoAndAHalfUnitsAndLands) {
-    game.player.upHeld = true;
-    MovementStep();
-    game.player.upHeld = false;
+    game.player.intent.jump = true;
     float top = game.player.y;
     int frames = 0;
     do {
         UpdatePlayer();
+        game.player.intent.jump = false;
         top = std::max(top, game.player.y);
         ++frames;
     } while (game.player.vSpeed != 0 && frames < 200);

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kKeyEscape = 1;
 constexpr int kLastLogo = 3;
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "Moods.h"
 #include "engine/formats/LandscapeFormat.h"
 #include "gamedata/LevelFormat.h"
+#include "gamedata/SoldierMotion.h"
 
 #include <string>
 #include <utility>
@@ -12,10 +13,10 @@
 
 namespace content::levels {
 
-// Soldier measures the level is built and checked against (playerSize 3).
-inline constexpr float kFeet = 1.47f;
-inline constexpr float kTop = 1.35f;
-inline constexpr float kSideMargin = 0.45f;
+// Soldier measures the level is built and checked against: the game's own, at the standard size.
+inline constexpr float kFeet = gamedata::soldier::kFeetPerSize * gamedata::soldier::kStandardSize;
+inline constexpr float kTop = gamedata::soldier::kHeadTop;
+inline constexpr float kSideMargin = gamedata::soldier::kSideReachPerSize * gamedata::soldier::kStandardSize;
 // A start over a box no higher than this over the ground starts on the box.
 inline constexpr float kStartDropHeight = 2.5f;
 // Water at most this deep over the ground is a ford a soldier wades through.

@@ -1,14 +1,15 @@
 #pragma once
 // Whether a soldier can get from one x to another under the game's movement rules: walking follows
 // the terrain up any slope and steps onto box tops at most 0.1 above the soles, solid boxes block the
-// body, platforms only carry, a jump lifts the soles about 2.45 (2.3 is assumed here, to leave a margin)
-// and carries a few units sideways, and nobody jumps inside a building.
+// body, platforms only carry, a jump lifts the soles and carries them sideways as far as the game's own
+// jump numbers allow (less a margin), and nobody jumps inside a building.
 #include "LevelBuild.h"
 
 namespace content::levels {
 
-inline constexpr float kJumpHeight = 2.3f;
-inline constexpr float kJumpReach = 4.0f;
+// A level must not ask for the last few centimetres of a perfect jump.
+inline constexpr float kJumpHeight = gamedata::soldier::JumpPeak() - 0.15f;
+inline constexpr float kJumpReach = gamedata::soldier::JumpReach() - 0.2f;
 
 struct PathResult {
     bool reached = false;
