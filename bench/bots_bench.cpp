@@ -63,8 +63,7 @@ void BM_ThinkAndMove100Bots(benchmark::State& state) {
     Bots& bots = *game.session->bots;
     for (auto _ : state) {
         bots.ThinkBots();
-        for (int i = 1; i <= Bots::kSlots; ++i)
-            bots.MoveBot(i);
+        bots.MoveBots();
         UpdateTimers();
         game.player.hit = false;
     }
@@ -72,7 +71,7 @@ void BM_ThinkAndMove100Bots(benchmark::State& state) {
 }
 BENCHMARK(BM_ThinkAndMove100Bots)->Unit(benchmark::kMicrosecond);
 
-// DrawBots: movement, posing and recording the four billboards of each of 100 bots.
+// DrawBots: posing and recording the four billboards of each of 100 bots.
 void BM_Draw100Bots(benchmark::State& state) {
     HundredBots world;
     Bots& bots = *game.session->bots;

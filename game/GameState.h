@@ -190,7 +190,8 @@ struct FrontEndState {
 };
 
 struct RandomState {
-    std::mt19937 generator{1};
+    std::mt19937 generator{1}; // play
+    std::mt19937 effects{2};   // cosmetic effects
     std::optional<uint32_t> fixedSeed;
 };
 

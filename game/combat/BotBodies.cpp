@@ -1,4 +1,5 @@
-// The bots' bodies: movement through the soldier-body core, posing, drawing and the death animation.
+// The bots' bodies: movement through the soldier's step and the death slide in the update step; posing
+// and drawing in the painter's pass.
 #include "engine/Color.h"
 #include "engine/Mesh.h"
 #include "engine/TextureFactory.h"
@@ -62,23 +63,16 @@ SoldierWorld BotSurroundings() {
 
 } // namespace
 
-void Bots::DrawBots() {
+void Bots::MoveBots() {
     for (int i = 1; i <= kSlots; ++i) {
         Bot& b = bots_[i];
-        if (b.active) {
-            MoveBot(i);
-            PoseBot(i);
-            RenderBody(b, 1);
-        }
+        if (b.active) MoveBot(i);
         if (!b.dying) continue;
         MoveBot(i);
-        PoseBot(i);
         SetAnimSpeed(i, 0);
         const Timer& kill = GetTimer(i, "kill");
         // The body slides backwards, slowing as the timer runs out, and fades.
         b.speed = (b.dir == 0 ? -2.5f : 2.5f) * kill.time;
-        RenderBody(b, kill.time);
-        DrawDeathSmoke(i);
         if (kill.elapsed < 0.25f)
             EmitInLevel({.effect = "killsmoke",
                          .count = 5,
@@ -89,6 +83,16 @@ void Bots::DrawBots() {
                          .colour = engine::RGBA(1, 1, 1, 1),
                          .alpha = 0.2f});
         if (kill.time == 0) b.dying = false;
+    }
+}
+
+void Bots::DrawBots() {
+    for (int i = 1; i <= kSlots; ++i) {
+        const Bot& b = bots_[i];
+        if (!b.active && !b.dying) continue;
+        PoseBot(i);
+        RenderBody(b, b.active ? 1 : GetTimer(i, "kill").time);
+        if (b.dying) DrawDeathSmoke(i);
     }
 }
 
@@ -123,12 +127,10 @@ void Bots::MoveBot(int i) {
     b.intent.halt = b.intent.duck;
     const SoldierWorld world = BotSurroundings();
     StepSoldier(b, b.intent, world, game.stepMs);
-    StepFeet(b, world);
 }
 
 void Bots::PoseBot(int i) {
-    Bot& b = bots_[i];
-    UpdateAnim(i);
+    const Bot& b = bots_[i];
     if (!meshes_[kArms]) return;
     for (int part = 0; part < kAnimChannels; ++part) {
         const int frame = AnimFrame(i, static_cast<BodyPart>(part));

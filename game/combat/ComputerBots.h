@@ -87,9 +87,11 @@ class Bots {
     // One paintball hit; kills the bot when its health runs out. True when it died of it.
     bool HitBot(int i);
 
-    // Moves, poses and draws every living and dying bot, and frees the slots whose death has ended.
-    void DrawBots();
+    // Moves every living and dying bot and frees the slots whose death has ended (the update step).
+    void MoveBots();
     void MoveBot(int i);
+    // Poses and draws every living and dying bot (the painter's pass).
+    void DrawBots();
     void PoseBot(int i);
 
     void SetBallProbe(PlayerBallProbe probe) { ballProbe_ = probe; }

@@ -134,7 +134,7 @@ void Paintballs::UpdateBullets() {
             const float r = b.prevDist + d / Ball::kSamples * static_cast<float>(j);
             b.sampleX[j] = b.startX + r * cs;
             b.sampleY[j] = b.startY + r * sn;
-            Emit("bulletsmoke", 1, 0.5f, b.colour, 0.15f, 0.4f + RandomFloat() / 2, b.sampleX[j],
+            Emit("bulletsmoke", 1, 0.5f, b.colour, 0.15f, 0.4f + EffectRandomFloat() / 2, b.sampleX[j],
                  b.sampleY[j]);
         }
         b.prevDist = b.dist;
@@ -251,8 +251,8 @@ void Paintballs::AddSplat(uint32_t colour, float angle, float y, float x) {
     m.x = x;
     m.y = y;
     m.colour = colour;
-    m.texture = static_cast<uint8_t>(RandomInt(2));
-    m.angle = static_cast<float>(RandomInt(360)) + angle;
+    m.texture = static_cast<uint8_t>(EffectRandomInt(2));
+    m.angle = static_cast<float>(EffectRandomInt(360)) + angle;
 }
 
 void Paintballs::DrawBullets() {

@@ -85,7 +85,6 @@ void PracticeTargets::UpdateDummies() {
             t.fall = 0;
         }
     }
-    DrawDummies();
 }
 
 void PracticeTargets::DrawDummies() {

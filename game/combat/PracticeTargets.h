@@ -36,8 +36,9 @@ class PracticeTargets {
     // (standing or down) does nothing, so a script may ask every frame.
     void RaiseDummy(int target, int facing, float x, float y, float speed);
     void HitDummy(int target);
-    // Advances rising and falling by the frame's game time, then draws.
+    // Advances rising and falling by the frame's game time (the update step).
     void UpdateDummies();
+    // The painter's pass.
     void DrawDummies();
 
     const PracticeTarget& Slot(int target) const { return targets_[target]; }

@@ -13,6 +13,7 @@
 #include "game/player/Timers.h"
 #include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
+#include "game/world/Buildings.h"
 #include "game/world/LevelSession.h"
 
 #include <algorithm>
@@ -183,12 +184,11 @@ void UpdatePlayer() {
         --player.clips;
     }
     const SoldierWorld world = PlayerSurroundings();
+    player.inBuilding = InsideBuilding(game.levelTables, player.x);
     StepSoldier(player, player.intent, world, game.stepMs);
     Aim();
     PlacePlayer();
-    UpdateAnim(0);
     SetBodyTextures();
-    StepFeet(player, world);
     player.oldDir = player.dir;
 }
 
@@ -211,8 +211,7 @@ void Flash(float time, float intensity) {
 
 void EmitFootSmoke(int count, float size, float alpha) {
     const Player& player = game.player;
-    // Wading through a ford, each step also throws up a splash at the water surface (the dust stays: its
-    // random draws keep the bots' dice as they were).
+    // Wading through a ford, each step also throws up a splash at the water surface.
     if (game.level.waterEnabled != 0 && player.y - player.feet < game.level.waterHeight)
         EmitInLevel({.effect = "splash",
                      .count = 6 * count,

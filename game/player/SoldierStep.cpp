@@ -27,6 +27,22 @@ void Drive(SoldierBody& body, const SoldierIntent& intent, const SoldierWorld& w
         body.speed += stepMs * kWalkPushPerMs * intent.walk;
 }
 
+// The footsteps of the walk cycle, from the legs' frame shown now.
+void StepFeet(SoldierBody& body, const SoldierWorld& world) {
+    const int legs = AnimFrame(body.who, kLegs);
+    if (legs == 0) body.firstStepDue = body.secondStepDue = true;
+    if (body.vSpeed != 0) return;
+    int step = 0;
+    if (legs == kFirstFootDown && body.firstStepDue) {
+        body.firstStepDue = false;
+        step = 1;
+    } else if (legs == kSecondFootDown && body.secondStepDue) {
+        body.secondStepDue = false;
+        step = 2;
+    }
+    if (step != 0 && world.events.footstep) world.events.footstep(body, step);
+}
+
 } // namespace
 
 void MeetSurroundings(SoldierBody& body, const SoldierWorld& world) {
@@ -55,19 +71,6 @@ void StepSoldier(SoldierBody& body, const SoldierIntent& intent, const SoldierWo
     body.oldX = body.x;
     body.oldY = body.y;
     MoveVertically(body, TerrainHeight(body.x, body.z), world.snow, stepMs, world.events.landed);
-}
-
-void StepFeet(SoldierBody& body, const SoldierWorld& world) {
-    const int legs = AnimFrame(body.who, kLegs);
-    if (legs == 0) body.firstStepDue = body.secondStepDue = true;
-    if (body.vSpeed != 0) return;
-    int step = 0;
-    if (legs == kFirstFootDown && body.firstStepDue) {
-        body.firstStepDue = false;
-        step = 1;
-    } else if (legs == kSecondFootDown && body.secondStepDue) {
-        body.secondStepDue = false;
-        step = 2;
-    }
-    if (step != 0 && world.events.footstep) world.events.footstep(body, step);
+    UpdateAnim(body.who);
+    StepFeet(body, world);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The one step every soldier's body takes a frame, the player's and the bots' alike: his intent drives
 // it (duck, jump, walk), then friction, the sideways move, the level's boxes, the vertical move and the
-// landing. What differs between soldiers is what is around them (SoldierWorld) and what they make of
-// the moments of the step: sounds, dust, pickups (SoldierEvents).
+// landing, the animation and the footsteps. What differs between soldiers is what is around them
+// (SoldierWorld) and what they make of the moments of the step: sounds, dust, pickups (SoldierEvents).
 #include "game/player/SoldierBody.h"
 #include "game/player/SoldierIntent.h"
 
@@ -37,6 +37,3 @@ void StepSoldier(SoldierBody& body, const SoldierIntent& intent, const SoldierWo
 // The part of the step after the sideways move: clears the flags, tells events.reached and lets the
 // boxes push the body back and carry it.
 void MeetSurroundings(SoldierBody& body, const SoldierWorld& world);
-
-// The footsteps of the walk cycle, from the legs' animation frame shown now: tells world.events.footstep.
-void StepFeet(SoldierBody& body, const SoldierWorld& world);

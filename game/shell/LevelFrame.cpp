@@ -66,7 +66,12 @@ void Game::PlayLevelFrame() {
     session.landscape->RenderPass(false, false);
     if (!game.missionOver) UpdatePlayer();
     session.paintballs->UpdateBullets();
-    if (session.bots) session.bots->ThinkBots();
+    if (session.bots) {
+        session.bots->ThinkBots();
+        session.bots->MoveBots();
+    }
+    // Targets only rise and fall in the tutorial.
+    if (game.currentLevel == 0 && session.practiceTargets) session.practiceTargets->UpdateDummies();
     session.particles->Update();
     DrawLevelObjects();
     session.landscape->Render(true);

@@ -1,11 +1,16 @@
 #pragma once
-// The game's one random generator, so a run with a fixed seed repeats exactly.
+// The game's random generators, so a run with a fixed seed repeats exactly. Play (the bots' dice, drops)
+// draws from one; cosmetic effects (sway, particles, splashes) from another, so how much of them a
+// detail setting shows never changes the play.
 #include <cstdint>
 
-// Seeds from the clock, or with the fixed seed when one was given (harness runs stay repeatable).
+// Seeds both from the clock, or with the fixed seed when one was given (harness runs stay repeatable).
 void Randomize();
 void SetFixedSeed(uint32_t seed);
 // Uniform in [0, 1).
 float RandomFloat();
 // Uniform in [0, n); 0 when n <= 0.
 int RandomInt(int n);
+// The same from the effects' generator.
+float EffectRandomFloat();
+int EffectRandomInt(int n);

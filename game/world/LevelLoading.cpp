@@ -253,7 +253,7 @@ bool LoadLevel(int n) {
     CreateMaterials();
     for (int k = 1; k <= game.levelTables.objectCount; ++k) {
         LevelObject& o = game.levelTables.Object(k);
-        o.swaySpeed = static_cast<float>(RandomInt(4)) + RandomFloat();
+        o.swaySpeed = static_cast<float>(EffectRandomInt(4)) + EffectRandomFloat();
         o.loadFlag = 1;
         o.swayDir = 1;
     }

@@ -20,7 +20,7 @@
 namespace {
 
 float R() {
-    return RandomFloat();
+    return EffectRandomFloat();
 }
 
 int DetailLimit() {
@@ -180,7 +180,7 @@ void ParticleSystem::Emit(const Emission& e) {
             const float ox = R() / 10 - 0.05f, oy = R() / 10 - 0.05f;
             const float life = R() / 2;
             const float alpha = A + R() / 4 - 0.125f;
-            const bool blend = RandomInt(2) == 0;
+            const bool blend = EffectRandomInt(2) == 0;
             AddParticle({.tint = tint,
                          .x = e.x + ox,
                          .y = e.y + oy,
@@ -190,7 +190,7 @@ void ParticleSystem::Emit(const Emission& e) {
                          .alpha = alpha,
                          .blend = blend});
         } else if (e.effect == "killsmoke") {
-            const float theta = static_cast<float>(RandomInt(360) - 180);
+            const float theta = static_cast<float>(EffectRandomInt(360) - 180);
             const float ox = R() * engine::Cos(theta);
             const float oy = R() * engine::Sin(theta);
             AddParticle({.tint = tint,
@@ -250,10 +250,10 @@ void ParticleSystem::Emit(const Emission& e) {
                          .vx = 3 * f - 1.5f,
                          .vy = 1.5f + 2 * (1 - std::fabs(2 * f - 1))});
         } else if (e.effect == "snow") {
-            const float ox = static_cast<float>(RandomInt(40) - 20) + R();
+            const float ox = static_cast<float>(EffectRandomInt(40) - 20) + R();
             const float vx = -R() / 4, vy = -3 * R() - 4;
             const float spin = 2 * R() - 1;
-            const float z = static_cast<float>(RandomInt(50) + 5);
+            const float z = static_cast<float>(EffectRandomInt(50) + 5);
             AddParticle({.mesh = 2,
                          .tint = tint,
                          .x = e.x + ox,

@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "game/player/Pickups.h"
 #include "game/shell/Random.h"
+#include "game/world/Buildings.h"
 #include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
 #include "game/world/ParticleSystem.h"
@@ -22,8 +23,8 @@ std::string_view NameOf(const char* name) {
 void DrawDynamicLayer(LevelSession& session) {
     engine::Mesh* const(&body)[kAnimChannels] = session.body;
     if (session.bots) session.bots->DrawBots();
-    // Targets only rise and fall in the tutorial.
-    if (game.currentLevel == 0 && session.practiceTargets) session.practiceTargets->UpdateDummies();
+    // Targets stand only in the tutorial.
+    if (game.currentLevel == 0 && session.practiceTargets) session.practiceTargets->DrawDummies();
     if (body[kLegs]) body[kLegs]->Render();
     if (body[kHead]) body[kHead]->Render();
     if (body[kTorso] && !game.player.duck) body[kTorso]->Render();
@@ -45,7 +46,6 @@ bool ObjectNameStarts(const char* name, const char* prefix) {
 
 void DrawLevelObjects() {
     game.renderedObjects = 0;
-    game.player.inBuilding = false;
     if (!game.session) return;
     LevelSession& session = *game.session;
     const float cx = game.camera.x;
@@ -72,14 +72,8 @@ void DrawLevelObjects() {
         float tintR, tintG, tintB, tintA;
         engine::ColorToRGBA(static_cast<uint32_t>(o.colour), tintR, tintG, tintB, tintA);
         if (o.fadeNear == 1) {
-            const float d = std::fabs(game.player.x - o.x);
-            const float h = o.scale / 2;
-            if (h + 3 > d) {
-                float a = (d - h) / 3;
-                if (a < 0) a = 0;
-                if (a < 0.3f) game.player.inBuilding = true;
-                m->SetColor(engine::RGBA(tintR, tintG, tintB, a), true);
-            }
+            if (const std::optional<float> fade = HouseFade(o, game.player.x))
+                m->SetColor(engine::RGBA(tintR, tintG, tintB, *fade), true);
         }
         const bool near = o.z < 20 && !grass;
         if (near) {
@@ -98,11 +92,11 @@ void DrawLevelObjects() {
             o.rotZ += 0.00015f * o.swaySpeed * game.stepMs * static_cast<float>(o.swayDir);
             if (o.rotZ > 1) {
                 o.swayDir = -1;
-                o.swaySpeed = static_cast<float>(RandomInt(4)) + RandomFloat();
+                o.swaySpeed = static_cast<float>(EffectRandomInt(4)) + EffectRandomFloat();
             }
             if (o.rotZ < -1) {
                 o.swayDir = 1;
-                o.swaySpeed = static_cast<float>(RandomInt(4)) + RandomFloat();
+                o.swaySpeed = static_cast<float>(EffectRandomInt(4)) + EffectRandomFloat();
             }
         }
         m->SetScale(o.scale, o.scale, o.scale);

@@ -109,6 +109,38 @@ over = next(r for r in rows if r["missionOver"])
 assert P(over)["x"] <= 100, P(over)
 '
   ;;
+play_apart_from_drawing)
+  # The same script at the lowest and the highest graphics detail plays the same game; the live particles,
+  # a cosmetic count, are all that may differ. A run repeats to the byte.
+  dir=$(game_dir 3)
+  script="150 key down 205
+215 key down 200
+330 key up 200
+330 mouse down 1
+360 mouse up 1
+420 mouse down 2
+480 mouse up 2"
+  for detail in 1 3 3; do
+    printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" "gfx_detail=$detail" > "$dir/config.ini"
+    run 3 700 "$script"
+    n=$work/detail$detail.jsonl
+    [ -f "$n" ] && n=$work/again.jsonl
+    mv "$work/trace.jsonl" "$n"
+  done
+  cmp -s "$work/detail3.jsonl" "$work/again.jsonl" || fail "two runs of one script differ"
+  cp "$work/detail1.jsonl" "$work/trace.jsonl"
+  check_trace '
+inside = [r for r in play[216:330] if abs(P(r)["x"] - 120) < 4.5]
+assert len(inside) > 10, len(inside)
+assert all(P(r)["vspeed"] == 0 for r in inside), "jumped inside the house the low detail does not draw"
+rows3 = [json.loads(l) for l in open(sys.argv[1].replace("trace.jsonl", "detail3.jsonl"))]
+assert len(rows3) == len(rows)
+for a, b in zip(rows, rows3):
+    a.pop("particles"), b.pop("particles")
+    assert a == b, ("graphics detail changed the play at frame", a["frame"])
+assert any(B(r)["x"] != 150 for r in play), "the bots never walked"
+'
+  ;;
 pause_with_fire_held)
   # Fire held through Escape with the aim's pointer over each row of the pause menu (800 x 600: resume
   # 300, restart 335, leave 370) and over none: the menu opens with the pointer at the middle and acts

@@ -314,6 +314,7 @@ TEST_F(BotsTest, ADyingBotSlidesBackFadesAndFreesItsSlot) {
     float lastX = b.x;
     int frames = 0;
     while (b.dying && frames < 200) {
+        TheBots().MoveBots();
         TheBots().DrawBots();
         UpdateTimers();
         EXPECT_LE(b.x, lastX);
@@ -471,7 +472,6 @@ TEST_F(BotsTest, StepPuffsRiseForEveryWalkingBotOnOrOffScreen) {
         for (int frame = 0; frame < 60; ++frame) {
             b.speed = 2; // keeps walking against friction
             TheBots().MoveBot(1);
-            TheBots().PoseBot(1);
             puffs = std::max(puffs, game.session->particles->ActiveCount());
         }
         EXPECT_GT(puffs, 0) << k.x;

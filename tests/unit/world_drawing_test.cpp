@@ -1,6 +1,7 @@
 #include "NullGame.h"
 #include "engine/Mesh.h"
 #include "engine/scene3d/World3D.h"
+#include "game/world/Buildings.h"
 #include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
 #include "game/world/WorldDrawing.h"
@@ -73,18 +74,18 @@ TEST_F(WorldDrawingTest, DetailAndTakenFlagHideObjects) {
     EXPECT_EQ(game.renderedObjects, 0);
 }
 
-TEST_F(WorldDrawingTest, BuildingFadeMarksThePlayerInside) {
+TEST_F(WorldDrawingTest, AHouseMarksThePlayerInsideWhateverIsDrawn) {
     Add(100, 30, "dom", 8).fadeNear = 1;
+    Add(300, 30, "dom", 8).fadeNear = 1;
+    game.levelTables.Object(2).detail = 4; // never drawn at any detail setting
     struct Case {
         float playerX;
         bool inside;
     };
-    const Case cases[] = {{100, true}, {103.9f, true}, {104.8f, true}, {104.95f, false}, {108, false}};
-    for (const Case& k : cases) {
-        game.player.x = k.playerX;
-        DrawLevelObjects();
-        EXPECT_EQ(game.player.inBuilding, k.inside) << k.playerX;
-    }
+    const Case cases[] = {{100, true},  {103.9f, true}, {104.8f, true}, {104.95f, false},
+                          {108, false}, {300, true},    {295.5f, true}, {200, false}};
+    for (const Case& k : cases)
+        EXPECT_EQ(InsideBuilding(game.levelTables, k.playerX), k.inside) << k.playerX;
 }
 
 // By value: the records are packed, and a reference to one of their floats may be misaligned.
