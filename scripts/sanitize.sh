@@ -7,9 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 frames=${BLOTVALE_SANITIZE_FRAMES:-1500}
+source scripts/compiler-cache.sh
+# -O1 with line tables only: the sanitizers find the same faults and name file and line, and the build
+# takes half the time of -O2 with full debug information.
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLOTVALE_SANITIZE=ON \
-    -DBLOTVALE_BENCH=OFF -DBLOTVALE_DATA_FROM="$root/build/dist" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DBLOTVALE_BENCH=OFF -DBLOTVALE_DATA_FROM="$root/build/dist" "${compiler_cache[@]}" >/dev/null
 fi
 cmake --build build-asan -j"$(nproc)" --target unit_tests blotvale
 
