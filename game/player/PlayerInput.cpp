@@ -124,7 +124,7 @@ void ReadPlayerInput() {
     game.input->ClearKeyBuffer();
     // The system cursor needs no re-centring: relative mouse mode keeps it in the window.
     FireStep();
-    if (game.input->IsKeyPressed(kKeyEscape) && game.state == StatePlaying) game.state = StatePauseMenu;
+    if (game.input->IsKeyPressed(kKeyEscape) && game.state == StatePlaying) ChangeState(StatePauseMenu);
     MovementStep();
     BulletTimeStep();
 }

@@ -53,13 +53,14 @@ void Game::Start() {
     ResolveMenuImages();
     ClaimProfilesFolder();
     LoadProfiles();
-    game.state = game.settings.showIntro == 1 ? StateIntro : StateProfiles;
     if (options_.level) {
         game.freeLevel = *options_.level;
-        game.state = StateStartFreeLevel;
+        ChangeState(StateStartFreeLevel);
     } else if (options_.campaignProfile) {
         game.currentProfile = *options_.campaignProfile;
-        game.state = StateStartMission;
+        ChangeState(StateStartMission);
+    } else {
+        ChangeState(game.settings.showIntro == 1 ? StateIntro : StateProfiles);
     }
 }
 

@@ -39,7 +39,7 @@ void DrawEndMission() {
               static_cast<float>(game.display.screenHeight / 2), size, size);
     if (t > 450) {
         game.sound->StopAll();
-        game.state = game.freeMode ? StateLeaveLevel : StateMissionComplete;
+        ChangeState(game.freeMode ? StateLeaveLevel : StateMissionComplete);
     }
     game.screen2D->End();
 }
