@@ -37,9 +37,10 @@ void Game::RunFrame() {
 void Game::RunStateAction() {
     for (const StateEntry& entry : States()) {
         if (entry.state != game.state) continue;
-        SwitchScreen(entry.screen);
-        if (entry.screen) entry.screen->Frame();
-        if (entry.action) (this->*entry.action)();
+        Screen* screen = entry.screen ? entry.screen(*this) : nullptr;
+        SwitchScreen(screen);
+        if (screen) screen->Frame();
+        if (entry.step) (this->*entry.step)();
         return;
     }
 }
@@ -49,7 +50,7 @@ void Game::RunStateAction() {
 void Game::CapturePointerWhilePlaying() {
     const bool wanted = game.state == StatePlaying;
     if (wanted == game.input->RelativeMouse()) return;
-    game.input->SetMouseSwitch(wanted, wanted);
+    game.input->SetRelativeMouse(wanted);
     // The aim left the pointer anywhere, perhaps over a menu's button.
     if (!wanted) game.input->CentrePointer();
 }

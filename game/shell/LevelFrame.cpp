@@ -63,15 +63,14 @@ void Game::PlayLevelFrame() {
         session.sky->SetTextureOffset(static_cast<float>(0.00001 * t), 0, 1, 1, true);
     session.sky->Render();
     session.atmosphere->SetFogEnable(true);
-    session.landscape->RenderPass(false, false);
+    session.landscape->RenderWater();
     if (!game.missionOver) UpdatePlayer();
     session.paintballs->UpdateBullets();
     if (session.bots) session.bots->ThinkBots();
     session.particles->Update();
     DrawLevelObjects();
-    session.landscape->Render(true);
+    session.landscape->RenderTerrain();
     UpdateTimers();
-    session.atmosphere->RenderPass();
     if (game.settings.postProcessing == 1) {
         game.renderSurface->EndRender();
         game.engine->Clear();

@@ -67,7 +67,7 @@ void DrawLevelObjects() {
         ++game.renderedObjects;
         engine::Mesh* m = session.kindMeshes[o.kind];
         if (!m) continue;
-        m->SetColor(static_cast<uint32_t>(o.colour), true);
+        m->SetColor(static_cast<uint32_t>(o.colour));
         // Fades change only the alpha: a faded prop under a night sky keeps the level's tint.
         float tintR, tintG, tintB, tintA;
         engine::ColorToRGBA(static_cast<uint32_t>(o.colour), tintR, tintG, tintB, tintA);
@@ -78,7 +78,7 @@ void DrawLevelObjects() {
                 float a = (d - h) / 3;
                 if (a < 0) a = 0;
                 if (a < 0.3f) game.player.inBuilding = true;
-                m->SetColor(engine::RGBA(tintR, tintG, tintB, a), true);
+                m->SetColor(engine::RGBA(tintR, tintG, tintB, a));
             }
         }
         const bool near = o.z < 20 && !grass;
@@ -86,7 +86,7 @@ void DrawLevelObjects() {
             float alpha = 0.8f;
             if (o.z < 13) alpha = 0.65f;
             if (o.z < 7) alpha = 0.5f;
-            m->SetColor(engine::RGBA(tintR, tintG, tintB, alpha), true);
+            m->SetColor(engine::RGBA(tintR, tintG, tintB, alpha));
         }
         if ((o.z < 60 && game.level.snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
             ObjectNameStarts(o.name, "kwiat")) {
@@ -109,7 +109,7 @@ void DrawLevelObjects() {
         m->SetPosition(o.x, o.y, o.z);
         m->SetRotation(o.rotX, o.rotY, o.rotZ);
         m->Render();
-        if (near) m->SetColor(white, true);
+        if (near) m->SetColor(white);
     }
     // With no object on one side of the player's depth the layer would never be drawn; the soldiers,
     // pickups, balls and particles must not vanish, so they come after the nearest object then.
