@@ -27,7 +27,7 @@ class Landscape {
     bool LoadHeightMap(const std::string& path);
     // Colour map stretched over the whole terrain.
     void SetTexture(int texture);
-    // The tiled detail texture over the colour map, at strength 0..1.
+    // The tiled detail texture over the colour map, and how strongly it shows.
     void SetDetailMode(bool on, float strength);
     void SetDetailTex(int texture);
     void SetMaterial(int material);

@@ -32,7 +32,7 @@ class Mesh {
     void SetRotation(float x, float y, float z);
     void SetScale(float x, float y, float z);
     // Shifts the billboard's quad (pivotX, pivotY) away from its position, in unscaled world units, so
-    // that the position -- the centre of rotation and mirroring -- lies off the quad's centre: (k, 0, 0)
+    // that the position -- the centre of rotation and mirroring -- lies off the quad's centre: (k, 0)
     // moves the quad k to the right, leaving the pivot k left of its centre.
     void SetMeshSize(float pivotX, float pivotY);
     // Packed 0xAARRGGBB tint; alpha multiplies the texture's alpha.

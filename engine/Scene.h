@@ -2,7 +2,6 @@
 // The scene: the render surfaces and meshes (billboards, the sky box) it creates and owns, and the
 // projection of the 3-D frame.
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace engine {
