@@ -15,7 +15,7 @@ constexpr int kObjects = 20000;
 void Issue(engine::Mesh* m, int frame) {
     for (int k = 0; k < kObjects; ++k) {
         const float x = static_cast<float>(k % 1024), z = 7.0f + static_cast<float>(k % 90);
-        m->SetColor(0xFFFFFFFFu - static_cast<uint32_t>(k & 0xFF), true);
+        m->SetColor(0xFFFFFFFFu - static_cast<uint32_t>(k & 0xFF));
         m->SetScale(2, 2, 2);
         m->SetPosition(x, 3, z);
         m->SetRotation(0, 0, static_cast<float>((k + frame) % 5) * 0.3f);
@@ -28,9 +28,9 @@ struct BenchScene {
     BenchScene() {
         engine.SetVideoBackend(engine::VideoBackend::Null);
         engine.InitWindowed("bench", 1280, 1024);
-        mesh = scene.CreateBillboard(1, "obj", 1, 2);
-        mesh->SetBlendingMode(2);
-        mesh->SetAlphaTest(true, 1, true, true);
+        mesh = scene.CreateBillboard(1, 1, 2);
+        mesh->SetBlendingMode(engine::MeshBlend::Alpha);
+        mesh->SetAlphaTest(true, 1, true);
     }
     engine::Engine engine;
     engine::Scene scene;

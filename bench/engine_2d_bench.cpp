@@ -30,7 +30,7 @@ void BM_DrawTexture1000SameTexture(benchmark::State& state) {
     Setup s;
     for (auto _ : state) {
         s.screen.Begin();
-        s.screen.SetAlphaMode(5);
+        s.screen.SetAlphaMode(engine::AlphaMode::Blend);
         for (int i = 0; i < 1000; ++i) {
             const float x = static_cast<float>(i % 40) * 30, y = static_cast<float>(i / 40) * 30;
             s.screen.DrawTexture(s.a, x, y, x + 28, y + 28, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF);

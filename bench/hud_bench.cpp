@@ -24,7 +24,7 @@ struct HudWorld : NullEngine {
         game.sound = sound.get();
         LoadBaseTextures();
         LoadFonts();
-        game.text2D->CreateFont("f_console", "console", 10, false, false, false, true);
+        game.text2D->CreateFont("f_console", 10, false, false);
         game.stepMs = game.frameTime = 16;
         game.player.life = 5;
         game.player.clips = 3;
@@ -46,7 +46,7 @@ void BM_StatusPanelsAndHint(benchmark::State& state) {
     HudWorld world;
     for (auto _ : state) {
         DrawStatusPanels();
-        game.screen2D->SetAlphaMode(2);
+        game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
         game.session->popups->Update(140); // inside the first hint's stretch
     }
 }

@@ -28,7 +28,7 @@ void BM_DrawLevelObjects20000(benchmark::State& state) {
     NullEngine engine;
     game.session = std::make_unique<LevelSession>();
     for (int kind = 1; kind <= 4; ++kind)
-        game.session->kindMeshes[kind] = game.scene->CreateBillboard(0, "obj", 1, 1);
+        game.session->kindMeshes[kind] = game.scene->CreateBillboard(0, 1, 1);
     game.levelTables.objectCount = 20000;
     for (int k = 1; k <= game.levelTables.objectCount; ++k) {
         LevelObject& o = game.levelTables.Object(k);

@@ -12,7 +12,7 @@ Atmosphere::~Atmosphere() {
     Unload();
 }
 
-void Atmosphere::SetFogRange(float start, float end, float) {
+void Atmosphere::SetFogRange(float start, float end) {
     World3DState& w = World3D();
     w.fogStart = start;
     w.fogEnd = end;
@@ -22,14 +22,12 @@ void Atmosphere::SetFogEnable(bool on) {
     World3D().fogOn = on;
 }
 
-void Atmosphere::SetFogColor(float r, float g, float b, float) {
+void Atmosphere::SetFogColor(float r, float g, float b) {
     float* c = World3D().fogColour;
     c[0] = std::clamp(r, 0.0f, 1.0f);
     c[1] = std::clamp(g, 0.0f, 1.0f);
     c[2] = std::clamp(b, 0.0f, 1.0f);
 }
-
-void Atmosphere::RenderPass() {}
 
 void Atmosphere::Unload() {
     // Without an atmosphere nothing is fogged.

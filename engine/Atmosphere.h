@@ -11,12 +11,11 @@ class Atmosphere {
     Atmosphere(const Atmosphere&) = delete;
     Atmosphere& operator=(const Atmosphere&) = delete;
 
-    void SetFogRange(float start, float end, float density);
+    void SetFogRange(float start, float end);
     // Applies to everything recorded after the call until it changes again (the sky is drawn without).
     void SetFogEnable(bool on);
-    void SetFogColor(float r, float g, float b, float a);
-    // Nothing to do: fog is applied to each draw as it is recorded.
-    void RenderPass();
+    // Components 0..1.
+    void SetFogColor(float r, float g, float b);
     void Unload();
 };
 

@@ -90,7 +90,7 @@ void Engine::SetMessageLanguage(MessageLanguage language) {
     Ctx().log.SetLanguage(language);
 }
 
-void Engine::SetLogging(bool enabled, bool, bool append) {
+void Engine::SetLogging(bool enabled, bool append) {
     Ctx().log.Configure(enabled, append);
 }
 void Engine::SetDebugFile(const std::string& path) {
@@ -111,8 +111,7 @@ bool Engine::InitWindowed(const std::string& title, int width, int height) {
     return OpenDisplay(r);
 }
 
-bool Engine::InitFullscreen(int width, int height, int, bool, bool, int, float gamma,
-                            const std::string& title) {
+bool Engine::InitFullscreen(const std::string& title, int width, int height, float gamma) {
     DisplayRequest r;
     r.title = title;
     r.width = width;

@@ -25,9 +25,8 @@ class Engine {
     // Relative paths given to the engine are taken from this folder.
     void SetSearchDirectory(const std::string& dir);
 
-    // Log: enabled, with detail (accepted; every line is written alike), append to an existing file
-    // instead of starting anew.
-    void SetLogging(bool enabled, bool detailed, bool append);
+    // Log: enabled, and appended to an existing file instead of starting anew.
+    void SetLogging(bool enabled, bool append = false);
     // The language of the engine's own log lines (Polish until told otherwise).
     void SetMessageLanguage(MessageLanguage language);
     void SetDebugFile(const std::string& path);
@@ -36,8 +35,8 @@ class Engine {
 
     // Opens a centred window with the given client size (our stand-in for the host form).
     bool InitWindowed(const std::string& title, int width, int height);
-    bool InitFullscreen(int width, int height, int bitsPerPixel, bool switch1, bool switch2, int zero,
-                        float gamma, const std::string& title);
+    // The screen switched to width x height, at the given gamma.
+    bool InitFullscreen(const std::string& title, int width, int height, float gamma);
     void GetVideoMode(int& width, int& height, int& depth) const;
     // Screen position of the window's centre (windowed mode).
     void GetWindowCentre(int& x, int& y) const;

@@ -18,7 +18,7 @@ void InputDevice::ClearKeyBuffer() {
     Ctx().input.ClearQueue();
 }
 
-void InputDevice::SetMouseSwitch(bool, bool relative) {
+void InputDevice::SetRelativeMouse(bool relative) {
     EngineContext& c = Ctx();
     c.input.relative = relative;
     c.backend->SetRelativeMouse(relative);

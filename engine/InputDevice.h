@@ -23,9 +23,9 @@ class InputDevice {
     bool IsKeyPressed(int key) const;
     void ClearKeyBuffer();
 
-    // (exclusive, relative): relative mode hides the cursor and reports movement only (play);
-    // otherwise the absolute cursor is used (menus).
-    void SetMouseSwitch(bool exclusive, bool relative);
+    // Relative mode hides the cursor and reports movement only (play); otherwise the absolute cursor is
+    // used (menus).
+    void SetRelativeMouse(bool relative);
     bool RelativeMouse() const;
     // Puts the pointer at the middle of the window, where a menu opened from play expects it.
     void CentrePointer();

@@ -28,7 +28,7 @@ Landscape::~Landscape() {
     Destroy();
 }
 
-bool Landscape::LoadHeightMap(const std::string& path, int) {
+bool Landscape::LoadHeightMap(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     std::vector<uint8_t> bytes;
     std::optional<formats::Landscape> land;
@@ -48,11 +48,11 @@ bool Landscape::LoadHeightMap(const std::string& path, int) {
     return true;
 }
 
-void Landscape::SetTexture(int texture, int, int, int, int, int) {
+void Landscape::SetTexture(int texture) {
     model_->colourMap = texture;
 }
 
-void Landscape::SetDetailMode(bool on, float strength, float, float) {
+void Landscape::SetDetailMode(bool on, float strength) {
     model_->detailOn = on;
     model_->detailStrength = strength;
 }
@@ -61,7 +61,7 @@ void Landscape::SetDetailTex(int texture) {
     model_->detailMap = texture;
 }
 
-void Landscape::SetMaterial(int material, bool, bool) {
+void Landscape::SetMaterial(int material) {
     model_->material = material;
 }
 
@@ -80,14 +80,12 @@ int Landscape::ShadowCount() const {
 void Landscape::SetWaterTexture(int texture) {
     model_->waterTexture = texture;
 }
-void Landscape::SetWaterValue(int) {}
 void Landscape::SetWaterEnable(bool on) {
     model_->waterOn = on;
 }
 void Landscape::SetWaterHeight(float height) {
     model_->waterHeight = height;
 }
-void Landscape::SetWaterOptions(bool, bool, int, int, float, float, float) {}
 void Landscape::SetWaterMotion(float du, float dv, float wave) {
     model_->waterMotion[0] = du;
     model_->waterMotion[1] = dv;
@@ -117,11 +115,11 @@ void Landscape::Record(bool water) {
     r->fog = w.fogOn;
 }
 
-void Landscape::RenderPass(bool, bool) {
+void Landscape::RenderWater() {
     if (model_->waterOn) Record(true);
 }
 
-void Landscape::Render(bool) {
+void Landscape::RenderTerrain() {
     Record(false);
 }
 

@@ -12,7 +12,6 @@ class TerrainModel;
 
 // A shadow laid on the ground: the rectangle x1..x2, z1..z2 tinted by color (its alpha is the darkness).
 struct ShadowDecal {
-    int texture = 0;
     uint32_t color = 0;
     float x1 = 0, z1 = 0, x2 = 0, z2 = 0;
 };
@@ -25,12 +24,13 @@ class Landscape {
     Landscape& operator=(const Landscape&) = delete;
 
     // False (with a log line) when the file is missing or damaged; the terrain is then flat at 0.
-    bool LoadHeightMap(const std::string& path, int mode);
+    bool LoadHeightMap(const std::string& path);
     // Colour map stretched over the whole terrain.
-    void SetTexture(int texture, int a, int b, int c, int d, int e);
-    void SetDetailMode(bool on, float strength, float a, float b);
+    void SetTexture(int texture);
+    // The tiled detail texture over the colour map, and how strongly it shows.
+    void SetDetailMode(bool on, float strength);
     void SetDetailTex(int texture);
-    void SetMaterial(int material, bool a, bool b);
+    void SetMaterial(int material);
     // The size of a terrain without a height map (length along x, extent along z); a loaded map keeps its
     // own.
     void SetFlatSize(float lengthX, float extentZ);
@@ -38,10 +38,8 @@ class Landscape {
     void AddShadowDecal(const ShadowDecal& decal);
 
     void SetWaterTexture(int texture);
-    void SetWaterValue(int value);
     void SetWaterEnable(bool on);
     void SetWaterHeight(float height);
-    void SetWaterOptions(bool a, bool b, int c, int d, float e, float f, float opacity);
     // Texture scroll of the water (du, dv per second) and a wave term.
     void SetWaterMotion(float du, float dv, float wave);
 
@@ -50,8 +48,8 @@ class Landscape {
     // Angle in degrees of the line from (x1, z1) to (x2, z2) over the terrain, positive uphill.
     float GetSlope(float x1, float z1, float x2, float z2) const;
 
-    void RenderPass(bool a, bool b); // water
-    void Render(bool on);            // terrain
+    void RenderWater(); // when the water is on
+    void RenderTerrain();
     // Frees the back-end objects; the heights stay readable until the object goes.
     void Destroy();
 

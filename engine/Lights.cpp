@@ -13,8 +13,7 @@ Lights::~Lights() {
     DeleteAll();
 }
 
-int Lights::CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b, float,
-                                   const std::string&) {
+int Lights::CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b) {
     World3DState& w = World3D();
     if (w.lightCount >= World3DState::kMaxLights) return -1;
     float len = std::sqrt(dirX * dirX + dirY * dirY + dirZ * dirZ);

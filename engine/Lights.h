@@ -1,6 +1,5 @@
 #pragma once
 // The level's directional lights (at most a few; the game makes two).
-#include <string>
 
 namespace engine {
 
@@ -11,9 +10,8 @@ class Lights {
     Lights(const Lights&) = delete;
     Lights& operator=(const Lights&) = delete;
 
-    // Direction the light travels; colour components 0..1. Returns the light's index.
-    int CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b, float a,
-                               const std::string& name);
+    // Direction the light travels; colour components 0..1. Returns the light's index (-1: no room).
+    int CreateDirectionalLight(float dirX, float dirY, float dirZ, float r, float g, float b);
     void DeleteAll();
     int Count() const;
 };

@@ -1,9 +1,17 @@
 #pragma once
 // Materials by case-insensitive key (FindMaterial finds them) and their colour terms, which light the
-// 3-D scene's billboards.
+// 3-D scene's billboards and the terrain.
 #include <string>
 
 namespace engine {
+
+// The colour terms of a material, components 0..1: the share of the ambient light and of the directional
+// lights it reflects, and the light it gives off itself. The defaults are those of a mesh without one.
+struct MaterialColours {
+    float ambient[3] = {1, 1, 1};
+    float diffuse[3] = {1, 1, 1};
+    float emissive[3] = {0, 0, 0};
+};
 
 class MaterialFactory {
   public:
@@ -12,17 +20,9 @@ class MaterialFactory {
     MaterialFactory(const MaterialFactory&) = delete;
     MaterialFactory& operator=(const MaterialFactory&) = delete;
 
-    // Registers a plain material under key (an existing key keeps its index); returns the index.
-    int CreateMaterial(const std::string& key);
-    // A material lit by the scene's lights: ambient and diffuse (r, g, b, a), no emission, and the
-    // specular power. Returns the index.
-    int CreateLightMaterial(const std::string& key, float r, float g, float b, float a, float power);
-    // Colour terms (components 0..1) of a material; an unknown index is ignored.
-    void SetAmbient(int material, float r, float g, float b, float a);
-    void SetDiffuse(int material, float r, float g, float b, float a);
-    void SetEmissive(int material, float r, float g, float b, float a);
-    void SetSpecular(int material, float r, float g, float b, float a);
-    void SetPower(int material, float power);
+    // Registers a material under key with these colours (an existing key keeps its index and takes the
+    // colours); returns the index.
+    int CreateMaterial(const std::string& key, const MaterialColours& colours = {});
     void DeleteAll();
 };
 

@@ -49,16 +49,16 @@ void Mesh::SetScale(float x, float y, float z) {
     state_.scale[2] = z;
 }
 
-void Mesh::SetMeshSize(float pivotX, float pivotY, float) {
+void Mesh::SetMeshSize(float pivotX, float pivotY) {
     state_.pivot[0] = pivotX;
     state_.pivot[1] = pivotY;
 }
 
-void Mesh::SetColor(uint32_t color, bool) {
+void Mesh::SetColor(uint32_t color) {
     state_.colour = color;
 }
 
-void Mesh::SetTexture(int texture, float) {
+void Mesh::SetTexture(int texture) {
     state_.texture = texture;
 }
 
@@ -69,22 +69,24 @@ void Mesh::SetTextureOffset(float u, float v, float tileU, float tileV, bool ena
     state_.uvTile[1] = enable && tileV != 0.0f ? tileV : 1.0f;
 }
 
-void Mesh::SetBlendingMode(int mode) {
-    baseBlend_ = mode == 1 ? Blend3D::Opaque : mode == 3 ? Blend3D::Additive : Blend3D::Alpha;
+void Mesh::SetBlendingMode(MeshBlend mode) {
+    baseBlend_ = mode == MeshBlend::Opaque     ? Blend3D::Opaque
+                 : mode == MeshBlend::Additive ? Blend3D::Additive
+                                               : Blend3D::Alpha;
     state_.blend = baseBlend_;
 }
 
-void Mesh::SetBlendingModeEx(bool enable, int source, int destination, int, int) {
-    if (!enable) {
-        state_.blend = baseBlend_;
-        return;
-    }
+void Mesh::SetBlendFactors(BlendFactor source, BlendFactor destination) {
     state_.blend = Blend3D::Pair;
-    state_.pairSrc = static_cast<uint8_t>(std::clamp(source, 0, 255));
-    state_.pairDst = static_cast<uint8_t>(std::clamp(destination, 0, 255));
+    state_.pairSrc = source;
+    state_.pairDst = destination;
 }
 
-void Mesh::SetAlphaTest(bool enable, int ref, bool writeDepth, bool) {
+void Mesh::ClearBlendFactors() {
+    state_.blend = baseBlend_;
+}
+
+void Mesh::SetAlphaTest(bool enable, int ref, bool writeDepth) {
     state_.alphaTest = enable;
     state_.alphaRef = static_cast<uint8_t>(std::clamp(ref, 0, 255));
     state_.depthWrite = enable && writeDepth;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Blending.h"
 #include "engine/scene3d/DrawRecord.h"
 #include "engine/scene3d/SkyShape.h"
 
@@ -31,22 +32,23 @@ class Mesh {
     void SetRotation(float x, float y, float z);
     void SetScale(float x, float y, float z);
     // Shifts the billboard's quad (pivotX, pivotY) away from its position, in unscaled world units, so
-    // that the position -- the centre of rotation and mirroring -- lies off the quad's centre: (k, 0, 0)
+    // that the position -- the centre of rotation and mirroring -- lies off the quad's centre: (k, 0)
     // moves the quad k to the right, leaving the pivot k left of its centre.
-    void SetMeshSize(float pivotX, float pivotY, float pivotZ);
-    // Packed 0xAARRGGBB tint; alpha multiplies the texture's alpha. The flag is accepted (material colour).
-    void SetColor(uint32_t color, bool material = true);
-    // Texture index (0: none, the quad shows its tint); the second value is accepted.
-    void SetTexture(int texture, float group = -1);
+    void SetMeshSize(float pivotX, float pivotY);
+    // Packed 0xAARRGGBB tint; alpha multiplies the texture's alpha.
+    void SetColor(uint32_t color);
+    // Texture index (0: none, the quad shows its tint).
+    void SetTexture(int texture);
     // Texture coordinate offset and tiling; tile values of 0 keep 1.
     void SetTextureOffset(float u, float v, float tileU, float tileV, bool enable);
-    // 1 opaque, 2 alpha blending, 3 additive.
-    void SetBlendingMode(int mode);
-    // enable: the source/destination pair as small integers (5, 2 = additive glow); otherwise alpha blending.
-    void SetBlendingModeEx(bool enable, int source, int destination, int operation, int extra);
+    void SetBlendingMode(MeshBlend mode);
+    // Blends by this pair of factors instead (SrcAlpha, One: an additive glow), until ClearBlendFactors
+    // returns to the SetBlendingMode choice.
+    void SetBlendFactors(BlendFactor source, BlendFactor destination);
+    void ClearBlendFactors();
     // Pixels whose alpha (texture times tint) is at or below ref/255 are not drawn; writeDepth: the drawn
     // ones write depth, so later draws behind them stay hidden.
-    void SetAlphaTest(bool enable, int ref, bool writeDepth, bool unused);
+    void SetAlphaTest(bool enable, int ref, bool writeDepth);
     // A billboard with a material is lit by the level's directional lights through it (both faces alike).
     void SetMaterial(int material);
     // Lit even without a material (the default one: full ambient); a mesh with neither is drawn at full
@@ -72,7 +74,7 @@ class Mesh {
 
     DrawRecord state_;
     SkyShape sky_;
-    Blend3D baseBlend_ = Blend3D::Alpha; // SetBlendingMode's choice, restored by a disabled pair
+    Blend3D baseBlend_ = Blend3D::Alpha; // SetBlendingMode's choice, restored by ClearBlendFactors
 };
 
 } // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 Scene::Scene() = default;
 Scene::~Scene() = default;
 
-RenderSurface* Scene::CreateRenderSurface(int width, int height, bool) {
+RenderSurface* Scene::CreateRenderSurface(int width, int height) {
     EngineContext& c = Ctx();
     int screenW = 0, screenH = 0;
     c.backend->DrawableSize(screenW, screenH);
@@ -30,12 +30,12 @@ void Scene::DestroyRenderSurface(RenderSurface* surface) {
                   [surface](const std::unique_ptr<RenderSurface>& s) { return s.get() == surface; });
 }
 
-Mesh* Scene::CreateBillboard(int texture, const std::string&, float width, float height) {
+Mesh* Scene::CreateBillboard(int texture, float width, float height) {
     meshes_.push_back(std::unique_ptr<Mesh>(new Mesh(texture, width, height)));
     return meshes_.back().get();
 }
 
-Mesh* Scene::CreateMeshBuilder(const std::string&) {
+Mesh* Scene::CreateMeshBuilder() {
     meshes_.push_back(std::unique_ptr<Mesh>(new Mesh()));
     return meshes_.back().get();
 }

@@ -2,7 +2,6 @@
 // The scene: the render surfaces and meshes (billboards, the sky box) it creates and owns, and the
 // projection of the 3-D frame.
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,17 +16,16 @@ class Scene {
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // A surface of width x height (0 for either: the screen's size; larger than the GPU allows: clamped,
-    // so the caller sees the size it really got). The scene owns it until DestroyRenderSurface or its own
-    // end.
-    RenderSurface* CreateRenderSurface(int width, int height, bool withDepth = true);
+    // A surface of width x height with colour and depth (0 for either: the screen's size; larger than the
+    // GPU allows: clamped, so the caller sees the size it really got). The scene owns it until
+    // DestroyRenderSurface or its own end.
+    RenderSurface* CreateRenderSurface(int width, int height);
     void DestroyRenderSurface(RenderSurface* surface);
 
-    // A camera-facing quad of width x height centred on its position (texture 0: none yet). Mesh names are
-    // accepted and not kept.
-    Mesh* CreateBillboard(int texture, const std::string& name, float width, float height);
+    // A camera-facing quad of width x height centred on its position (texture 0: none yet).
+    Mesh* CreateBillboard(int texture, float width, float height);
     // An empty mesh to build on (the sky box).
-    Mesh* CreateMeshBuilder(const std::string& name);
+    Mesh* CreateMeshBuilder();
     // Destroys a mesh this scene made; nullptr and unknown meshes are ignored.
     void DestroyMesh(Mesh* mesh);
     void DestroyAllMeshes();

@@ -88,15 +88,20 @@ void Screen2D::End() {
     Ctx().batch.Flush();
 }
 
-void Screen2D::SetAlphaMode(int mode) {
+void Screen2D::SetAlphaMode(AlphaMode mode) {
     EngineContext& c = Ctx();
-    c.alphaState = AlphaPresetState(mode);
+    c.alphaState = AlphaModeState(mode);
     c.blendState = c.alphaState;
 }
 
-void Screen2D::SetBlendMode(int source, int destination, int enable) {
+void Screen2D::SetBlendMode(Blend2D mode) {
     EngineContext& c = Ctx();
-    c.blendState = BlendPairState(c.alphaState, source, destination, enable);
+    c.blendState = BlendModeState(c.alphaState, mode);
+}
+
+void Screen2D::SetBlendFactors(BlendFactor source, BlendFactor destination) {
+    EngineContext& c = Ctx();
+    c.blendState = BlendFactorState(c.alphaState, source, destination);
 }
 
 void Screen2D::DrawTexture(int texture, float x1, float y1, float x2, float y2, uint32_t c1, uint32_t c2,
@@ -234,12 +239,12 @@ void Screen2D::DrawBitmapPart(const BitmapParts& parts, int part, float x, float
 }
 
 void Screen2D::DrawBitmapText(const BitmapParts& parts, const char* text, float x, float y, float scaleX,
-                              float scaleY, float spacing, float shift, int a, int b) {
+                              float scaleY, float spacing, float shift, int drop, float opacity) {
     if (!text) return;
-    const float opacity = std::clamp(static_cast<float>(b), 0.0f, 1.0f);
-    const uint32_t colour = (static_cast<uint32_t>(std::lround(opacity * 255.0f)) << 24) | 0xFFFFFFu;
+    const float alpha = opacity > 0 ? std::min(opacity, 1.0f) : 0.0f; // NaN: invisible
+    const uint32_t colour = (static_cast<uint32_t>(std::lround(alpha * 255.0f)) << 24) | 0xFFFFFFu;
     const BitmapPart* zero = parts.GetPart(parts.GetCharIndex('0'));
-    const float top = y + static_cast<float>(a) * scaleY;
+    const float top = y + static_cast<float>(drop) * scaleY;
     float pen = x;
     for (const char* ch = text; *ch; ++ch) {
         const int index = parts.GetCharIndex(static_cast<unsigned char>(*ch));

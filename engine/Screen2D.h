@@ -3,6 +3,8 @@
 // batched and drawn at End (or when state changes force a flush).
 #include <cstdint>
 
+#include "engine/Blending.h"
+
 namespace engine {
 
 class BitmapParts;
@@ -16,12 +18,12 @@ class Screen2D {
 
     void Begin();
     void End();
-    // Alpha presets: 0 opaque textures (vertex alpha still blends), 2 and 5 alpha blending (5 = the menus'
-    // usual blending). Also ends any SetBlendMode.
-    void SetAlphaMode(int mode);
-    // Blend factors as small integers: (6, 5) additive glow, (7, 5) tint (a screen blend); other pairs
-    // follow the D3D numbering (see engine/render2d/BlendModes.h). enable 0 returns to the alpha preset.
-    void SetBlendMode(int source, int destination, int enable);
+    // Also ends any SetBlendMode or SetBlendFactors.
+    void SetAlphaMode(AlphaMode mode);
+    // Glow or Tint over the alpha mode, until the next SetAlphaMode.
+    void SetBlendMode(Blend2D mode);
+    // Any other pair of factors over the alpha mode, until the next SetAlphaMode.
+    void SetBlendFactors(BlendFactor source, BlendFactor destination);
 
     // Texture over (x1, y1)-(x2, y2) with texture coordinates (u1, v1)-(u2, v2) and corner colours
     // top-left, top-right, bottom-right, bottom-left.
@@ -53,9 +55,9 @@ class Screen2D {
                         uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4);
     // Each character draws the part named by that character, left to right from (x, y). The pen advances
     // by part width * scaleX * spacing + shift * scaleX; a character without a part advances like "0".
-    // a lowers the line by a * scaleY pixels; b is the opacity (1 opaque, 0 invisible), colour white.
+    // The line is lowered by drop * scaleY pixels; opacity 0..1, colour white.
     void DrawBitmapText(const BitmapParts& parts, const char* text, float x, float y, float scaleX,
-                        float scaleY, float spacing, float shift, int a, int b);
+                        float scaleY, float spacing, float shift, int drop, float opacity);
 };
 
 } // namespace engine

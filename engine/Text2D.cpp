@@ -7,8 +7,7 @@ namespace engine {
 Text2D::Text2D() = default;
 Text2D::~Text2D() = default;
 
-int Text2D::CreateFont(const std::string& key, const std::string&, int size, bool bold, bool, bool italic,
-                       bool) {
+int Text2D::CreateFont(const std::string& key, int size, bool bold, bool italic) {
     return Ctx().fonts.Create(key, size, bold, italic);
 }
 

@@ -12,10 +12,9 @@ class Text2D {
     Text2D(const Text2D&) = delete;
     Text2D& operator=(const Text2D&) = delete;
 
-    // The face name is a request: DejaVu Sans (bold/oblique as asked) stands in. size is in points (96 dpi).
-    // Returns the font's index; a font whose face file is missing is logged and draws nothing.
-    int CreateFont(const std::string& key, const std::string& face, int size, bool bold, bool underline,
-                   bool italic, bool antialias);
+    // DejaVu Sans (bold/oblique as asked) at size points (96 dpi). Returns the font's index; a font
+    // whose face file is missing is logged and draws nothing.
+    int CreateFont(const std::string& key, int size, bool bold, bool italic);
     void BeginText();
     void EndText();
     // One line of UTF-8 text with its top-left corner at (x, y); an unknown font draws nothing.

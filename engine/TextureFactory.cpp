@@ -13,8 +13,8 @@ TextureFactory::~TextureFactory() {
     DeleteAll();
 }
 
-void TextureFactory::SetTextureMode(int mode) {
-    mode_ = mode;
+void TextureFactory::SetHalfSize(bool half) {
+    halfSize_ = half;
 }
 
 void TextureFactory::SetPixelBudget(long long pixels) {
@@ -23,7 +23,7 @@ void TextureFactory::SetPixelBudget(long long pixels) {
 }
 
 int TextureFactory::LoadTexture(const std::string& path, const std::string& key, int width, int height,
-                                uint32_t colorKey, int, int) {
+                                uint32_t colorKey) {
     EngineContext& c = Ctx();
     if (const TextureEntry* held = c.textures.Get(c.textures.Find(key)); held && held->owner != owner_) {
         c.log.Say(EngineMessage::TextureKeyTaken, key + " (" + path + ")");
@@ -35,8 +35,8 @@ int TextureFactory::LoadTexture(const std::string& path, const std::string& key,
     bool placeholder = false;
     const long long allowance = pixelBudget_ > 0 ? pixelBudget_ - pixelsDecoded_ : kMaxImagePixels;
     long long decoded = 0;
-    const PixelsResult result = PrepareTexturePixelsWithin(resolved, width, height, colorKey, mode_,
-                                                           allowance, image, decoded, error);
+    const PixelsResult result = PrepareTexturePixelsWithin(
+        resolved, width, height, colorKey, halfSize_ ? 2 : 1, allowance, image, decoded, error);
     pixelsDecoded_ += decoded;
     if (result != PixelsResult::Ready) {
         c.log.Say(result == PixelsResult::OverAllowance ? EngineMessage::TexturePixelBudget

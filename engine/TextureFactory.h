@@ -13,8 +13,8 @@ class TextureFactory {
     TextureFactory(const TextureFactory&) = delete;
     TextureFactory& operator=(const TextureFactory&) = delete;
 
-    // 1 full quality, 2 reduced (half size).
-    void SetTextureMode(int mode);
+    // Pictures loaded from now on are halved in each side (reduced detail), or kept at full size.
+    void SetHalfSize(bool half);
     // From now on this factory decodes at most `pixels` pixels in all (0: no cap); a picture that would
     // pass the cap is refused from its header, logged with its path, and draws as the placeholder.
     void SetPixelBudget(long long pixels);
@@ -24,7 +24,7 @@ class TextureFactory {
     // visible placeholder. Returns the texture index. A key another factory holds is refused (logged, 0):
     // one set can neither replace nor, through its deletes, free another set's pictures.
     int LoadTexture(const std::string& path, const std::string& key, int width = -1, int height = -1,
-                    uint32_t colorKey = 0, int unused1 = -1, int unused2 = -1);
+                    uint32_t colorKey = 0);
     // Unknown indexes are ignored.
     void DeleteTexture(int index);
     void DeleteAll();
@@ -33,7 +33,7 @@ class TextureFactory {
 
   private:
     int owner_;
-    int mode_ = 1;
+    bool halfSize_ = false;
     long long pixelBudget_ = 0;
     long long pixelsDecoded_ = 0;
 };

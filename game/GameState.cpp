@@ -11,46 +11,13 @@ GameState game;
 GameState::GameState() = default;
 GameState::~GameState() = default;
 
-const char* GameStateName(int32_t state) {
-    switch (state) {
-    case StateIntro:
-        return "StateIntro";
-    case StateMainMenu:
-        return "StateMainMenu";
-    case StateStartMission:
-        return "StateStartMission";
-    case StatePlaying:
-        return "StatePlaying";
-    case StateProfiles:
-        return "StateProfiles";
-    case StateLeaveLevel:
-        return "StateLeaveLevel";
-    case StatePauseMenu:
-        return "StatePauseMenu";
-    case StateMissionComplete:
-        return "StateMissionComplete";
-    case StateCredits:
-        return "StateCredits";
-    case StateCharacter:
-        return "StateCharacter";
-    case StateMissionBriefing:
-        return "StateMissionBriefing";
-    case StateLevelSelect:
-        return "StateLevelSelect";
-    case StateStartFreeLevel:
-        return "StateStartFreeLevel";
-    case StateRestartFreeLevel:
-        return "StateRestartFreeLevel";
-    case StateMissionFailed:
-        return "StateMissionFailed";
-    case StateGameOver:
-        return "StateGameOver";
-    case StateGameEnd:
-        return "StateGameEnd";
-    case StateQuit:
-        return "StateQuit";
-    }
-    return "unknown";
+void ChangeState(int32_t next) {
+    if (next == game.state) return;
+    game.stateChange = {.from = game.state, .to = next, .frame = game.frame};
+    game.state = next;
+    if (game.settings.logEnabled == 1)
+        LogLine(std::string("state ") + GameStateName(game.stateChange.from) + " -> " + GameStateName(next) +
+                " in frame " + std::to_string(game.frame));
 }
 
 void ResetGameState() {

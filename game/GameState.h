@@ -57,8 +57,20 @@ enum : int32_t {
     StateQuit = 66,
 };
 
-// "StateMainMenu" for StateMainMenu, ...; "unknown" for a value that is no state.
+// "StateMainMenu" for StateMainMenu, ...; "unknown" for a value that is no state. The names come from the
+// shell's state table (shell/StateTable.cpp), which lists every state once.
 const char* GameStateName(int32_t state);
+
+// The last change of the game state: from which state to which, in which frame (-1: none yet).
+struct StateChange {
+    int32_t from = StateIntro;
+    int32_t to = StateIntro;
+    long frame = -1;
+};
+
+// The one way the game state changes: records the change (GameState::stateChange) and, with the log on,
+// writes it to the log. Setting the state it already has changes nothing.
+void ChangeState(int32_t next);
 
 constexpr int kMaxLevels = 101; // catalogue entries 0..100
 
@@ -224,6 +236,8 @@ struct GameState : RunObjects {
 
     float frameTime = 0; // ms, smoothed real time
     float stepMs = 0;    // ms of game time this frame (frameTime slowed by bullet time)
+    long frame = 0;      // the frame the shell runs, numbered as the trace numbers it
+    StateChange stateChange;
 
     int32_t state = StateIntro;
     int32_t currentLevel = 0;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Blending.h" // BlendFactor: GL-independent, the back end maps it
+
 namespace engine {
 
 class InputState;
@@ -23,20 +25,6 @@ struct TerrainVertex;
 struct Vertex2D {
     float x, y, u, v;
     uint32_t rgba;
-};
-
-// GL-independent blend factors (the back end maps them).
-enum class BlendFactor : uint8_t {
-    Zero,
-    One,
-    SrcColor,
-    InvSrcColor,
-    SrcAlpha,
-    InvSrcAlpha,
-    DstAlpha,
-    InvDstAlpha,
-    DstColor,
-    InvDstColor,
 };
 
 struct BatchState {

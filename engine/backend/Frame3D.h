@@ -41,9 +41,7 @@ struct Light3D {
 };
 
 struct Material3D {
-    float ambient[4] = {1, 1, 1, 1}, diffuse[4] = {1, 1, 1, 1}, emissive[4] = {0, 0, 0, 0};
-    float specular[4] = {0, 0, 0, 0};
-    float power = 0;
+    float ambient[3] = {1, 1, 1}, diffuse[3] = {1, 1, 1}, emissive[3] = {0, 0, 0};
 };
 
 struct TerrainDraw {

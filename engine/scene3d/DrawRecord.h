@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Blending.h"
+
 namespace engine {
 
 enum class DrawKind : uint8_t { Billboard, Sky, Terrain, Water };
@@ -24,8 +26,8 @@ struct DrawRecord {
     const void* source = nullptr;  // sky shape or terrain model the draw shows
     DrawKind kind = DrawKind::Billboard;
     Blend3D blend = Blend3D::Alpha;
-    uint8_t pairSrc = 5, pairDst = 6; // numbered factors (engine/render2d/BlendModes.h) for Blend3D::Pair
-    uint8_t alphaRef = 0;             // alpha test: texels at or below ref/255 are dropped
+    BlendFactor pairSrc = BlendFactor::SrcAlpha, pairDst = BlendFactor::InvSrcAlpha; // for Blend3D::Pair
+    uint8_t alphaRef = 0; // alpha test: texels at or below ref/255 are dropped
     bool alphaTest = false;
     bool depthWrite = false;
     bool lit = false;

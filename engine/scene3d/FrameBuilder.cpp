@@ -7,7 +7,6 @@
 #include "engine/Math.h"
 #include "engine/core/TextureRegistry.h"
 #include "engine/render2d/Batch2D.h"
-#include "engine/render2d/BlendModes.h"
 #include "engine/scene3d/Billboard.h"
 #include "engine/scene3d/SkyShape.h"
 #include "engine/scene3d/TerrainModel.h"
@@ -38,15 +37,11 @@ Run3D RunState(const DrawRecord& r, uint32_t texture, bool& fogBlack) {
         run.dst = BlendFactor::One;
         fogBlack = true;
         break;
-    case Blend3D::Pair: {
-        BlendFactor src, dst;
-        if (NumberedBlendFactor(r.pairSrc, src) && NumberedBlendFactor(r.pairDst, dst)) {
-            run.src = src;
-            run.dst = dst;
-            fogBlack = dst == BlendFactor::One;
-        }
+    case Blend3D::Pair:
+        run.src = r.pairSrc;
+        run.dst = r.pairDst;
+        fogBlack = r.pairDst == BlendFactor::One;
         break;
-    }
     }
     run.depthWrite = r.depthWrite;
     run.alphaTest = r.alphaTest;

@@ -100,7 +100,7 @@ void Bots::RenderBody(const Bot& b, float alpha) {
     if (!meshes_[kArms]) return;
     const uint32_t colour = engine::RGBA(1, 1, 1, alpha);
     for (engine::Mesh* m : meshes_)
-        m->SetColor(colour, true);
+        m->SetColor(colour);
     meshes_[kLegs]->Render();
     meshes_[kHead]->Render();
     if (!b.duck) meshes_[kTorso]->Render();
@@ -114,11 +114,11 @@ void Bots::DrawDeathSmoke(int i) {
     if (!m || n < 0 || n >= kBotSmokeFrames) return;
     m->SetPosition(b.deathX, b.deathY, b.z);
     m->SetScale(2, 2, 2);
-    m->SetBlendingModeEx(true, 5, 2, 1, -1);
-    m->SetColor(engine::RGBA(1, 1, 1, 0.5f), true);
-    m->SetTexture(smokeTextures_[n], -1.0f);
+    m->SetBlendFactors(engine::BlendFactor::SrcAlpha, engine::BlendFactor::One);
+    m->SetColor(engine::RGBA(1, 1, 1, 0.5f));
+    m->SetTexture(smokeTextures_[n]);
     m->Render();
-    m->SetBlendingModeEx(false, 2, 2, 1, -1);
+    m->ClearBlendFactors();
 }
 
 void Bots::MoveBot(int i) {
@@ -135,8 +135,8 @@ void Bots::PoseBot(int i) {
     for (int part = 0; part < kAnimChannels; ++part) {
         const int frame = AnimFrame(i, static_cast<BodyPart>(part));
         const int type = std::clamp(b.type, 1, kBotTypes);
-        meshes_[part]->SetTexture(
-            frame >= 0 && frame < kBotFrameNumbers ? bodyTextures_[type][part][frame] : 0, -1.0f);
+        meshes_[part]->SetTexture(frame >= 0 && frame < kBotFrameNumbers ? bodyTextures_[type][part][frame]
+                                                                         : 0);
     }
     PoseSoldier(meshes_, b, b.angle, 0.001f);
     if (b.dying && !b.duck) TipSoldierOver(meshes_, b, b.angle, GetTimer(i, "kill").elapsed, 45);

@@ -87,11 +87,11 @@ Bots::Bots() {
         smokeTextures_[n] = engine::FindTexture("smoke" + std::to_string(n));
     if (!game.scene) return;
     for (int part = 0; part < kAnimChannels; ++part) {
-        engine::Mesh* m = game.scene->CreateBillboard(0, kPartNames[part], kBotSize, kBotSize);
-        m->SetBlendingMode(2);
-        m->SetAlphaTest(true, 1, true, true);
+        engine::Mesh* m = game.scene->CreateBillboard(0, kBotSize, kBotSize);
+        m->SetBlendingMode(engine::MeshBlend::Alpha);
+        m->SetAlphaTest(true, 1, true);
         m->SetMaterial(engine::FindMaterial("soldiermat"));
-        m->SetMeshSize(kBotSize / 2 * gamedata::soldier::kPivotPixels / 256, 0, 0);
+        m->SetMeshSize(kBotSize / 2 * gamedata::soldier::kPivotPixels / 256, 0);
         meshes_[part] = m;
     }
 }

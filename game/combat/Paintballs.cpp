@@ -67,7 +67,7 @@ uint32_t LowerAlpha(uint32_t colour, uint32_t amount) {
 
 Paintballs::Paintballs() {
     if (!game.textures || !game.scene) return;
-    if (game.levelTextures) game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
+    if (game.levelTextures) game.levelTextures->SetHalfSize(game.display.reducedDetail);
     int i = 0;
     for (const gamedata::TextureFile& t : gamedata::kBulletTextures) {
         const int index =
@@ -79,9 +79,9 @@ Paintballs::Paintballs() {
     ballTexture_ = drawable(loadedTextures_[0]);
     markTextures_[0] = drawable(loadedTextures_[1]);
     markTextures_[1] = drawable(loadedTextures_[2]);
-    mesh_ = game.scene->CreateBillboard(loadedTextures_[0], "kula", 0.15f, 0.15f);
-    mesh_->SetBlendingMode(2);
-    mesh_->SetAlphaTest(true, 1, true, true);
+    mesh_ = game.scene->CreateBillboard(loadedTextures_[0], 0.15f, 0.15f);
+    mesh_->SetBlendingMode(engine::MeshBlend::Alpha);
+    mesh_->SetAlphaTest(true, 1, true);
 }
 
 Paintballs::~Paintballs() {
@@ -263,7 +263,7 @@ void Paintballs::DrawBullets() {
         for (int i = 1; i <= kSlots; ++i) {
             const Ball& b = balls_[i];
             if (!b.used) continue;
-            mesh_->SetColor(b.colour, true);
+            mesh_->SetColor(b.colour);
             mesh_->SetRotation(0, 0, b.angle);
             mesh_->SetPosition(b.sampleX[Ball::kSamples], b.sampleY[Ball::kSamples], kBallDepth);
             mesh_->Render();
@@ -279,7 +279,7 @@ void Paintballs::DrawBullets() {
         if (texture == 0) continue;
         mesh_->SetTexture(texture);
         mesh_->SetRotation(0, 0, m.angle);
-        mesh_->SetColor(LowerAlpha(m.colour, kMarkFade), true);
+        mesh_->SetColor(LowerAlpha(m.colour, kMarkFade));
         mesh_->SetPosition(m.x, m.y, kMarkDepth - static_cast<float>(i) / 2000.0f);
         mesh_->Render();
     }

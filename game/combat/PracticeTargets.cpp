@@ -30,13 +30,13 @@ PracticeTargets::PracticeTargets() {
     // Every level load starts a new random sequence (the fixed seed of a harness run again).
     Randomize();
     if (!game.textures || !game.scene) return;
-    if (game.levelTextures) game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
+    if (game.levelTextures) game.levelTextures->SetHalfSize(game.display.reducedDetail);
     const gamedata::TextureFile& t = gamedata::kDummyTextures[0];
     texture_ = game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
     if (!engine::TextureLoaded(texture_)) LogLine(Say(MessageId::TargetTextureMissing));
-    mesh_ = game.scene->CreateBillboard(texture_, "dummy", 3, 3);
-    mesh_->SetBlendingMode(2);
-    mesh_->SetAlphaTest(true, 1, true, true);
+    mesh_ = game.scene->CreateBillboard(texture_, 3, 3);
+    mesh_->SetBlendingMode(engine::MeshBlend::Alpha);
+    mesh_->SetAlphaTest(true, 1, true);
     mesh_->SetMaterial(engine::FindMaterial("treemat"));
 }
 
@@ -96,7 +96,7 @@ void PracticeTargets::DrawDummies() {
         // Standing it swings up with its raise; knocked down it swings back flat as it fades.
         const float progress = t.down ? t.fall : t.raise;
         const float alpha = t.down ? t.fall : 0.5f + t.raise / 2;
-        mesh_->SetColor(engine::RGBA(1, 1, 1, alpha), true);
+        mesh_->SetColor(engine::RGBA(1, 1, 1, alpha));
         if (t.facing != 1)
             mesh_->SetRotation(90 * (1 - progress), 0, 0);
         else

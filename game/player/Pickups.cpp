@@ -40,15 +40,15 @@ std::string TextureKey(int kind) {
 
 Pickups::Pickups() {
     if (!game.textures || !game.scene) return;
-    game.textures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
+    game.textures->SetHalfSize(game.display.reducedDetail);
     for (int i = 0; i < kTextures; ++i)
         textures_[i] = game.textures->LoadTexture(
             GamePath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"), kTextureKeys[i], -1,
             -1, 0xFFFAFFAC);
-    mesh_ = game.scene->CreateBillboard(engine::FindTexture("-"), "goodie", 1, 1);
-    mesh_->SetBlendingMode(2);
-    mesh_->SetAlphaTest(true, 1, true, true);
-    mesh_->SetColor(engine::RGBA(1, 1, 1, 1), true);
+    mesh_ = game.scene->CreateBillboard(engine::FindTexture("-"), 1, 1);
+    mesh_->SetBlendingMode(engine::MeshBlend::Alpha);
+    mesh_->SetAlphaTest(true, 1, true);
+    mesh_->SetColor(engine::RGBA(1, 1, 1, 1));
     for (int kind = 0; kind < kLevelKinds; ++kind)
         kindTextures_[kind] = engine::FindTexture(TextureKey(kind));
 }
@@ -145,7 +145,7 @@ void Pickups::DrawGoodies() {
         // The kinds levels use were resolved when the pickups were made; any other is looked up as it stands.
         const bool known = g.kind >= 0 && g.kind < kLevelKinds;
         mesh_->SetTexture(known ? kindTextures_[g.kind] : engine::FindTexture(TextureKey(g.kind)));
-        mesh_->SetColor(engine::RGBA(1, 1, 1, 1), true);
+        mesh_->SetColor(engine::RGBA(1, 1, 1, 1));
         mesh_->Render();
     }
 }

@@ -170,7 +170,7 @@ void UpdatePlayer() {
     if (GetTimer(0, "kill_counter").time == 0 && player.dead) {
         player.dead = false;
         player.slowMotion = 1;
-        game.state = game.freeMode ? StateRestartFreeLevel : StateMissionFailed;
+        ChangeState(game.freeMode ? StateRestartFreeLevel : StateMissionFailed);
         return;
     }
     if (GetTimer(0, "godmode_counter").time == 0 && player.godMode) GodModeOff();

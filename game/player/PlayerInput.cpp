@@ -104,6 +104,6 @@ void ReadPlayerInput() {
     const bool pause = ActionHeld(game.bindings, PlayerAction::Pause, controls);
     game.input->ClearKeyBuffer();
     FireStep();
-    if (pause && game.state == StatePlaying) game.state = StatePauseMenu;
+    if (pause && game.state == StatePlaying) ChangeState(StatePauseMenu);
     BulletTimeStep();
 }

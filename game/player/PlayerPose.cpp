@@ -60,7 +60,7 @@ void TintBody(float alpha) {
     if (!game.session) return;
     const uint32_t colour = engine::RGBA(1, 1, 1, alpha);
     for (engine::Mesh* m : game.session->body)
-        if (m) m->SetColor(colour, true);
+        if (m) m->SetColor(colour);
 }
 
 void PlacePlayer() {
@@ -86,6 +86,6 @@ void SetBodyTextures() {
         const int texture = frame >= 0 && frame < kBodyFrameNumbers
                                 ? game.session->bodyTextures[part][frame]
                                 : engine::FindTexture(BodyTextureKey(part, StyleOf(part), frame));
-        mesh->SetTexture(texture, -1.0f);
+        mesh->SetTexture(texture);
     }
 }

@@ -7,11 +7,10 @@
 #include <string>
 
 void LoadBaseTextures() {
-    const int mode = game.display.reducedDetail ? 2 : 1;
-    game.textures->SetTextureMode(mode);
+    game.textures->SetHalfSize(game.display.reducedDetail);
     for (const gamedata::TextureFile& t : gamedata::kBaseTextures) {
-        if (t.key == "LightRay") game.textures->SetTextureMode(mode);
+        if (t.key == "LightRay") game.textures->SetHalfSize(game.display.reducedDetail);
         game.textures->LoadTexture(GamePath(gamedata::Localise(t.path, game.settings.lang)),
-                                   std::string(t.key), -1, -1, t.colourKey, -1, -1);
+                                   std::string(t.key), -1, -1, t.colourKey);
     }
 }

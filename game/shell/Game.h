@@ -13,6 +13,7 @@
 #include "game/ui/screens/ProfilesScreen.h"
 
 #include <cstdint>
+#include <span>
 
 class Screen;
 
@@ -34,14 +35,20 @@ class Game {
     // given on the command line could not be loaded).
     int ExitStatus() const { return exitStatus_; }
 
-  private:
-    // What a game state does outside a played level: show its screen, or take one step of its own.
+    // One row of the state table: a game state, its name, and what it does outside a played level --
+    // show its screen or take one step of its own (StatePlaying has neither: it plays the level).
     struct StateEntry {
         int32_t state;
-        Screen* screen;
-        void (Game::*action)();
+        const char* name;
+        Screen* (*screen)(Game&);
+        void (Game::*step)();
     };
-    static constexpr int kStateCount = 18;
+    // Every game state once, in the order of their values.
+    static std::span<const StateEntry> States();
+
+  private:
+    template <auto screen> static Screen* Shows(Game& g) { return &(g.*screen); }
+    static const StateEntry kStates[];
 
     void CreateEngine();
     // False when no window could be opened.
@@ -67,7 +74,7 @@ class Game {
     bool quitRequested_ = false;
     int exitStatus_ = 0;
 
-    // The front end's screens; each state of the table that shows one points here.
+    // The front end's screens; each state of the table that shows one names its screen here.
     IntroScreen intro_;
     MainMenuScreen mainMenu_;
     PauseMenuScreen pauseMenu_;
@@ -78,7 +85,6 @@ class Game {
     LevelSelectScreen levelSelect_;
     GameOverScreen gameOver_;
     GameEndScreen gameEnd_;
-    const StateEntry states_[kStateCount];
     Screen* currentScreen_ = nullptr;
     bool pointerCaptured_ = false;
 };

@@ -1,4 +1,4 @@
-// The frame loop: one frame per call, and the table of what each game state does.
+// The frame loop: one frame per call, doing what the state table (StateTable.cpp) says for the game state.
 #include "engine/Engine.h"
 #include "engine/InputDevice.h"
 #include "game/GameState.h"
@@ -10,27 +10,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/world/LevelLoading.h"
 
-Game::Game(const HarnessOptions& options)
-    : options_(options), states_{
-                             {StateIntro, &intro_, nullptr},
-                             {StateMainMenu, &mainMenu_, nullptr},
-                             {StateStartMission, nullptr, &Game::StartMission},
-                             {StatePlaying, nullptr, nullptr},
-                             {StateProfiles, &profiles_, nullptr},
-                             {StateLeaveLevel, nullptr, &Game::EndLevelForMenu},
-                             {StatePauseMenu, &pauseMenu_, nullptr},
-                             {StateMissionComplete, nullptr, &Game::CompleteMission},
-                             {StateCredits, &credits_, nullptr},
-                             {StateCharacter, &character_, nullptr},
-                             {StateMissionBriefing, &briefing_, nullptr},
-                             {StateLevelSelect, &levelSelect_, nullptr},
-                             {StateStartFreeLevel, nullptr, &Game::StartFreeLevel},
-                             {StateRestartFreeLevel, nullptr, &Game::RestartFreeLevel},
-                             {StateMissionFailed, nullptr, &Game::FailMission},
-                             {StateGameOver, &gameOver_, nullptr},
-                             {StateGameEnd, &gameEnd_, nullptr},
-                             {StateQuit, nullptr, &Game::Quit},
-                         } {}
+Game::Game(const HarnessOptions& options) : options_(options) {}
 
 Game::~Game() = default;
 
@@ -50,15 +30,17 @@ void Game::RunFrame() {
     game.engine->DoEvents();
     // A desktop's close box (or Ctrl-C in the terminal) ends the game: a window that refuses to close
     // leaves the player no way out. Profiles are saved as they change, so nothing is lost.
-    if (game.engine->CloseRequested()) game.state = StateQuit;
+    if (game.engine->CloseRequested()) ChangeState(StateQuit);
+    ++game.frame;
 }
 
 void Game::RunStateAction() {
-    for (const StateEntry& entry : states_) {
+    for (const StateEntry& entry : States()) {
         if (entry.state != game.state) continue;
-        SwitchScreen(entry.screen);
-        if (entry.screen) entry.screen->Frame();
-        if (entry.action) (this->*entry.action)();
+        Screen* screen = entry.screen ? entry.screen(*this) : nullptr;
+        SwitchScreen(screen);
+        if (screen) screen->Frame();
+        if (entry.step) (this->*entry.step)();
         return;
     }
 }
@@ -68,7 +50,7 @@ void Game::RunStateAction() {
 void Game::CapturePointerWhilePlaying() {
     const bool wanted = game.state == StatePlaying;
     if (wanted == game.input->RelativeMouse()) return;
-    game.input->SetMouseSwitch(wanted, wanted);
+    game.input->SetRelativeMouse(wanted);
     // The aim left the pointer anywhere, perhaps over a menu's button.
     if (!wanted) game.input->CentrePointer();
 }
@@ -86,12 +68,12 @@ void Game::StartLevel(int level, bool loadTextures) {
         UnloadLevelTextures(level);
         // A level started from the command line has nothing to go back to.
         const bool fromCommandLine = options_.level || options_.campaignProfile;
-        game.state = fromCommandLine ? StateQuit : StateMainMenu;
+        ChangeState(fromCommandLine ? StateQuit : StateMainMenu);
         if (fromCommandLine) exitStatus_ = 1;
         return;
     }
     DrawLoadingFrame();
-    game.state = StatePlaying;
+    ChangeState(StatePlaying);
 }
 
 void Game::LeaveLevel() {
@@ -107,12 +89,12 @@ void Game::StartMission() {
 
 void Game::EndLevelForMenu() {
     LeaveLevel();
-    game.state = StateMainMenu;
+    ChangeState(StateMainMenu);
 }
 
 void Game::CompleteMission() {
     LeaveLevel();
-    game.state = AdvanceCampaign(game.profiles[game.currentProfile]);
+    ChangeState(AdvanceCampaign(game.profiles[game.currentProfile]));
 }
 
 void Game::StartFreeLevel() {
@@ -135,7 +117,7 @@ void Game::FailMission() {
     } else {
         LeaveLevel();
         game.sound->Play("game_over");
-        game.state = StateGameOver;
+        ChangeState(StateGameOver);
     }
 }
 

@@ -53,13 +53,14 @@ void Game::Start() {
     ResolveMenuImages();
     ClaimProfilesFolder();
     LoadProfiles();
-    game.state = game.settings.showIntro == 1 ? StateIntro : StateProfiles;
     if (options_.level) {
         game.freeLevel = *options_.level;
-        game.state = StateStartFreeLevel;
+        ChangeState(StateStartFreeLevel);
     } else if (options_.campaignProfile) {
         game.currentProfile = *options_.campaignProfile;
-        game.state = StateStartMission;
+        ChangeState(StateStartMission);
+    } else {
+        ChangeState(game.settings.showIntro == 1 ? StateIntro : StateProfiles);
     }
 }
 
@@ -67,7 +68,7 @@ void Game::Start() {
 void Game::ClearToBlack() {
     game.engine->Clear();
     game.screen2D->Begin();
-    game.screen2D->SetAlphaMode(5);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
     const uint32_t black = engine::RGBA(0, 0, 0, 1);
     const DisplayMetrics& d = game.display;
     game.screen2D->DrawFilledBoxGradient(0, 0, static_cast<float>(d.screenWidth),
@@ -87,9 +88,9 @@ bool Game::StartEngine() {
     game.engine->ShowWindow();
     game.engine->SetSearchDirectory(game.gameDir);
     if (game.settings.logEnabled == 1)
-        game.engine->SetLogging(true, true, false);
+        game.engine->SetLogging(true);
     else
-        game.engine->SetLogging(false, false, false);
+        game.engine->SetLogging(false);
     // The log lies beside the executable; a run on another data folder keeps its log there.
     game.engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : game.gameDir) +
                               "debug.log");
@@ -99,8 +100,8 @@ bool Game::StartEngine() {
     FlushEarlyLog();
     game.engine->DisplayFPS(game.settings.showFps == 1);
     const bool opened = game.settings.fullScreen
-                            ? game.engine->InitFullscreen(game.settings.resX, game.settings.resY, 32, true,
-                                                          true, 0, game.settings.gamma, "Blotvale")
+                            ? game.engine->InitFullscreen("Blotvale", game.settings.resX, game.settings.resY,
+                                                          game.settings.gamma)
                             : game.engine->InitWindowed("Blotvale", game.settings.resX, game.settings.resY);
     if (!opened) {
         const std::string size =
@@ -122,13 +123,11 @@ bool Game::StartEngine() {
         1280.0f / static_cast<float>(game.display.screenWidth > 0 ? game.display.screenWidth : 1);
     game.display.hudScaleY =
         1024.0f / static_cast<float>(game.display.screenHeight > 0 ? game.display.screenHeight : 1);
-    game.renderSurface =
-        game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight, true);
-    game.menuBackdrop =
-        game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight, false);
+    game.renderSurface = game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight);
+    game.menuBackdrop = game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight);
     game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
     game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
-    game.text2D->CreateFont("f_console", "dupa", 10, false, false, false, true);
+    game.text2D->CreateFont("f_console", 10, false, false);
     game.sound = new SoundSystem({.gameDir = game.gameDir,
                                   .sfxVolume = game.settings.sfxVolume,
                                   .musicVolume = game.settings.musicVolume,

@@ -63,7 +63,7 @@ void Game::PlayLevelFrame() {
         session.sky->SetTextureOffset(static_cast<float>(0.00001 * t), 0, 1, 1, true);
     session.sky->Render();
     session.atmosphere->SetFogEnable(true);
-    session.landscape->RenderPass(false, false);
+    session.landscape->RenderWater();
     if (!game.missionOver) UpdatePlayer();
     session.paintballs->UpdateBullets();
     if (session.bots) {
@@ -74,9 +74,8 @@ void Game::PlayLevelFrame() {
     if (game.currentLevel == 0 && session.practiceTargets) session.practiceTargets->UpdateDummies();
     session.particles->Update();
     DrawLevelObjects();
-    session.landscape->Render(true);
+    session.landscape->RenderTerrain();
     UpdateTimers();
-    session.atmosphere->RenderPass();
     if (game.settings.postProcessing == 1) {
         game.renderSurface->EndRender();
         game.engine->Clear();

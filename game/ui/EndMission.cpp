@@ -27,7 +27,7 @@ void DrawEndMission() {
     float& t = game.hud.endMissionTime;
     t += 0.03f * game.frameTime;
     game.screen2D->Begin();
-    game.screen2D->SetAlphaMode(5);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
     if (t > 400 && !game.sound->IsFadingOut("end_mission")) game.sound->FadeOut("end_mission", true);
     const float W = static_cast<float>(game.display.screenWidth);
     const float H = static_cast<float>(game.display.screenHeight);
@@ -39,7 +39,7 @@ void DrawEndMission() {
               static_cast<float>(game.display.screenHeight / 2), size, size);
     if (t > 450) {
         game.sound->StopAll();
-        game.state = game.freeMode ? StateLeaveLevel : StateMissionComplete;
+        ChangeState(game.freeMode ? StateLeaveLevel : StateMissionComplete);
     }
     game.screen2D->End();
 }

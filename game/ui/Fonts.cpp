@@ -30,10 +30,10 @@ std::string FileName(std::string_view path) {
 
 void LoadFonts() {
     TextImageSets& sets = game.textImages;
-    game.textures->SetTextureMode(1);
+    game.textures->SetHalfSize(false);
     for (const gamedata::TextPartsFile& file : gamedata::kTextPartsFiles)
         game.textures->LoadTexture(GamePath(gamedata::Localise(file.image, game.settings.lang)),
-                                   std::string(file.key), -1, -1, gamedata::kKeyAlpha, -1, -1);
+                                   std::string(file.key), -1, -1, gamedata::kKeyAlpha);
     for (int i = 0; i < kSetCount; ++i) {
         const gamedata::TextPartsFile& file = gamedata::kTextPartsFiles[i];
         game.engine->AddToLog("wgrywam " + FileName(file.xml));

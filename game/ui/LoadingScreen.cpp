@@ -27,7 +27,7 @@ void DrawLoadingFrame() {
     const DisplayMetrics& d = game.display;
     game.engine->Clear();
     game.screen2D->Begin();
-    game.screen2D->SetAlphaMode(5);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
     DrawImage(loading.background, white, static_cast<float>(d.screenWidth / 2),
               static_cast<float>(d.screenHeight / 2), static_cast<float>(d.screenWidth),
               static_cast<float>(d.screenHeight));

@@ -27,7 +27,7 @@ uint32_t Rgba(float r, float g, float b, float a) {
 void ComposeSurface(float W, float H) {
     const uint32_t white = Rgba(1, 1, 1, 1);
     game.screen2D->Begin();
-    game.screen2D->SetAlphaMode(0);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::OpaqueTextures);
     game.screen2D->DrawTexture(game.renderSurface->GetTexture(), 0, 0, W, H, white, white, white, white, 0, 0,
                                1, 1);
     game.screen2D->End();
@@ -43,7 +43,7 @@ void GlowPass(float W, float H) {
     const float d = std::round(1.3f * game.camera.lagX);
     const float top = H * 0.65f;
     game.screen2D->Begin();
-    game.screen2D->SetBlendMode(6, 5, -1);
+    game.screen2D->SetBlendMode(engine::Blend2D::Glow);
     const float shifts[] = {-(2 * d + 2), 2 * d + 2, -(4 * d + 4), 4 * d + 4};
     const float weights[] = {0.7f, 0.7f, 0.5f, 0.5f};
     const uint32_t clear = Rgba(1, 1, 1, 0), bottom = Rgba(1, 1, 1, 1);
@@ -57,7 +57,7 @@ void DarkenEdges(int W, int H) {
     const float w = static_cast<float>(W), h = static_cast<float>(H);
     const float sx = static_cast<float>(W / 33), sy = static_cast<float>(H / 26);
     game.screen2D->Begin();
-    game.screen2D->SetAlphaMode(0);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::OpaqueTextures);
     // Corners run top-left, top-right, bottom-left, bottom-right.
     game.screen2D->DrawFilledBoxGradient(0, 0, sx, h, dark, clear, dark, clear);
     game.screen2D->DrawFilledBoxGradient(w - sx, 0, w, h, clear, dark, clear, dark);
@@ -77,7 +77,7 @@ void BulletTimeTint() {
     const Player& p = game.player;
     if (p.slowMotion <= 1 || p.dead) return;
     game.screen2D->Begin();
-    game.screen2D->SetBlendMode(7, 5, -1);
+    game.screen2D->SetBlendMode(engine::Blend2D::Tint);
     FillScreen(game.level.nightMode == 1 ? Rgba(0, 0, 0.3f, p.slowMotion / 8)
                                          : Rgba(0, 0, 1, p.slowMotion / 8));
     game.screen2D->End();
@@ -97,8 +97,8 @@ void DrawAimCursor(float cursorX, float cursorY) {
     const float W = static_cast<float>(game.display.screenWidth);
     const float size = W / (20 - 20 * GetTimer(0, "shoot").time);
     game.screen2D->Begin();
-    game.screen2D->SetAlphaMode(2);
-    game.screen2D->SetBlendMode(6, 5, -1);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
+    game.screen2D->SetBlendMode(engine::Blend2D::Glow);
     DrawImage(ImageId("CursorTex"), Rgba(1, 0, 0, 0.6f), cursorX, cursorY, size, size);
     game.screen2D->End();
 }
@@ -110,8 +110,8 @@ void DrawFlashlight(float cursorX, float cursorY, float flicker) {
     const int W = game.display.screenWidth;
     const uint32_t light = Rgba(1, 1, 1, 0.6f - std::fabs(flicker / 4));
     game.screen2D->Begin();
-    game.screen2D->SetAlphaMode(2);
-    game.screen2D->SetBlendMode(7, 5, -1);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
+    game.screen2D->SetBlendMode(engine::Blend2D::Tint);
     FillScreen(Rgba(0, 0, 0.075f, 1));
     DrawImage(ImageId("light"), light, cursorX, cursorY, static_cast<float>(W / 4),
               static_cast<float>(W / 4));
@@ -145,7 +145,7 @@ void DrawOverlay() {
     BulletTimeTint();
     const bool debug = game.settings.debug == 1;
     if (debug) DrawDebugMarkers();
-    game.screen2D->SetAlphaMode(2);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
     // The frame kept behind the pause menu leaves the hints out: their large text would mix with the menu's.
     const bool keptForPause = game.state == StatePauseMenu;
     if (game.session && game.session->popups && !keptForPause) game.session->popups->Update(game.player.x);

@@ -41,11 +41,11 @@ Popups::Popups(int level) {
             continue;
         }
         // The level's own set: a name that is also a base picture's key is refused there, not replaced.
-        game.levelTextures->SetTextureMode(1);
+        game.levelTextures->SetHalfSize(false);
         s.loaded = game.levelTextures->LoadTexture(
             GamePath("gfx\\tut\\" + s.tex + "_" + game.settings.lang + ".dds"), s.tex, -1, -1,
-            gamedata::kKeyAlpha, -1, -1);
-        game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
+            gamedata::kKeyAlpha);
+        game.levelTextures->SetHalfSize(game.display.reducedDetail);
         s.texture = engine::TextureLoaded(s.loaded) ? s.loaded : 0;
     }
 }
@@ -67,7 +67,7 @@ void Popups::Draw(int slot, int direction) {
     if (direction == -1 && f.alpha != 0) f.state = PopupFade::kFadingOut;
     if (f.state == PopupFade::kHidden) return;
     if (f.state == PopupFade::kFadingIn && f.alpha == 0) game.sound->Play("popup");
-    game.screen2D->SetAlphaMode(5);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
     game.screen2D->Begin();
     const float W = static_cast<float>(game.display.screenWidth);
     const float H = static_cast<float>(game.display.screenHeight);

@@ -94,39 +94,26 @@ void PlacePlayerAndCamera() {
 }
 
 void CreateMaterials() {
-    const int soldier = game.materials->CreateLightMaterial("soldiermat", 1, 1, 1, 1, 0);
-    game.materials->SetAmbient(soldier, 0.2f, 0.2f, 0.2f, 1);
-    game.materials->SetDiffuse(soldier, 1, 1, 1, 1);
     const float glow = game.level.nightMode == 1 ? 0.2f : 0.8f;
-    game.materials->SetEmissive(soldier, glow, glow, glow, 1);
-    game.materials->SetPower(soldier, 10);
-    const int tree = game.materials->CreateMaterial("treemat");
-    game.materials->SetAmbient(tree, 0.1f, 0.1f, 0.1f, 1);
-    game.materials->SetDiffuse(tree, 1, 1, 1, 1);
-    game.materials->SetEmissive(tree, 0.2f, 0.2f, 0.2f, 1);
-    game.materials->SetSpecular(tree, 0, 0, 0, 0);
-    const int obj = game.materials->CreateMaterial("objmat");
-    game.materials->SetAmbient(obj, 0.1f, 0.1f, 0.1f, 1);
-    game.materials->SetDiffuse(obj, 1, 1, 1, 1);
-    game.materials->SetEmissive(obj, 0.8f, 0.8f, 0.8f, 1);
-    game.materials->SetSpecular(obj, 0.2f, 0.2f, 0.2f, 1);
-    const int land = game.materials->CreateMaterial("landmat");
-    game.materials->SetAmbient(land, 0.1f, 0.1f, 0.1f, 1);
-    game.materials->SetDiffuse(land, 0.3f, 0.3f, 0.3f, 1);
-    game.materials->SetEmissive(land, 0, 0, 0, 0);
-    game.materials->SetSpecular(land, 0.2f, 0.2f, 0.2f, 0);
-    game.materials->SetPower(land, 20);
+    game.materials->CreateMaterial(
+        "soldiermat", {.ambient = {0.2f, 0.2f, 0.2f}, .diffuse = {1, 1, 1}, .emissive = {glow, glow, glow}});
+    game.materials->CreateMaterial(
+        "treemat", {.ambient = {0.1f, 0.1f, 0.1f}, .diffuse = {1, 1, 1}, .emissive = {0.2f, 0.2f, 0.2f}});
+    game.materials->CreateMaterial(
+        "objmat", {.ambient = {0.1f, 0.1f, 0.1f}, .diffuse = {1, 1, 1}, .emissive = {0.8f, 0.8f, 0.8f}});
+    game.materials->CreateMaterial(
+        "landmat", {.ambient = {0.1f, 0.1f, 0.1f}, .diffuse = {0.3f, 0.3f, 0.3f}, .emissive = {0, 0, 0}});
 }
 
-engine::Mesh* AlphaBillboard(const std::string& texture, const char* name, float w, float h) {
-    engine::Mesh* m = game.scene->CreateBillboard(engine::FindTexture(texture), name, w, h);
-    m->SetBlendingMode(2);
-    m->SetAlphaTest(true, 1, true, true);
+engine::Mesh* AlphaBillboard(const std::string& texture, float w, float h) {
+    engine::Mesh* m = game.scene->CreateBillboard(engine::FindTexture(texture), w, h);
+    m->SetBlendingMode(engine::MeshBlend::Alpha);
+    m->SetAlphaTest(true, 1, true);
     return m;
 }
 
-void CreateKind(int kind, const char* name, float w, float h, const char* material, float textureV) {
-    engine::Mesh* m = AlphaBillboard("ObjTex" + std::to_string(kind), name, w, h);
+void CreateKind(int kind, float w, float h, const char* material, float textureV) {
+    engine::Mesh* m = AlphaBillboard("ObjTex" + std::to_string(kind), w, h);
     if (material) m->SetMaterial(engine::FindMaterial(material));
     if (textureV != 0) {
         m->SetLightingMode(true);
@@ -140,33 +127,31 @@ void CreateKindMeshes() {
         if (game.levelTables.textureList[i - 1] == "+") continue;
         DrawLoadingFrame();
         const int kind = static_cast<int>(i);
-        CreateKind(kind, "obj", game.levelTables.kinds[kind].width, game.levelTables.kinds[kind].height,
-                   "objmat", 0.0025f);
+        CreateKind(kind, game.levelTables.kinds[kind].width, game.levelTables.kinds[kind].height, "objmat",
+                   0.0025f);
     }
     for (int kind : lf::kTreeKinds)
-        CreateKind(kind, "drzewa", 1, 1, "treemat", 0);
+        CreateKind(kind, 1, 1, "treemat", 0);
     for (int kind : lf::kGrassKinds)
-        CreateKind(kind, "trawa", 1, 0.5f, nullptr, 0.01f);
+        CreateKind(kind, 1, 0.5f, nullptr, 0.01f);
     for (int kind : lf::kOtherKinds)
-        CreateKind(kind, "other", 1, 0.5f, nullptr, 0.01f);
+        CreateKind(kind, 1, 0.5f, nullptr, 0.01f);
 }
 
 void CreateLandscape(int n) {
     game.session->landscape = std::make_unique<engine::Landscape>();
     engine::Landscape& landscape = *game.session->landscape;
-    landscape.LoadHeightMap(GamePath(LevelFile(n, "land.zql")), 1);
-    landscape.SetTexture(engine::FindTexture("HugeLandTex"), 0, 0, 1, 8, 0);
-    landscape.SetDetailMode(true, 0.5f, 1, 1);
+    landscape.LoadHeightMap(GamePath(LevelFile(n, "land.zql")));
+    landscape.SetTexture(engine::FindTexture("HugeLandTex"));
+    landscape.SetDetailMode(true, 0.5f);
     landscape.SetDetailTex(engine::FindTexture("DetailLandTex"));
-    landscape.SetMaterial(engine::FindMaterial("landmat"), true, true);
+    landscape.SetMaterial(engine::FindMaterial("landmat"));
     landscape.SetFlatSize(1024, 256);
-    AddObjectShadows(landscape, engine::FindTexture("CienTex"), engine::RGBA(0, 0, 0, 0.3f));
+    AddObjectShadows(landscape, engine::RGBA(0, 0, 0, 0.3f));
     if (game.level.waterEnabled != 0) {
         landscape.SetWaterTexture(engine::FindTexture("watertex"));
-        landscape.SetWaterValue(64);
         landscape.SetWaterEnable(true);
         landscape.SetWaterHeight(game.level.waterHeight);
-        landscape.SetWaterOptions(true, true, 0, 0, 6, 5, 0.3f);
     } else {
         landscape.SetWaterEnable(false);
     }
@@ -178,21 +163,19 @@ void CreateBody() {
         (game.settings.playerSize / 2) * 93 / (static_cast<float>(game.settings.playerTexSize) / 2);
     game.player.feet = 0.49f * game.settings.playerSize;
     game.player.top = 1.35f;
-    const char* names[kAnimChannels] = {"head", "arms", "torso", "legs"};
     for (int part = 0; part < kAnimChannels; ++part) {
-        engine::Mesh* m =
-            game.scene->CreateBillboard(0, names[part], game.settings.playerSize, game.settings.playerSize);
-        m->SetBlendingMode(2);
-        m->SetAlphaTest(true, 1, true, true);
+        engine::Mesh* m = game.scene->CreateBillboard(0, game.settings.playerSize, game.settings.playerSize);
+        m->SetBlendingMode(engine::MeshBlend::Alpha);
+        m->SetAlphaTest(true, 1, true);
         m->SetMaterial(engine::FindMaterial("soldiermat"));
-        m->SetMeshSize(k, 0, 0);
+        m->SetMeshSize(k, 0);
         game.session->body[part] = m;
     }
     ResolveBodyTextures();
 }
 
 void CreateSky() {
-    game.session->sky = game.scene->CreateMeshBuilder("skyboxmesh");
+    game.session->sky = game.scene->CreateMeshBuilder();
     game.session->sky->AddBox({.texture = engine::FindTexture("skybox"),
                                .left = -100,
                                .right = 1124,
@@ -201,21 +184,20 @@ void CreateSky() {
                                .top = 65,
                                .repeatX = 19,
                                .repeatY = 1});
-    game.session->sky->SetColor(engine::RGBA(1, 1, 1, 1), true);
+    game.session->sky->SetColor(engine::RGBA(1, 1, 1, 1));
     game.session->sky->SetPosition(0, 0, 0);
     if (game.level.moveSky == 1) game.session->sky->SetLightingMode(true);
 }
 
 void SetUpFogAndLights(const LevelInfo& info) {
-    game.session->atmosphere->SetFogRange(info.fogStart, info.fogEnd, 0);
+    game.session->atmosphere->SetFogRange(info.fogStart, info.fogEnd);
     game.session->atmosphere->SetFogEnable(true);
-    game.session->atmosphere->SetFogColor(info.fog[0], info.fog[1], info.fog[2], 1);
+    game.session->atmosphere->SetFogColor(info.fog[0], info.fog[1], info.fog[2]);
     DrawLoadingFrame();
     game.session->lights->CreateDirectionalLight(info.light1Dir[0], info.light1Dir[1], info.light1Dir[2],
-                                                 info.light1[0], info.light1[1], info.light1[2], 0, "LightD");
+                                                 info.light1[0], info.light1[1], info.light1[2]);
     game.session->lights->CreateDirectionalLight(info.light2Dir[0], info.light2Dir[1], info.light2Dir[2],
-                                                 info.light2[0], info.light2[1], info.light2[2], 0,
-                                                 "LightD2");
+                                                 info.light2[0], info.light2[1], info.light2[2]);
 }
 
 } // namespace
@@ -230,7 +212,7 @@ bool LoadLevel(int n) {
         return Fail(n, "merged.obj",
                     Say(MessageId::ObjectKindNotListed,
                         {std::to_string(bad), std::to_string(game.levelTables.Object(bad).kind)}));
-    game.input->SetMouseSwitch(true, true);
+    game.input->SetRelativeMouse(true);
     game.input->ClearKeyBuffer();
     ResetRunState();
     const LevelInfo info = ReadLevelInfo(n);
@@ -258,7 +240,7 @@ bool LoadLevel(int n) {
         o.swayDir = 1;
     }
     DrawLoadingFrame();
-    session.cursor = AlphaBillboard("CursorTex", "cursor", 2, 2);
+    session.cursor = AlphaBillboard("CursorTex", 2, 2);
     session.cursor->SetMaterial(engine::FindMaterial("treemat"));
     CreateKindMeshes();
     DrawLoadingFrame();

@@ -25,7 +25,7 @@ const char* const kFixedKinds[] = {"ObjTex151", "ObjTex152", "ObjTex153", "ObjTe
                                    "ObjTex163", "ObjTex171", "ObjTex172", "ObjTex173"};
 
 void Load(const std::string& relative, const std::string& key, uint32_t colourKey) {
-    game.levelTextures->LoadTexture(GamePath(relative), key, -1, -1, colourKey, -1, -1);
+    game.levelTextures->LoadTexture(GamePath(relative), key, -1, -1, colourKey);
 }
 
 void Delete(const std::string& key) {
@@ -65,7 +65,7 @@ bool LoadLevelTextures(int n) {
     game.level.grassTexNo = info.grassTexNo;
     game.level.otherTexNo = info.otherTexNo;
     game.level.waterEnabled = info.waterEnabled;
-    game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
+    game.levelTextures->SetHalfSize(game.display.reducedDetail);
     game.levelTextures->SetPixelBudget(kLevelPixelBudget);
     ReadTextureList(n);
     // Read once for the whole list rather than once per image.
@@ -79,7 +79,7 @@ bool LoadLevelTextures(int n) {
         } else {
             // A name that would leave gfx/ is not opened; the kind draws as a missing image.
             LogLine(Say(MessageId::TextureNameRefused, {line}));
-            game.levelTextures->LoadTexture("", key, -1, -1, kKeyAlpha, -1, -1);
+            game.levelTextures->LoadTexture("", key, -1, -1, kKeyAlpha);
         }
         ReadKindSize(ratio, line, game.levelTables.kinds[i].width, game.levelTables.kinds[i].height);
         DrawLoadingFrame();

@@ -8,12 +8,12 @@
 
 namespace lf = gamedata::level;
 
-void AddObjectShadows(engine::Landscape& landscape, int texture, uint32_t shade) {
+void AddObjectShadows(engine::Landscape& landscape, uint32_t shade) {
     for (int k = game.levelTables.objectCount; k >= 1; --k) {
         const LevelObject& o = game.levelTables.Object(k);
         if (std::string_view(o.name, strnlen(o.name, lf::kNameLength)) == "grass") continue;
         const float r = o.scale / 4;
         landscape.AddShadowDecal(
-            {.texture = texture, .color = shade, .x1 = o.x - r, .z1 = o.z - r, .x2 = o.x + r, .z2 = o.z + r});
+            {.color = shade, .x1 = o.x - r, .z1 = o.z - r, .x2 = o.x + r, .z2 = o.z + r});
     }
 }

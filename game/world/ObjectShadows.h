@@ -6,4 +6,4 @@ namespace engine {
 class Landscape;
 }
 
-void AddObjectShadows(engine::Landscape& landscape, int texture, uint32_t shade);
+void AddObjectShadows(engine::Landscape& landscape, uint32_t shade);

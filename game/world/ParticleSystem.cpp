@@ -60,7 +60,7 @@ uint32_t RGBAToColor(float r, float g, float b, float a) {
 
 ParticleSystem::ParticleSystem() {
     for (const gamedata::TextureFile& t : gamedata::kParticleTextures)
-        game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey, -1, -1);
+        game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
     for (int n = 1; n <= kMeshes; ++n) {
         const std::string key = "Particle" + std::to_string(n);
         const int texture = engine::FindTexture(key);
@@ -69,10 +69,10 @@ ParticleSystem::ParticleSystem() {
             LogLine(Say(MessageId::ParticleTextureMissing, {key}));
             continue;
         }
-        engine::Mesh* m = game.scene->CreateBillboard(texture, "particle", 1, 1);
-        m->SetBlendingMode(2);
-        m->SetAlphaTest(true, 1, true, true);
-        m->SetColor(engine::RGBA(1, 1, 1, 1), true);
+        engine::Mesh* m = game.scene->CreateBillboard(texture, 1, 1);
+        m->SetBlendingMode(engine::MeshBlend::Alpha);
+        m->SetAlphaTest(true, 1, true);
+        m->SetColor(engine::RGBA(1, 1, 1, 1));
         meshes_[n] = m;
     }
 }
@@ -310,13 +310,13 @@ void ParticleSystem::Render() {
         engine::Mesh* m = meshes_[q.mesh];
         if (!m) continue;
         if (q.blend)
-            m->SetBlendingModeEx(true, 5, 2, 1, -1);
+            m->SetBlendFactors(engine::BlendFactor::SrcAlpha, engine::BlendFactor::One);
         else
-            m->SetBlendingModeEx(false, 2, 2, 1, -1);
+            m->ClearBlendFactors();
         m->SetPosition(q.x, q.y, q.z);
         m->SetScale(q.size, q.size, 1);
         if (q.spin != 0) m->SetRotation(0, 0, static_cast<float>(game.engine->GetTick() * 0.1 * q.spin));
-        m->SetColor(RGBAToColor(q.r, q.g, q.b, q.a), false);
+        m->SetColor(RGBAToColor(q.r, q.g, q.b, q.a));
         m->Render();
         ++renderedCount_;
     }

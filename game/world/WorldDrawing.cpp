@@ -67,20 +67,20 @@ void DrawLevelObjects() {
         ++game.renderedObjects;
         engine::Mesh* m = session.kindMeshes[o.kind];
         if (!m) continue;
-        m->SetColor(static_cast<uint32_t>(o.colour), true);
+        m->SetColor(static_cast<uint32_t>(o.colour));
         // Fades change only the alpha: a faded prop under a night sky keeps the level's tint.
         float tintR, tintG, tintB, tintA;
         engine::ColorToRGBA(static_cast<uint32_t>(o.colour), tintR, tintG, tintB, tintA);
         if (o.fadeNear == 1) {
             if (const std::optional<float> fade = HouseFade(o, game.player.x))
-                m->SetColor(engine::RGBA(tintR, tintG, tintB, *fade), true);
+                m->SetColor(engine::RGBA(tintR, tintG, tintB, *fade));
         }
         const bool near = o.z < 20 && !grass;
         if (near) {
             float alpha = 0.8f;
             if (o.z < 13) alpha = 0.65f;
             if (o.z < 7) alpha = 0.5f;
-            m->SetColor(engine::RGBA(tintR, tintG, tintB, alpha), true);
+            m->SetColor(engine::RGBA(tintR, tintG, tintB, alpha));
         }
         if ((o.z < 60 && game.level.snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
             ObjectNameStarts(o.name, "kwiat")) {
@@ -103,7 +103,7 @@ void DrawLevelObjects() {
         m->SetPosition(o.x, o.y, o.z);
         m->SetRotation(o.rotX, o.rotY, o.rotZ);
         m->Render();
-        if (near) m->SetColor(white, true);
+        if (near) m->SetColor(white);
     }
     // With no object on one side of the player's depth the layer would never be drawn; the soldiers,
     // pickups, balls and particles must not vanish, so they come after the nearest object then.

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             flat->SetFlatSize(1024, 256);
             return flat;
         }();
-        AddObjectShadows(landscape, 1, 0x4C000000u);
+        AddObjectShadows(landscape, 0x4C000000u);
     } else {
         Fill(tables.boxBlock, sizeof tables.boxBlock, dirtyBoxes, data + 1, size - 1);
         if (!CheckCollisionTable(error)) return 0;

@@ -18,12 +18,20 @@ HEADER_EXTS = (".h", ".hpp", ".inl")
 
 # Top-level folder -> the top-level folders its sources must not include. Production code never reaches
 # into tests or benchmarks; gamedata (plain tables shared by the game and the content tool) stands alone.
+# The launcher draws with GTK, not the engine; the content tool writes the files the game reads through
+# gamedata, platform and the engine's format headers only (ALLOWED).
 FORBIDDEN = {
     "engine": ("game", "tools", "launcher", "tests", "bench"),
     "platform": ("game", "tools", "launcher", "tests", "bench"),
     "gamedata": ("engine", "platform", "game", "tools", "launcher", "tests", "bench"),
     "game": ("tools", "launcher", "tests", "bench"),
-    "launcher": ("game", "tools", "tests", "bench"),
+    "launcher": ("engine", "game", "tools", "tests", "bench"),
+    "tools": ("engine", "game", "launcher", "tests", "bench"),
+}
+
+# Top-level folder -> folders inside a forbidden one that its sources may include all the same.
+ALLOWED = {
+    "tools": ("engine/formats/",),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
@@ -74,7 +82,7 @@ def check_includes(root):
                 if not quoted and target not in known:
                     continue  # a system header
                 target_top = target.split("/", 1)[0]
-                if target_top in FORBIDDEN.get(top, ()):
+                if target_top in FORBIDDEN.get(top, ()) and not target.startswith(ALLOWED.get(top, ())):
                     offences.append(f"{path}:{number}: includes {target}: {top}/ must not include {target_top}/")
                 elif target_top == "engine" and target in known and written != target:
                     # The engine folder is no include root: its headers are named from the repository root.

@@ -32,8 +32,12 @@ class Includes(unittest.TestCase):
             "gamedata/D.h": "#include <cstdint>\n",
             "game/G.h": '#include "engine/E.h"\n#include "gamedata/D.h"\n#include "platform/P.h"\n',
             "game/G.cpp": '#include "G.h"\n',
-            "tools/T.cpp": '#include "game/G.h"\n#include "engine/E.h"\n',
-            "launcher/L.cpp": '#include "engine/E.h"\n#include "platform/P.h"\n',
+            "engine/formats/F.h": "#include <cstdint>\n",
+            "tools/T.h": "",
+            "tools/a/T.cpp": ('#include "T2.h"\n#include "tools/T.h"\n#include "engine/formats/F.h"\n'
+                              '#include "gamedata/D.h"\n#include "platform/P.h"\n'),
+            "tools/a/T2.h": "",
+            "launcher/L.cpp": '#include "gamedata/D.h"\n#include "platform/P.h"\n#include <gtk/gtk.h>\n',
         })
         self.assertEqual(code, 0)
 
@@ -49,6 +53,18 @@ class Includes(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertEqual(where, ["engine/a/E2.cpp:2", "game/G.cpp:1", "gamedata/D.h:1", "gamedata/D.h:2",
                                  "launcher/L.cpp:3", "platform/P.cpp:1"])
+
+    def test_tools_reach_the_engine_only_for_its_formats_and_the_launcher_not_at_all(self):
+        code, where = run("includes", {
+            **empty("engine/E.h", "engine/formats/F.h", "engine/core/C.h", "game/G.h", "launcher/L.h"),
+            "tools/T.cpp": ('#include "engine/formats/F.h"\n#include "engine/E.h"\n#include "game/G.h"\n'
+                            '#include "launcher/L.h"\n#include "engine/formats/../core/C.h"\n'),
+            "tools/a/T.cpp": '#include "../../engine/core/C.h"\n',
+            "launcher/W.cpp": '#include "platform/P.h"\n#include "engine/formats/F.h"\n#include "engine/E.h"\n',
+        })
+        self.assertEqual(code, 1)
+        self.assertEqual(where, ["launcher/W.cpp:2", "launcher/W.cpp:3", "tools/T.cpp:2", "tools/T.cpp:3",
+                                 "tools/T.cpp:4", "tools/T.cpp:5", "tools/a/T.cpp:1"])
 
     def test_engine_headers_are_named_from_the_root(self):
         code, where = run("includes", {

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine.SetVideoBackend(engine::VideoBackend::OpenGL);
-    engine.SetLogging(true, true, false);
+    engine.SetLogging(true);
     engine.SetDebugFile(shot + ".log");
     const bool opened = engine.InitWindowed("Blotvale engine check", 640, 480);
     Check(opened, "window opened");
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     engine::Scene scene;
     const int texture = factory.LoadTexture(texturePath, "Quad", -1, -1, 0xFFFAFFAC);
     const int missing = factory.LoadTexture("/nonexistent/missing.dds", "Missing");
-    text.CreateFont("f_console", "dupa", 10, false, false, false, true);
-    engine::RenderSurface* surface = scene.CreateRenderSurface(w, h, true);
+    text.CreateFont("f_console", 10, false, false);
+    engine::RenderSurface* surface = scene.CreateRenderSurface(w, h);
 
     const uint32_t white = engine::RGBA(1, 1, 1, 1), red = engine::RGBA(1, 0, 0, 1);
     const uint32_t yellow = engine::RGBA(1, 1, 0, 1), grey = engine::RGBA(0.5f, 0.5f, 0.5f, 1);
@@ -78,32 +78,32 @@ int main(int argc, char** argv) {
     // Into the surface: a yellow box in its top-left corner.
     surface->StartRender(true);
     screen.Begin();
-    screen.SetAlphaMode(5);
+    screen.SetAlphaMode(engine::AlphaMode::Blend);
     screen.DrawFilledBoxGradient(0, 0, 100, 50, yellow, yellow, yellow, yellow);
     screen.End();
     surface->EndRender();
 
     engine.Clear();
     screen.Begin();
-    screen.SetAlphaMode(0);
+    screen.SetAlphaMode(engine::AlphaMode::OpaqueTextures);
     // The surface at half size in the lower-left quarter: its top-left box lands at (0, 240)-(50, 265).
     screen.DrawTexture(surface->GetTexture(), 0, 240, 320, 480, white, white, white, white);
-    screen.SetAlphaMode(5);
+    screen.SetAlphaMode(engine::AlphaMode::Blend);
     screen.DrawFilledBoxGradient(100, 100, 200, 200, red, red, red, red);
     // Three texels over 300 pixels: green, blue, and the keyed one shows the red box under it.
     screen.DrawFilledBoxGradient(500, 100, 600, 200, red, red, red, red);
     screen.DrawTexture(texture, 300, 100, 600, 200, white, white, white, white);
     // Additive glow of grey over a red box: (1, 0.5, 0.5).
     screen.DrawFilledBoxGradient(400, 300, 500, 400, red, red, red, red);
-    screen.SetBlendMode(6, 5, -1);
+    screen.SetBlendMode(engine::Blend2D::Glow);
     screen.DrawFilledBoxGradient(400, 300, 500, 400, grey, grey, grey, grey);
     // Tint (screen blend) of half-transparent blue over grey: blue rises, red and green stay.
-    screen.SetAlphaMode(5);
+    screen.SetAlphaMode(engine::AlphaMode::Blend);
     screen.DrawFilledBoxGradient(200, 290, 300, 380, grey, grey, grey, grey);
     const uint32_t blueHalf = engine::RGBA(0, 0, 1, 0.5f);
-    screen.SetBlendMode(7, 5, -1);
+    screen.SetBlendMode(engine::Blend2D::Tint);
     screen.DrawFilledBoxGradient(200, 290, 300, 380, blueHalf, blueHalf, blueHalf, blueHalf);
-    screen.SetAlphaMode(5);
+    screen.SetAlphaMode(engine::AlphaMode::Blend);
     screen.DrawTexture(missing, 540, 300, 604, 364, white, white, white, white);
     screen.End();
     text.BeginText();
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     const auto glowFrame = [&](const std::string& path, bool onePass) {
         surface->StartRender(true);
         screen.Begin();
-        screen.SetAlphaMode(5);
+        screen.SetAlphaMode(engine::AlphaMode::Blend);
         for (int x = 0; x < w; x += 2) {
             const uint32_t c = (x / 2) % 3 == 0 ? red : (x / 2) % 3 == 1 ? blue : grey;
             screen.DrawFilledBoxGradient(static_cast<float>(x), 0, static_cast<float>(x + 1),
@@ -168,10 +168,10 @@ int main(int argc, char** argv) {
         surface->EndRender();
         engine.Clear();
         screen.Begin();
-        screen.SetAlphaMode(0);
+        screen.SetAlphaMode(engine::AlphaMode::OpaqueTextures);
         const float fw = static_cast<float>(w), fh = static_cast<float>(h), top = fh * 0.65f;
         screen.DrawTexture(surface->GetTexture(), 0, 0, fw, fh, white, white, white, white);
-        screen.SetBlendMode(6, 5, -1);
+        screen.SetBlendMode(engine::Blend2D::Glow);
         if (onePass) {
             screen.DrawTextureShifted(surface->GetTexture(), 0, top, fw, fh, clearWhite, clearWhite, white,
                                       white, 0, 0.65f, 1, 1, shifts, weights, 4);
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
         const float knee = 0.6f, shades[2] = {0.8f, 0.9f}, kneeWeights[4] = {0.7f, 0.7f, 0.5f, 0.5f};
         surface->StartRender(true);
         screen.Begin();
-        screen.SetAlphaMode(5);
+        screen.SetAlphaMode(engine::AlphaMode::Blend);
         for (int i = 0; i < 2; ++i) {
             const uint32_t c = engine::RGBA(shades[i], shades[i], shades[i], 1);
             screen.DrawFilledBoxGradient(static_cast<float>(i * w / 2), 0,
@@ -230,10 +230,10 @@ int main(int argc, char** argv) {
         surface->EndRender();
         engine.Clear();
         screen.Begin();
-        screen.SetAlphaMode(0);
+        screen.SetAlphaMode(engine::AlphaMode::OpaqueTextures);
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
         screen.DrawTexture(surface->GetTexture(), 0, 0, fw, fh, white, white, white, white);
-        screen.SetBlendMode(6, 5, -1);
+        screen.SetBlendMode(engine::Blend2D::Glow);
         screen.DrawTextureShifted(surface->GetTexture(), 0, fh * 0.65f, fw, fh, clearWhite, clearWhite, white,
                                   white, 0, 0.65f, 1, 1, shifts, kneeWeights, 4, knee);
         screen.End();
@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
     // Real X input typed by xdotool reaches the input engine as DirectInput codes and window pixels.
     if (std::system("command -v xdotool >/dev/null 2>&1") == 0) {
         engine::InputDevice input;
-        input.SetMouseSwitch(false, false);
+        input.SetRelativeMouse(false);
         int cx = 0, cy = 0;
         engine.GetWindowCentre(cx, cy);
         const std::string move = "xdotool mousemove --sync " + std::to_string(cx - w / 2 + 200) + " " +
@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
     // A kept frame drawn back darkened over the whole window: the right way up, at half brightness.
     engine.Clear();
     screen.Begin();
-    screen.SetAlphaMode(5);
+    screen.SetAlphaMode(engine::AlphaMode::Blend);
     screen.DrawFilledBoxGradient(0, 0, 100, 50, red, red, red, red);
     screen.DrawFilledBoxGradient(540, 430, 640, 480, blue, blue, blue, blue);
     screen.End();
@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
     Check(kept != 0, "the frame was kept");
     engine.Clear();
     screen.Begin();
-    screen.SetAlphaMode(5);
+    screen.SetAlphaMode(engine::AlphaMode::Blend);
     screen.DrawTexture(kept, 0, 0, static_cast<float>(w), static_cast<float>(h), grey, grey, grey, grey);
     screen.End();
     const std::string keptShot = shot + ".kept.png";

@@ -66,7 +66,7 @@ class TrimTest : public ::testing::Test {
 
     // Vertices submitted for one billboard drawn at (0, 0, 20), 4 x 4 units.
     std::vector<engine::Vertex3D> Draw(const std::function<void(engine::Mesh&)>& setUp) {
-        engine::Mesh* m = scene.CreateBillboard(texture, "b", 4, 4);
+        engine::Mesh* m = scene.CreateBillboard(texture, 4, 4);
         setUp(*m);
         m->SetPosition(0, 0, 20);
         m->Render();
@@ -77,7 +77,7 @@ class TrimTest : public ::testing::Test {
 };
 
 TEST_F(TrimTest, BlendedBillboardsAreCutToTheOutlineOnTheSamePlane) {
-    const auto v = Draw([](engine::Mesh& m) { m.SetBlendingMode(2); });
+    const auto v = Draw([](engine::Mesh& m) { m.SetBlendingMode(engine::MeshBlend::Alpha); });
     ASSERT_GT(v.size(), 6u);
     EXPECT_EQ(v.size() % 3, 0u);
     for (const engine::Vertex3D& p : v) {
@@ -95,14 +95,15 @@ TEST_F(TrimTest, WholeQuadWhereTransparentTexelsWouldShow) {
         const char* what;
         std::function<void(engine::Mesh&)> setUp;
     } cases[] = {
-        {"opaque blending draws every texel", [](engine::Mesh& m) { m.SetBlendingMode(1); }},
+        {"opaque blending draws every texel",
+         [](engine::Mesh& m) { m.SetBlendingMode(engine::MeshBlend::Opaque); }},
         {"a tiled texture is not the outlined picture",
          [](engine::Mesh& m) {
-             m.SetBlendingMode(2);
+             m.SetBlendingMode(engine::MeshBlend::Alpha);
              m.SetTextureOffset(0, 0, 2, 1, true);
          }},
         {"an adding pair without source alpha adds transparent texels' colour",
-         [](engine::Mesh& m) { m.SetBlendingModeEx(true, 2, 2, 1, -1); }},
+         [](engine::Mesh& m) { m.SetBlendFactors(engine::BlendFactor::One, engine::BlendFactor::One); }},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Draw(c.setUp).size(), 6u) << c.what;

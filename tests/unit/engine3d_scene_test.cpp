@@ -32,9 +32,9 @@ uint8_t ExtraByte(const engine::Vertex3D& v, int i) {
 
 TEST_F(SceneTest, MeshesAreCountedUntilDestroyed) {
     const int base = engine::GetEngineStats().liveMeshes;
-    engine::Mesh* a = scene.CreateBillboard(0, "a", 1, 1);
-    scene.CreateBillboard(0, "b", 2, 2);
-    scene.CreateMeshBuilder("sky");
+    engine::Mesh* a = scene.CreateBillboard(0, 1, 1);
+    scene.CreateBillboard(0, 2, 2);
+    scene.CreateMeshBuilder();
     EXPECT_EQ(scene.MeshCount(), 3);
     EXPECT_EQ(engine::GetEngineStats().liveMeshes, base + 3);
     scene.DestroyMesh(a);
@@ -48,14 +48,14 @@ TEST_F(SceneTest, MeshesAreCountedUntilDestroyed) {
 }
 
 TEST_F(SceneTest, EachRenderKeepsTheStateOfItsMoment) {
-    engine::Mesh* m = scene.CreateBillboard(3, "obj", 2, 1);
+    engine::Mesh* m = scene.CreateBillboard(3, 2, 1);
     struct Draw {
         float x, y, z;
         uint32_t colour;
         float rotZ;
     } draws[] = {{1, 2, 30, 0xFF112233u, 0}, {4, 5, 40, 0x80FFFFFFu, 1.5f}, {-7, 0, 60, 0x00000000u, -2}};
     for (const Draw& d : draws) {
-        m->SetColor(d.colour, true);
+        m->SetColor(d.colour);
         m->SetPosition(d.x, d.y, d.z);
         m->SetRotation(0, 0, d.rotZ);
         m->Render();
@@ -74,13 +74,13 @@ TEST_F(SceneTest, EachRenderKeepsTheStateOfItsMoment) {
 
 TEST_F(SceneTest, FogAndBlendingTravelWithEachDrawAndRunsMergeOnlyWhereStateAllows) {
     engine::Atmosphere atmosphere;
-    atmosphere.SetFogRange(60, 100, 0);
-    engine::Mesh* sky = scene.CreateMeshBuilder("skyboxmesh");
+    atmosphere.SetFogRange(60, 100);
+    engine::Mesh* sky = scene.CreateMeshBuilder();
     sky->AddBox({.texture = 5, .repeatX = 19});
-    engine::Mesh* puff = scene.CreateBillboard(7, "particle", 1, 1);
-    puff->SetBlendingMode(2);
-    puff->SetAlphaTest(true, 1, true, true);
-    engine::Mesh* other = scene.CreateBillboard(8, "obj", 1, 1);
+    engine::Mesh* puff = scene.CreateBillboard(7, 1, 1);
+    puff->SetBlendingMode(engine::MeshBlend::Alpha);
+    puff->SetAlphaTest(true, 1, true);
+    engine::Mesh* other = scene.CreateBillboard(8, 1, 1);
 
     atmosphere.SetFogEnable(false);
     sky->Render();
@@ -89,9 +89,9 @@ TEST_F(SceneTest, FogAndBlendingTravelWithEachDrawAndRunsMergeOnlyWhereStateAllo
     puff->Render();
     puff->SetColor(0x8000FF00u);
     puff->Render(); // same state: joins the run
-    puff->SetBlendingModeEx(true, 5, 2, 1, -1);
+    puff->SetBlendFactors(engine::BlendFactor::SrcAlpha, engine::BlendFactor::One);
     puff->Render(); // additive: a run of its own
-    puff->SetBlendingModeEx(false, 2, 2, 1, -1);
+    puff->ClearBlendFactors();
     puff->Render();                  // back to alpha blending
     other->Render();                 // another texture
     EXPECT_EQ(e.backend->frames, 0); // nothing is drawn until something else needs the target
@@ -128,7 +128,7 @@ TEST_F(SceneTest, FogAndBlendingTravelWithEachDrawAndRunsMergeOnlyWhereStateAllo
 }
 
 TEST_F(SceneTest, AFrameIsSubmittedBeforeTheFirst2DBatchAndAtARenderTargetChange) {
-    engine::Mesh* m = scene.CreateBillboard(0, "m", 1, 1);
+    engine::Mesh* m = scene.CreateBillboard(0, 1, 1);
     m->Render();
     e.engine.Clear(); // what was recorded before a clear is drawn before it
     EXPECT_EQ(e.backend->frames, 1);
@@ -146,26 +146,24 @@ TEST_F(SceneTest, AFrameIsSubmittedBeforeTheFirst2DBatchAndAtARenderTargetChange
 
 TEST_F(SceneTest, BillboardsWithAMaterialAreLitByItAndOthersStayFullBright) {
     engine::MaterialFactory materials;
-    const int soldier = materials.CreateLightMaterial("soldiermat", 1, 1, 1, 1, 0);
-    materials.SetAmbient(soldier, 0.2f, 0.2f, 0.2f, 1);
-    materials.SetDiffuse(soldier, 0, 0, 0, 1);
-    materials.SetEmissive(soldier, 0.2f, 0.2f, 0.2f, 1);
+    const int soldier = materials.CreateMaterial(
+        "soldiermat", {.ambient = {0.2f, 0.2f, 0.2f}, .diffuse = {0, 0, 0}, .emissive = {0.2f, 0.2f, 0.2f}});
     EXPECT_EQ(engine::FindMaterial("SoldierMat"), soldier);
     EXPECT_EQ(engine::FindMaterial("SOLDIERMAT"), soldier);
-    engine::Mesh* lit = scene.CreateBillboard(0, "head", 1, 1);
+    engine::Mesh* lit = scene.CreateBillboard(0, 1, 1);
     lit->SetMaterial(soldier);
     lit->SetLightingMode(true);
     lit->SetColor(0xFFFFFFFFu);
     lit->Render();
-    engine::Mesh* withMaterial = scene.CreateBillboard(0, "torso", 1, 1);
+    engine::Mesh* withMaterial = scene.CreateBillboard(0, 1, 1);
     withMaterial->SetMaterial(soldier);
     withMaterial->SetColor(0xFFFFFFFFu);
     withMaterial->Render();
-    engine::Mesh* switchedOn = scene.CreateBillboard(0, "grass", 1, 1);
+    engine::Mesh* switchedOn = scene.CreateBillboard(0, 1, 1);
     switchedOn->SetLightingMode(true);
     switchedOn->SetColor(0xFFFFFFFFu);
     switchedOn->Render();
-    engine::Mesh* plain = scene.CreateBillboard(0, "tree", 1, 1);
+    engine::Mesh* plain = scene.CreateBillboard(0, 1, 1);
     plain->SetColor(0xFFFFFFFFu);
     plain->Render();
     e.engine.RenderToScreen();
@@ -215,15 +213,15 @@ TEST_F(SceneTest, LoadingAndUnloadingTwentyTimesLeavesNothingBehind) {
         for (int k = 0; k < 50; ++k)
             land->AddShadowDecal(
                 {.color = 0x4C000000u, .x1 = 1.0f * k, .z1 = 20, .x2 = 1.0f * k + 2, .z2 = 24});
-        lights.CreateDirectionalLight(0, -2, -3, 1, 1, 1, 0, "LightD");
+        lights.CreateDirectionalLight(0, -2, -3, 1, 1, 1);
         materials.CreateMaterial("landmat");
-        engine::Mesh* sky = scene.CreateMeshBuilder("skyboxmesh");
+        engine::Mesh* sky = scene.CreateMeshBuilder();
         sky->AddBox({.texture = 0, .repeatX = 19});
         for (int k = 0; k < 10; ++k)
-            scene.CreateBillboard(0, "obj", 1, 1)->Render();
+            scene.CreateBillboard(0, 1, 1)->Render();
         sky->Render();
-        land->RenderPass(false, false);
-        land->Render(true);
+        land->RenderWater();
+        land->RenderTerrain();
         e.engine.RenderToScreen();
         EXPECT_EQ(engine::GetEngineStats().backendBuffers, before.backendBuffers + 1);
         scene.DestroyMesh(sky);
@@ -241,7 +239,7 @@ TEST_F(SceneTest, LoadingAndUnloadingTwentyTimesLeavesNothingBehind) {
 }
 
 TEST_F(SceneTest, AFrameFullerThanTheRecorderDropsTheRestSafely) {
-    engine::Mesh* m = scene.CreateBillboard(0, "m", 1, 1);
+    engine::Mesh* m = scene.CreateBillboard(0, 1, 1);
     for (int i = 0; i < engine::FrameRecorder::kCapacity + 100; ++i)
         m->Render();
     EXPECT_EQ(engine::World3D().recorder.Count(), engine::FrameRecorder::kCapacity);

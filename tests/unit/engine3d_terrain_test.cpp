@@ -51,7 +51,7 @@ class TerrainTest : public ::testing::Test {
 TEST_F(TerrainTest, HeightsFollowTheSlopeAndTheStep) {
     const std::string path = TempPath("slope.zql");
     Write(path, SlopeAndStep());
-    ASSERT_TRUE(land.LoadHeightMap(path, 1));
+    ASSERT_TRUE(land.LoadHeightMap(path));
     struct Case {
         float x, z, height;
     } cases[] = {
@@ -65,7 +65,7 @@ TEST_F(TerrainTest, HeightsFollowTheSlopeAndTheStep) {
 TEST_F(TerrainTest, SlopesAreDegreesUphillPositive) {
     const std::string path = TempPath("slope2.zql");
     Write(path, SlopeAndStep());
-    ASSERT_TRUE(land.LoadHeightMap(path, 1));
+    ASSERT_TRUE(land.LoadHeightMap(path));
     const float up = std::atan(0.5f) * 180.0f / 3.14159265f;
     const float step = std::atan(2.0f) * 180.0f / 3.14159265f;
     struct Case {
@@ -103,7 +103,7 @@ TEST_F(TerrainTest, HeightsAreThoseOfTheDrawnTriangles) {
     const std::vector<float> heights = {0, 4, 1, 2, -1, 3, 5, 0, 2, 6, 1, 0};
     const std::string path = TempPath("bumpy.zql");
     Write(path, HeightMapBytes(4, 3, 2.0f, 3.0f, heights));
-    ASSERT_TRUE(land.LoadHeightMap(path, 1));
+    ASSERT_TRUE(land.LoadHeightMap(path));
     for (float x = 0.1f; x < 6.0f; x += 0.37f)
         for (float z = 0.1f; z < 6.0f; z += 0.53f) {
             float drawn = 0;
@@ -175,14 +175,14 @@ TEST_F(TerrainTest, DamagedFilesGiveAFlatTerrainAndALogLine) {
         {"missing", nullptr},
     };
     const std::string logPath = TempPath("damaged.log");
-    e.engine.SetLogging(true, false, false);
+    e.engine.SetLogging(true);
     e.engine.SetDebugFile(logPath);
     for (const Damage& d : damages) {
         const std::string path = TempPath(std::string(d.name) + ".zql");
         std::filesystem::remove(path);
         if (d.bytes) Write(path, d.bytes());
         engine::Landscape l;
-        EXPECT_FALSE(l.LoadHeightMap(path, 1)) << d.name;
+        EXPECT_FALSE(l.LoadHeightMap(path)) << d.name;
         for (float x : {0.0f, 1.5f, 500.0f, 1023.0f})
             EXPECT_EQ(l.GetHeight(x, 25), 0.0f) << d.name;
         EXPECT_EQ(l.GetSlope(0, 25, 10, 25), 0.0f) << d.name;
@@ -194,18 +194,18 @@ TEST_F(TerrainTest, AFlatTerrainCoversTheLevelAndAValidFileStillLoadsAfterADamag
     const std::string bad = TempPath("bad.zql"), good = TempPath("good.zql");
     Write(bad, WrongMagic());
     Write(good, Valid());
-    EXPECT_FALSE(land.LoadHeightMap(bad, 1));
+    EXPECT_FALSE(land.LoadHeightMap(bad));
     land.SetFlatSize(1024, 256);
     EXPECT_FLOAT_EQ(land.Model().ExtentX(), 1024.0f);
     EXPECT_FLOAT_EQ(land.Model().ExtentZ(), 256.0f);
-    EXPECT_TRUE(land.LoadHeightMap(good, 1));
+    EXPECT_TRUE(land.LoadHeightMap(good));
     EXPECT_NEAR(land.GetHeight(2, 1), 6.0f, 1e-6f);
 }
 
 TEST_F(TerrainTest, ShadowDecalsTakeTheirXDoubledAndDarkenTheirCentre) {
     land.SetFlatSize(1024, 256);
     // An object at x = 100, z = 30 with scale 8: r = 2, x given as 2 * (x - r) .. 2 * (x + r).
-    land.AddShadowDecal({.texture = 1, .color = 0x4C000000u, .x1 = 98, .z1 = 28, .x2 = 102, .z2 = 32});
+    land.AddShadowDecal({.color = 0x4C000000u, .x1 = 98, .z1 = 28, .x2 = 102, .z2 = 32});
     EXPECT_EQ(land.ShadowCount(), 1);
     const engine::TerrainModel& m = land.Model();
     const auto texel = [&](float x, float z) {
@@ -225,12 +225,10 @@ TEST_F(TerrainTest, ShadowDecalsTakeTheirXDoubledAndDarkenTheirCentre) {
 TEST_F(TerrainTest, ShadowsFarAwayOrHugeStayInTheirPicture) {
     constexpr float kMax = std::numeric_limits<float>::max();
     land.SetFlatSize(1024, 256);
-    land.AddShadowDecal(
-        {.texture = 1, .color = 0x4C000000u, .x1 = 1e20f, .z1 = 1e20f, .x2 = 2e20f, .z2 = 2e20f});
-    land.AddShadowDecal(
-        {.texture = 1, .color = 0x4C000000u, .x1 = -kMax, .z1 = -kMax, .x2 = -1e30f, .z2 = -1e30f});
-    land.AddShadowDecal({.texture = 1, .color = 0x4C000000u, .x1 = -1e30f, .z1 = 10, .x2 = 1e30f, .z2 = 12});
-    land.AddShadowDecal({.texture = 1, .color = 0x4C000000u, .x1 = 499, .z1 = 10, .x2 = 501, .z2 = 12});
+    land.AddShadowDecal({.color = 0x4C000000u, .x1 = 1e20f, .z1 = 1e20f, .x2 = 2e20f, .z2 = 2e20f});
+    land.AddShadowDecal({.color = 0x4C000000u, .x1 = -kMax, .z1 = -kMax, .x2 = -1e30f, .z2 = -1e30f});
+    land.AddShadowDecal({.color = 0x4C000000u, .x1 = -1e30f, .z1 = 10, .x2 = 1e30f, .z2 = 12});
+    land.AddShadowDecal({.color = 0x4C000000u, .x1 = 499, .z1 = 10, .x2 = 501, .z2 = 12});
     const engine::TerrainModel& m = land.Model();
     EXPECT_GT(m.ShadowWidth(), 0);
     // Only the last decal darkens anything: the first two lie outside the picture, the third is wider than

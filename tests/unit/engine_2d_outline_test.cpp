@@ -24,7 +24,7 @@ class Outline2DTest : public ::testing::Test {
 
     // The vertices of one draw in the menus' alpha mode after setUp.
     std::vector<engine::Vertex2D> Draw(const std::function<void(engine::Screen2D&, int)>& draw,
-                                       int alphaMode = 5) {
+                                       engine::AlphaMode alphaMode = engine::AlphaMode::Blend) {
         h.recorder->batches.clear();
         screen.Begin();
         screen.SetAlphaMode(alphaMode);
@@ -70,29 +70,29 @@ TEST_F(Outline2DTest, WholeQuadWhereTransparentTexelsWouldShowOrColoursVary) {
     const struct {
         const char* what;
         std::function<void(engine::Screen2D&, int)> draw;
-        int alphaMode;
+        engine::AlphaMode alphaMode;
     } cases[] = {
         {"texture alpha ignored",
          [](engine::Screen2D& s, int t) {
              s.DrawTexture(t, 0, 0, 64, 64, kWhite, kWhite, kWhite, kWhite, 0, 0, 1, 1);
          },
-         0},
+         engine::AlphaMode::OpaqueTextures},
         {"part of the picture",
          [](engine::Screen2D& s, int t) {
              s.DrawTexture(t, 0, 0, 64, 64, kWhite, kWhite, kWhite, kWhite, 0, 0, 0.5f, 1);
          },
-         5},
+         engine::AlphaMode::Blend},
         {"a gradient over the quad",
          [clear](engine::Screen2D& s, int t) {
              s.DrawTexture(t, 0, 0, 64, 64, kWhite, kWhite, clear, clear, 0, 0, 1, 1);
          },
-         5},
+         engine::AlphaMode::Blend},
         {"adding without source alpha adds transparent texels' colour",
          [](engine::Screen2D& s, int t) {
-             s.SetBlendMode(2, 2, 1);
+             s.SetBlendFactors(engine::BlendFactor::One, engine::BlendFactor::One);
              s.DrawTexture(t, 0, 0, 64, 64, kWhite, kWhite, kWhite, kWhite, 0, 0, 1, 1);
          },
-         5},
+         engine::AlphaMode::Blend},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Draw(c.draw, c.alphaMode).size(), 6u) << c.what;

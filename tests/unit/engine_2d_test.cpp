@@ -36,7 +36,7 @@ void Box(engine::Screen2D& s, int texture) {
 TEST(Engine2D, OneDrawCallPerRunOfSameState) {
     Fixture f;
     f.screen.Begin();
-    f.screen.SetAlphaMode(5);
+    f.screen.SetAlphaMode(engine::AlphaMode::Blend);
     for (int i = 0; i < 100; ++i)
         Box(f.screen, f.a);
     f.screen.End();
@@ -56,13 +56,13 @@ TEST(Engine2D, OneDrawCallPerRunOfSameState) {
 TEST(Engine2D, BlendChangeFlushesAndPairsMapToGlowAndTint) {
     Fixture f;
     f.screen.Begin();
-    f.screen.SetAlphaMode(2);
+    f.screen.SetAlphaMode(engine::AlphaMode::Blend);
     Box(f.screen, f.a);
-    f.screen.SetBlendMode(6, 5, -1);
+    f.screen.SetBlendMode(engine::Blend2D::Glow);
     Box(f.screen, f.a);
-    f.screen.SetBlendMode(7, 5, -1);
+    f.screen.SetBlendMode(engine::Blend2D::Tint);
     Box(f.screen, f.a);
-    f.screen.SetAlphaMode(0);
+    f.screen.SetAlphaMode(engine::AlphaMode::OpaqueTextures);
     Box(f.screen, f.a);
     f.screen.End();
     ASSERT_EQ(f.batches().size(), 4u);
@@ -80,37 +80,35 @@ TEST(Engine2D, BlendChangeFlushesAndPairsMapToGlowAndTint) {
     EXPECT_FALSE(f.batches()[3].state.premultiply);
 }
 
-// One numbering for 2-D pairs and the meshes' SetBlendingModeEx; 0 and 11 are outside it.
-TEST(Engine2D, NumberedBlendFactorsAndOtherPairs) {
+// Any other pair of factors reaches the batch as named, without premultiplying, until SetAlphaMode.
+TEST(Engine2D, OtherFactorPairsReachTheBatchAsNamed) {
     using engine::BlendFactor;
-    const BlendFactor want[] = {BlendFactor::Zero,        BlendFactor::One,         BlendFactor::SrcColor,
-                                BlendFactor::InvSrcColor, BlendFactor::SrcAlpha,    BlendFactor::InvSrcAlpha,
-                                BlendFactor::DstAlpha,    BlendFactor::InvDstAlpha, BlendFactor::DstColor,
-                                BlendFactor::InvDstColor};
-    for (int n = 1; n <= 10; ++n) {
-        BlendFactor got = BlendFactor::One;
-        ASSERT_TRUE(engine::NumberedBlendFactor(n, got)) << n;
-        EXPECT_EQ(got, want[n - 1]) << n;
-    }
-    BlendFactor unchanged = BlendFactor::DstAlpha;
-    EXPECT_FALSE(engine::NumberedBlendFactor(0, unchanged));
-    EXPECT_FALSE(engine::NumberedBlendFactor(11, unchanged));
-    EXPECT_EQ(unchanged, BlendFactor::DstAlpha);
-
+    const struct {
+        BlendFactor source, destination;
+    } pairs[] = {
+        {BlendFactor::DstColor, BlendFactor::Zero},
+        {BlendFactor::One, BlendFactor::One},
+        {BlendFactor::InvDstAlpha, BlendFactor::SrcColor},
+        {BlendFactor::DstAlpha, BlendFactor::InvDstColor},
+    };
     Fixture f;
     f.screen.Begin();
-    f.screen.SetAlphaMode(2);
-    f.screen.SetBlendMode(9, 1, 1);
+    f.screen.SetAlphaMode(engine::AlphaMode::Blend);
+    for (const auto& p : pairs) {
+        f.screen.SetBlendFactors(p.source, p.destination);
+        Box(f.screen, f.a);
+    }
+    f.screen.SetAlphaMode(engine::AlphaMode::Blend);
     Box(f.screen, f.a);
-    f.screen.SetBlendMode(9, 11, 1); // a number outside the table keeps the preset's factors
-    Box(f.screen, f.b);
     f.screen.End();
-    ASSERT_EQ(f.batches().size(), 2u);
-    EXPECT_EQ(f.batches()[0].state.src, BlendFactor::DstColor);
-    EXPECT_EQ(f.batches()[0].state.dst, BlendFactor::Zero);
-    EXPECT_FALSE(f.batches()[0].state.premultiply);
-    EXPECT_EQ(f.batches()[1].state.src, BlendFactor::SrcAlpha);
-    EXPECT_EQ(f.batches()[1].state.dst, BlendFactor::InvSrcAlpha);
+    ASSERT_EQ(f.batches().size(), std::size(pairs) + 1);
+    for (size_t i = 0; i < std::size(pairs); ++i) {
+        EXPECT_EQ(f.batches()[i].state.src, pairs[i].source) << i;
+        EXPECT_EQ(f.batches()[i].state.dst, pairs[i].destination) << i;
+        EXPECT_FALSE(f.batches()[i].state.premultiply) << i;
+    }
+    EXPECT_EQ(f.batches().back().state.src, BlendFactor::SrcAlpha);
+    EXPECT_EQ(f.batches().back().state.dst, BlendFactor::InvSrcAlpha);
 }
 
 TEST(Engine2D, DrawTextureCornersUvsAndColours) {
@@ -305,7 +303,7 @@ TEST(Engine2D, BitmapTextAdvancesByPartWidth) {
 TEST(Engine2D, RenderSurfaceIsADrawableTexture) {
     Fixture f;
     engine::Scene scene;
-    engine::RenderSurface* surface = scene.CreateRenderSurface(640, 480, true);
+    engine::RenderSurface* surface = scene.CreateRenderSurface(640, 480);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->GetWidth(), 640);
     EXPECT_EQ(surface->GetHeight(), 480);
@@ -323,7 +321,7 @@ TEST(Engine2D, RenderSurfaceIsADrawableTexture) {
     f.screen.End();
     EXPECT_EQ(f.batches().back().state.texture, engine::Ctx().textures.Get(texture)->handle);
 
-    engine::RenderSurface* screenSized = scene.CreateRenderSurface(0, 0, true);
+    engine::RenderSurface* screenSized = scene.CreateRenderSurface(0, 0);
     EXPECT_EQ(screenSized->GetWidth(), 640);
     EXPECT_EQ(screenSized->GetHeight(), 480);
     scene.DestroyRenderSurface(screenSized);
@@ -335,7 +333,7 @@ TEST(Engine2D, RenderSurfaceIsADrawableTexture) {
 TEST(Engine2D, TextDrawsGlyphQuadsWithTheFont) {
     Fixture f;
     engine::Text2D text;
-    EXPECT_NE(text.CreateFont("f_console", "dupa", 10, false, false, false, true), 0);
+    EXPECT_NE(text.CreateFont("f_console", 10, false, false), 0);
     text.BeginText();
     text.DrawText("FPS: 60", 10, 100, 0xFFFFFF00, "F_CONSOLE");
     text.DrawText("Trójkątów:", 10, 120, 0xFFFF0000, "f_console");

@@ -137,7 +137,7 @@ struct ShiftedFixture {
 
 TEST(DrawTextureShifted, AddingBlendWithVerticalGradientIsOnePass) {
     ShiftedFixture f;
-    f.screen.SetBlendMode(6, 5, -1);
+    f.screen.SetBlendMode(engine::Blend2D::Glow);
     const uint32_t top = engine::RGBA(1, 1, 1, 0);
     f.Draw(top, top, kWhite, kWhite);
     ASSERT_EQ(f.batches().size(), 1u);
@@ -171,7 +171,7 @@ TEST(DrawTextureShifted, OtherwiseEachCopyIsDrawnWithScaledAlpha) {
     };
     for (const auto& c : cases) {
         ShiftedFixture f;
-        if (c.adding) f.screen.SetBlendMode(6, 5, -1);
+        if (c.adding) f.screen.SetBlendMode(engine::Blend2D::Glow);
         f.Draw(c.tl, c.tr, kWhite, kWhite, c.heightScale);
         ASSERT_EQ(f.batches().size(), 1u) << c.what;
         const auto& v = f.batches()[0].vertices;

@@ -32,7 +32,7 @@ TEST(EngineFrame, NullVideoModeIsTheRequestedSize) {
     engine::Engine engine;
     engine.SetVideoBackend(engine::VideoBackend::Null);
     EXPECT_EQ(engine.GetVideoBackend(), engine::VideoBackend::Null);
-    EXPECT_TRUE(engine.InitFullscreen(1680, 1050, 32, true, true, 0, 1.0f, "Blotvale"));
+    EXPECT_TRUE(engine.InitFullscreen("Blotvale", 1680, 1050, 1.0f));
     int w, h, d;
     engine.GetVideoMode(w, h, d);
     EXPECT_EQ(w, 1680);
@@ -61,7 +61,7 @@ TEST(EngineFrame, LogTruncatesOnFirstWriteUnlessAppending) {
     enginetest::WriteFile(path, {'o', 'l', 'd', '\n'});
     {
         enginetest::HeadlessEngine h;
-        h.engine.SetLogging(true, true, false);
+        h.engine.SetLogging(true);
         h.engine.SetDebugFile(path);
         h.engine.AddToLog("_xs :640");
         h.engine.AddToLog("_ys :480");
@@ -69,7 +69,7 @@ TEST(EngineFrame, LogTruncatesOnFirstWriteUnlessAppending) {
     }
     {
         enginetest::HeadlessEngine h;
-        h.engine.SetLogging(true, false, true);
+        h.engine.SetLogging(true, true);
         h.engine.SetDebugFile(path);
         h.engine.AddToLog("więcej");
         EXPECT_EQ(enginetest::ReadText(path), "_xs :640\n_ys :480\nwięcej\n");
@@ -80,11 +80,11 @@ TEST(EngineFrame, DisabledOrUnwritableLogIsSilent) {
     const std::string path = enginetest::TempDir() + "off.log";
     std::filesystem::remove(path);
     enginetest::HeadlessEngine h;
-    h.engine.SetLogging(false, false, false);
+    h.engine.SetLogging(false);
     h.engine.SetDebugFile(path);
     h.engine.AddToLog("nothing");
     EXPECT_FALSE(std::filesystem::exists(path));
-    h.engine.SetLogging(true, true, false);
+    h.engine.SetLogging(true);
     h.engine.SetDebugFile("/nonexistent/dir/debug.log");
     h.engine.AddToLog("still nothing");
     EXPECT_FALSE(std::filesystem::exists("/nonexistent/dir/debug.log"));

@@ -109,7 +109,7 @@ TEST(EngineInput, ClearKeyBufferDropsEventsButNotHeldKeys) {
 TEST(EngineInput, MouseMovementAccumulatesUntilRead) {
     enginetest::HeadlessEngine h;
     engine::InputDevice input;
-    input.SetMouseSwitch(true, true);
+    input.SetRelativeMouse(true);
     input.InjectMouseMove(3, -4);
     input.InjectMouseMove(10, 1);
     input.InjectButton(1, true);
@@ -135,7 +135,7 @@ TEST(EngineInput, MouseMovementAccumulatesUntilRead) {
 TEST(EngineInput, AbsoluteMouseForMenus) {
     enginetest::HeadlessEngine h;
     engine::InputDevice input;
-    input.SetMouseSwitch(false, false);
+    input.SetRelativeMouse(false);
     input.InjectMouseAt(320, 200);
     input.InjectButton(2, true);
     int x, y;

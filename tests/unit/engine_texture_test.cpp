@@ -117,7 +117,7 @@ TEST(EngineTexture, GarbageImageFailsWithAnError) {
 TEST(EngineTexture, MissingFileRegistersPlaceholderAndLogs) {
     enginetest::HeadlessEngine h;
     const std::string log = enginetest::TempDir() + "missing.log";
-    h.engine.SetLogging(true, true, false);
+    h.engine.SetLogging(true);
     h.engine.SetDebugFile(log);
     h.engine.AddToLog("start");
     engine::TextureFactory factory;
@@ -143,7 +143,7 @@ TEST(EngineTexture, TheEnginesLogLinesFollowTheChosenLanguage) {
     for (const auto& c : cases) {
         enginetest::HeadlessEngine h;
         const std::string log = enginetest::TempDir() + "language.log";
-        h.engine.SetLogging(true, true, false);
+        h.engine.SetLogging(true);
         h.engine.SetDebugFile(log);
         h.engine.SetMessageLanguage(c.language);
         engine::TextureFactory factory;

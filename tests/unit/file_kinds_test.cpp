@@ -102,7 +102,7 @@ const Reader kReaders[] = {
     {"lvl/level1/land.zql",
      [](std::string& detail) {
          engine::Landscape land;
-         const bool loaded = land.LoadHeightMap(GamePath("lvl/level1/land.zql"), 1);
+         const bool loaded = land.LoadHeightMap(GamePath("lvl/level1/land.zql"));
          detail = loaded ? "loaded" : "flat";
          return !loaded && land.GetHeight(500, 25) == 0.0f;
      }},
@@ -153,7 +153,7 @@ TEST_F(FileKindsTest, EveryReaderRefusesWhatIsNoRegularFile) {
         for (const auto& bad : kBadKinds) {
             NullGame world;
             const fs::path log = world.dir.File("debug.log");
-            game.engine->SetLogging(true, false, false);
+            game.engine->SetLogging(true);
             game.engine->SetDebugFile(log.string());
             MakeBad(bad.kind, world.dir.File(reader.file));
             std::string detail;

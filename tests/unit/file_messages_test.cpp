@@ -64,7 +64,7 @@ TEST(FileMessages, ABmpSaysWhichSizeIsWrong) {
 class LevelListMessages : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.engine->SetLogging(true, false, false);
+        game.engine->SetLogging(true);
         game.engine->SetDebugFile(world_.dir.File("debug.log").string());
         LogRefusedFiles();
         silent_.libraryName = "libblotvale-no-openal.so";
@@ -101,7 +101,7 @@ TEST_F(LevelListMessages, DamagedListsAreNamedWithTheirLine) {
 TEST_F(LevelListMessages, AHeightMapFolderIsNotCalledDamagedOrMissing) {
     std::filesystem::create_directories(world_.dir.File("lvl/level1/land.zql"));
     engine::Landscape land;
-    EXPECT_FALSE(land.LoadHeightMap(GamePath("lvl/level1/land.zql"), 1));
+    EXPECT_FALSE(land.LoadHeightMap(GamePath("lvl/level1/land.zql")));
     const std::string log = ReadLog(world_);
     EXPECT_NE(log.find(GamePath("lvl/level1/land.zql") + " (not a regular file)"), std::string::npos) << log;
 }

@@ -29,7 +29,7 @@ class HudTest : public ::testing::Test {
   protected:
     void SetUp() override {
         recorder_ = enginetest::InstallTestBackend<enginetest::RecordingBackend>(800, 600);
-        game.engine->SetLogging(true, false, false);
+        game.engine->SetLogging(true);
         game.engine->SetDebugFile(engine_.dir.File("debug.log").string());
         SoundSettings silent;
         silent.libraryName = "libblotvale-no-openal.so";
@@ -249,7 +249,7 @@ TEST_F(HudTest, StatusRowsRoundTheEnergyToEvenAndFreePlayHidesScoreAndLives) {
 
 TEST_F(HudTest, TheGlowPassFollowsGlowOn) {
     game.settings.postProcessing = 1;
-    game.renderSurface = game.scene->CreateRenderSurface(800, 600, true); // freed with the engine objects
+    game.renderSurface = game.scene->CreateRenderSurface(800, 600); // freed with the engine objects
     for (const bool glow : {true, false}) {
         game.display.glowOn = glow;
         DrawOverlay();

@@ -27,7 +27,7 @@ TEST(LevelNames, ALevelSetCannotReplaceOrFreeABaseKey) {
 
 TEST(LevelNames, APopupNamedLikeABasePictureLeavesThatPictureAlone) {
     NullGame world;
-    game.engine->SetLogging(true, false, false);
+    game.engine->SetLogging(true);
     game.engine->SetDebugFile(world.dir.File("debug.log").string());
     SoundSettings silent;
     silent.libraryName = "libblotvale-no-openal.so";

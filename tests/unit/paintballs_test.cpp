@@ -339,7 +339,7 @@ TEST(PaintballMarks, AlphaIsLoweredWithoutBorrowing) {
 TEST(PaintballDrawing, MissingImagesDrawNothingAndAreLoggedOnce) {
     NullGame engine;
     const std::string log = engine.dir.File("debug.log").string();
-    game.engine->SetLogging(true, false, false);
+    game.engine->SetLogging(true);
     game.engine->SetDebugFile(log);
     game.camera.x = 100;
     game.player.x = 500;

@@ -255,7 +255,7 @@ TEST_F(ParticlesTest, AMissingSmokePictureDrawsNothingAndIsLoggedOnce) {
         }
         game.gameDir = k.pictures ? std::string(BLOTVALE_DIST_DIR) + "/" : empty;
         const std::string log = engine_.dir.File(k.pictures ? "with.log" : "without.log").string();
-        game.engine->SetLogging(true, false, false);
+        game.engine->SetLogging(true);
         game.engine->SetDebugFile(log);
         particles.reset();
         particles = std::make_unique<ParticleSystem>();

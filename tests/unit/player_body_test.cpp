@@ -13,7 +13,7 @@ class BodyTest : public PlayerWorld {
         PlayerWorld::SetUp();
         game.session = std::make_unique<LevelSession>();
         for (engine::Mesh*& part : game.session->body)
-            part = game.scene->CreateBillboard(0, "part", 3, 3);
+            part = game.scene->CreateBillboard(0, 3, 3);
     }
     static const engine::Mesh* Part(BodyPart part) { return game.session->body[part]; }
     static float X(const engine::Mesh* m) {

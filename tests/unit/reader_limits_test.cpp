@@ -123,7 +123,7 @@ TEST(ReaderLimits, PartNamesAreCheckedOnceEachAndDuplicatesIgnored) {
 
 TEST(ReaderLimits, ATextureSetStopsDecodingAtItsPixelBudget) {
     NullGame world;
-    game.engine->SetLogging(true, false, false);
+    game.engine->SetLogging(true);
     game.engine->SetDebugFile(world.dir.File("debug.log").string());
     enginetest::DdsLayout layout;
     layout.width = layout.height = 8; // 64 pixels each

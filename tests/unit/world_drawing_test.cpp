@@ -17,7 +17,7 @@ class WorldDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         game.session = std::make_unique<LevelSession>();
-        game.session->kindMeshes[1] = game.scene->CreateBillboard(0, "obj", 1, 1);
+        game.session->kindMeshes[1] = game.scene->CreateBillboard(0, 1, 1);
         game.display.objectDetail = 4;
         game.levelTables.objectCount = 0;
         std::memset(&game.levelTables.Object(0), 0, sizeof(LevelObject));
@@ -149,10 +149,10 @@ TEST_F(WorldDrawingTest, ObjectsNearTheCameraAreTranslucentButGrassIsNot) {
 
 TEST_F(WorldDrawingTest, SoldiersAreDrawnBetweenTheObjectsAroundTheirDepth) {
     engine::Mesh*(&body)[kAnimChannels] = game.session->body;
-    body[kLegs] = game.scene->CreateBillboard(0, "legs", 3, 3);
-    body[kHead] = game.scene->CreateBillboard(0, "head", 3, 3);
-    body[kTorso] = game.scene->CreateBillboard(0, "torso", 3, 3);
-    body[kArms] = game.scene->CreateBillboard(0, "arms", 3, 3);
+    body[kLegs] = game.scene->CreateBillboard(0, 3, 3);
+    body[kHead] = game.scene->CreateBillboard(0, 3, 3);
+    body[kTorso] = game.scene->CreateBillboard(0, 3, 3);
+    body[kArms] = game.scene->CreateBillboard(0, 3, 3);
     body[kLegs]->SetPosition(100, 1, 24.8f);
     struct Case {
         std::vector<float> depths; // nearest first

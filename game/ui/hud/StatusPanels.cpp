@@ -60,8 +60,8 @@ void DrawStatusPanels() {
     const Player& p = game.player;
     const bool campaign = !game.freeMode;
     game.screen2D->Begin();
-    game.screen2D->SetBlendMode(6, 5, -1);
-    game.screen2D->SetAlphaMode(2);
+    game.screen2D->SetBlendMode(engine::Blend2D::Glow);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
     if (campaign) DrawNumber(game.profiles[game.currentProfile].score, W / 1.7f, H / 26.7f);
     const uint32_t panel = engine::RGBA(1, 1, 1, 0.9f);
     const float top = static_cast<float>(Hi / 20), bottom = static_cast<float>(Hi - Hi / 20);

@@ -27,7 +27,7 @@ void DrawLevelScreenFooter() {
 }
 
 void LeaveLevelScreen(int32_t nextState) {
-    game.state = nextState;
+    ChangeState(nextState);
     game.sound->Play("menu_enter");
     game.sound->FadeOut("music_levelinfo", true);
 }

@@ -53,9 +53,9 @@ void DrawStillBackdrop(const MenuLayout& l) {
         game.menu.backdropDrawn = true;
     }
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    game.screen2D->SetAlphaMode(0); // an opaque copy
+    game.screen2D->SetAlphaMode(engine::AlphaMode::OpaqueTextures); // an opaque copy
     game.screen2D->DrawTexture(still->GetTexture(), 0, 0, l.w, l.h, white, white, white, white);
-    game.screen2D->SetAlphaMode(5);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ void BeginMenuFrame() {
     game.menu.hovered = kNoItem;
     game.engine->Clear();
     game.screen2D->Begin();
-    game.screen2D->SetAlphaMode(5);
+    game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
 }
 
 bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, float w, float h) {
@@ -74,8 +74,8 @@ void BeginBlackFrame(bool glow) {
     game.engine->Clear();
     engine::Screen2D& s = *game.screen2D;
     s.Begin();
-    s.SetAlphaMode(5);
-    if (glow) s.SetBlendMode(6, 5, 1);
+    s.SetAlphaMode(engine::AlphaMode::Blend);
+    if (glow) s.SetBlendMode(engine::Blend2D::Glow);
     const uint32_t black = engine::RGBA(0, 0, 0, 1);
     const MenuLayout l = CurrentLayout();
     s.DrawFilledBoxGradient(0, 0, l.w, l.h, black, black, black, black);

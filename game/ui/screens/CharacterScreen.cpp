@@ -151,13 +151,13 @@ void CharacterScreen::Act(int item, const Profile& shown) const {
         p.created = 1;
         p.bestLevel = kLastLevel;
         SaveProfiles();
-        game.state = StateMainMenu;
+        ChangeState(StateMainMenu);
         game.mouse.clickLatch = true;
         return;
     case kBack:
         // The slot is abandoned; the press stays free for the profiles screen.
         ResetProfile(game.currentProfile);
-        game.state = StateProfiles;
+        ChangeState(StateProfiles);
         game.sound->Play("menu_enter");
         return;
     default:

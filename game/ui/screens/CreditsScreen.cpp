@@ -40,6 +40,6 @@ void CreditsScreen::Frame() {
     PresentFrame();
     if (TakeClickAnywhere()) {
         game.sound->StopAll();
-        game.state = StateMainMenu;
+        ChangeState(StateMainMenu);
     }
 }

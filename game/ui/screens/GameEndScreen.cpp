@@ -22,7 +22,7 @@ void GameEndScreen::Frame() {
     if (TakeClickAnywhere()) {
         game.sound->StopAll();
         game.menu.endSoundPlayed = false;
-        game.state = StateMainMenu;
+        ChangeState(StateMainMenu);
     }
     PresentFrame();
 }

@@ -28,7 +28,7 @@ void GameOverScreen::Frame() {
               size);
     if (t > 400) {
         game.sound->StopAll();
-        game.state = StateMainMenu;
+        ChangeState(StateMainMenu);
         t = 0;
     }
     PresentFrame();

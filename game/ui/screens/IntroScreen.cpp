@@ -40,7 +40,7 @@ void IntroScreen::Frame() {
     if (!sound.IsPlaying("intro")) sound.Play("intro");
     if (game.input->IsKeyPressed(kKeyEscape)) {
         sound.StopAll();
-        game.state = StateProfiles;
+        ChangeState(StateProfiles);
     }
     const double now = game.engine->GetTick();
     if (intro.lastTick == 0) intro.lastTick = now; // the first frame advances nothing
@@ -65,7 +65,7 @@ void IntroScreen::Frame() {
         }
         if (intro.clockS > 14.5f) sound.FadeOut("intro", true);
         if (intro.clockS > 16) {
-            game.state = StateProfiles;
+            ChangeState(StateProfiles);
             sound.StopAll();
         }
     } else {

@@ -91,24 +91,26 @@ void MainMenuScreen::Act(int item) const {
     switch (item) {
     case 0:
         sound.FadeOut("music_menu", true);
-        game.state = profile.created ? StateMissionBriefing : StateCharacter;
-        if (profile.levelReached == kCampaignFinished) game.state = StateGameEnd;
+        if (profile.levelReached == kCampaignFinished)
+            ChangeState(StateGameEnd);
+        else
+            ChangeState(profile.created ? StateMissionBriefing : StateCharacter);
         break;
     case kLevelSelectEntry:
         sound.FadeOut("music_menu", true);
-        game.state = StateLevelSelect;
+        ChangeState(StateLevelSelect);
         break;
     case 2:
-        game.state = StateProfiles;
+        ChangeState(StateProfiles);
         break;
     case 3:
         sound.StopAll();
-        game.state = StateCredits;
+        ChangeState(StateCredits);
         sound.FadeIn("music_credits", 1.0f);
         break;
     case 4:
         sound.Stop("music_menu");
-        game.state = StateQuit;
+        ChangeState(StateQuit);
         break;
     }
 }

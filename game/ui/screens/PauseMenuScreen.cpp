@@ -41,13 +41,13 @@ void PauseMenuScreen::Frame() {
     switch (TakeMenuClick(ClickRule::LatchEveryPress)) {
     case kResume:
         game.sound->Play("menu_enter");
-        game.state = StatePlaying;
+        ChangeState(StatePlaying);
         break;
     case kRestart:
-        game.state = game.freeMode ? StateRestartFreeLevel : StateMissionFailed;
+        ChangeState(game.freeMode ? StateRestartFreeLevel : StateMissionFailed);
         break;
     case kLeave:
-        game.state = StateLeaveLevel;
+        ChangeState(StateLeaveLevel);
         break;
     }
     FinishMenuFrame();

@@ -89,9 +89,9 @@ void ProfilesScreen::Act(int item) const {
     } else if (item == kSelect) {
         // Back to what the file holds: score gained since the last save does not count.
         LoadProfiles();
-        game.state = StateMainMenu;
+        ChangeState(StateMainMenu);
     } else if (item == kAdd) {
-        game.state = StateCharacter;
+        ChangeState(StateCharacter);
     } else if (item == kDelete) {
         menu.deleteMode = true;
     } else if (item == kConfirmDelete) {

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     std::fclose(f);
 
     engine::Engine engine;
-    engine.SetLogging(true, false, false);
+    engine.SetLogging(true);
     engine.SetDebugFile(dir + "/debug.log");
     if (!engine.InitWindowed("engine3d", 640, 480)) {
         std::printf("FAIL no window\n");
@@ -130,28 +130,27 @@ int main(int argc, char** argv) {
     camera.SetLookAt(20, 0, 0, 20, 0, 100);
     camera.SetPosition(20, 4, 0);
     scene.SetViewFrustum(40, 110);
-    const int landMat = materials.CreateMaterial("landmat");
-    materials.SetAmbient(landMat, 0.1f, 0.1f, 0.1f, 1);
-    materials.SetDiffuse(landMat, 0.3f, 0.3f, 0.3f, 1);
-    lights.CreateDirectionalLight(0, -2, -3, 1, 1, 1, 0, "LightD");
-    lights.CreateDirectionalLight(-5, -5, -5, 0.6f, 0.6f, 0.7f, 0, "LightD2");
-    atmosphere.SetFogRange(60, 100, 0);
-    atmosphere.SetFogColor(0.8f, 0.85f, 0.95f, 1);
+    const int landMat =
+        materials.CreateMaterial("landmat", {.ambient = {0.1f, 0.1f, 0.1f}, .diffuse = {0.3f, 0.3f, 0.3f}});
+    lights.CreateDirectionalLight(0, -2, -3, 1, 1, 1);
+    lights.CreateDirectionalLight(-5, -5, -5, 0.6f, 0.6f, 0.7f);
+    atmosphere.SetFogRange(60, 100);
+    atmosphere.SetFogColor(0.8f, 0.85f, 0.95f);
 
     engine::Landscape terrain;
-    terrain.LoadHeightMap(dir + "/land.zql", 1);
-    terrain.SetTexture(engine::FindTexture("HugeLandTex"), 0, 0, 1, 8, 0);
-    terrain.SetDetailMode(true, 0.5f, 1, 1);
+    terrain.LoadHeightMap(dir + "/land.zql");
+    terrain.SetTexture(engine::FindTexture("HugeLandTex"));
+    terrain.SetDetailMode(true, 0.5f);
     terrain.SetDetailTex(engine::FindTexture("DetailLandTex"));
-    terrain.SetMaterial(landMat, true, true);
+    terrain.SetMaterial(landMat);
     terrain.AddShadowDecal({.color = engine::RGBA(0, 0, 0, 0.6f), .x1 = 11, .z1 = 22, .x2 = 15, .z2 = 27});
 
-    engine::Mesh* sky = scene.CreateMeshBuilder("skyboxmesh");
+    engine::Mesh* sky = scene.CreateMeshBuilder();
     sky->AddBox({.texture = engine::FindTexture("skybox"), .repeatX = 19});
-    sky->SetColor(0xFFFFFFFFu, true);
-    engine::Mesh* disc = scene.CreateBillboard(engine::FindTexture("Disc"), "disc", 3, 3);
-    disc->SetBlendingMode(2);
-    disc->SetAlphaTest(true, 1, true, true);
+    sky->SetColor(0xFFFFFFFFu);
+    engine::Mesh* disc = scene.CreateBillboard(engine::FindTexture("Disc"), 3, 3);
+    disc->SetBlendingMode(engine::MeshBlend::Alpha);
+    disc->SetAlphaTest(true, 1, true);
 
     struct Ball {
         float x, y;
@@ -165,18 +164,18 @@ int main(int argc, char** argv) {
         atmosphere.SetFogEnable(false);
         sky->Render();
         atmosphere.SetFogEnable(true);
-        terrain.RenderPass(false, false);
+        terrain.RenderWater();
         for (const Ball& b : balls) {
-            disc->SetColor(b.colour, true);
+            disc->SetColor(b.colour);
             disc->SetPosition(b.x, b.y, 24.8f);
             disc->Render();
         }
-        terrain.Render(true);
+        terrain.RenderTerrain();
         if (toSurface) {
             surface->EndRender();
             engine.Clear();
             screen.Begin();
-            screen.SetAlphaMode(0);
+            screen.SetAlphaMode(engine::AlphaMode::OpaqueTextures);
             screen.DrawTexture(surface->GetTexture(), 0, 0, 640, 480, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
                                0xFFFFFFFFu);
             screen.End();
@@ -255,11 +254,11 @@ int main(int argc, char** argv) {
     const std::string layered = dir + "/layered.png";
     engine.Clear();
     screen.Begin();
-    screen.SetAlphaMode(5);
+    screen.SetAlphaMode(engine::AlphaMode::Blend);
     const uint32_t magenta = 0xFFFF00FFu;
     screen.DrawFilledBoxGradient(0, 0, 40, 40, magenta, magenta, magenta, magenta);
     screen.End();
-    disc->SetColor(0xFF2040FFu, true);
+    disc->SetColor(0xFF2040FFu);
     disc->SetPosition(20, 3, 24.8f);
     disc->Render();
     engine.RequestScreenshot(layered);
