@@ -104,14 +104,17 @@ std::string HudFields() {
     return text + "]";
 }
 
-// The menus: the state's name, the item under the pointer (99 none), whether a press has been acted on.
+// The menus: the state's name and its last change, the item under the pointer (99 none), whether a
+// press has been acted on.
 std::string MenuFields() {
-    char buf[200];
+    char buf[300];
+    const StateChange& change = game.stateChange;
     std::snprintf(buf, sizeof buf,
-                  ",\"gameStateName\":\"%s\",\"hovered\":%d,\"latched\":%s,\"deleteMode\":%s,"
+                  ",\"gameStateName\":\"%s\",\"stateChange\":{\"from\":%d,\"to\":%d,\"frame\":%ld},"
+                  "\"hovered\":%d,\"latched\":%s,\"deleteMode\":%s,"
                   "\"colourChoice\":%d,\"pointerCaptured\":%s,\"mouseX\":%d,\"mouseY\":%d",
-                  GameStateName(game.state), game.menu.hovered, Bool(game.mouse.clickLatch),
-                  Bool(game.menu.deleteMode), game.menu.colourChoice,
+                  GameStateName(game.state), change.from, change.to, change.frame, game.menu.hovered,
+                  Bool(game.mouse.clickLatch), Bool(game.menu.deleteMode), game.menu.colourChoice,
                   Bool(game.input && game.input->RelativeMouse()), game.mouse.x, game.mouse.y);
     return buf;
 }

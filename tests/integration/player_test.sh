@@ -161,6 +161,8 @@ pause_with_fire_held)
 held = rows[221:275]
 states = [r['gameState'] for r in held]
 assert set(states) == {5}, ('y $y: the pause did not hold', sorted(set(states)))
+paused = next(r for r in rows if r['gameState'] == 5)
+assert paused['stateChange'] == {'from': 2, 'to': 5, 'frame': paused['frame']}, paused['stateChange']
 assert all(r['mouseX'] == 400 and r['mouseY'] == 300 and r['hovered'] == 0 for r in held[:39]), held[0]
 fresh = [r['gameState'] for r in rows[275:]]
 assert $after in fresh and not {4, 14, 15} - {$after} & set(fresh), ('y $y', sorted(set(fresh)))
