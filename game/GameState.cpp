@@ -61,12 +61,16 @@ void ResetGameState() {
     static_cast<RunObjects&>(game) = kept;
 }
 
-std::string GamePath(std::string_view relative) {
+std::string DataPath(std::string_view relative) {
     return platform::GameFile(game.gameDir, relative);
 }
 
-std::string ConfinedGamePath(std::string_view relative) {
+std::string ConfinedDataPath(std::string_view relative) {
     return platform::ConfinedPath(game.gameDir, relative).value_or(std::string());
+}
+
+std::string PlayerFilePath(std::string_view relative) {
+    return platform::PlayerFile(game.gameDir, relative);
 }
 
 void LogLine(const std::string& line) {

@@ -267,10 +267,13 @@ extern GameState game;
 
 void ResetGameState();
 
-// gameDir as it stands + a relative game path written with backslashes, mapped to the host's separator.
-std::string GamePath(std::string_view relative);
+// A shipped data file (levels, pictures, sounds, fonts; read only): gameDir as it stands + a relative game
+// path written with backslashes, mapped to the host's separator.
+std::string DataPath(std::string_view relative);
 // The same, or empty when the relative part would leave the game folder (names read from data files).
-std::string ConfinedGamePath(std::string_view relative);
+std::string ConfinedDataPath(std::string_view relative);
+// One of the player's own files (settings, profiles, the log): in the game folder too, for now.
+std::string PlayerFilePath(std::string_view relative);
 // Writes a line to the engine's log; before the engine exists the line waits in earlyLog.
 void LogLine(const std::string& line);
 // Writes the waiting lines once the log has its file.

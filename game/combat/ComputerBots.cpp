@@ -41,7 +41,7 @@ int StyleOf(int type, int part) {
 }
 
 std::string LevelBotFile(int level, const char* name) {
-    return GamePath("lvl/level" + std::to_string(level) + "\\" + name);
+    return DataPath("lvl/level" + std::to_string(level) + "\\" + name);
 }
 
 // A coordinate read from a bot file; false when it is there but not a usable number.

@@ -71,7 +71,7 @@ Paintballs::Paintballs() {
     int i = 0;
     for (const gamedata::TextureFile& t : gamedata::kBulletTextures) {
         const int index =
-            game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
+            game.textures->LoadTexture(DataPath(t.path), std::string(t.key), -1, -1, t.colourKey);
         loadedTextures_[i++] = index;
         if (!engine::TextureLoaded(index)) LogLine(Say(MessageId::PaintballTextureMissing, {t.key}));
     }

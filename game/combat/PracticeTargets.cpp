@@ -32,7 +32,7 @@ PracticeTargets::PracticeTargets() {
     if (!game.textures || !game.scene) return;
     if (game.levelTextures) game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
     const gamedata::TextureFile& t = gamedata::kDummyTextures[0];
-    texture_ = game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
+    texture_ = game.textures->LoadTexture(DataPath(t.path), std::string(t.key), -1, -1, t.colourKey);
     if (!engine::TextureLoaded(texture_)) LogLine(Say(MessageId::TargetTextureMissing));
     mesh_ = game.scene->CreateBillboard(texture_, "dummy", 3, 3);
     mesh_->SetBlendingMode(2);

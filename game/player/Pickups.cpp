@@ -43,7 +43,7 @@ Pickups::Pickups() {
     game.textures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
     for (int i = 0; i < kTextures; ++i)
         textures_[i] = game.textures->LoadTexture(
-            GamePath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"), kTextureKeys[i], -1,
+            DataPath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"), kTextureKeys[i], -1,
             -1, 0xFFFAFFAC);
     mesh_ = game.scene->CreateBillboard(engine::FindTexture("-"), "goodie", 1, 1);
     mesh_->SetBlendingMode(2);
@@ -61,7 +61,7 @@ Pickups::~Pickups() {
 }
 
 void Pickups::LoadGoodies(int level) {
-    const std::string path = GamePath("lvl/level" + std::to_string(level) + "\\goodies.zqi");
+    const std::string path = DataPath("lvl/level" + std::to_string(level) + "\\goodies.zqi");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     platform::IniFile ini(path);

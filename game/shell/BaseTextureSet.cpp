@@ -11,7 +11,7 @@ void LoadBaseTextures() {
     game.textures->SetTextureMode(mode);
     for (const gamedata::TextureFile& t : gamedata::kBaseTextures) {
         if (t.key == "LightRay") game.textures->SetTextureMode(mode);
-        game.textures->LoadTexture(GamePath(gamedata::Localise(t.path, game.settings.lang)),
+        game.textures->LoadTexture(DataPath(gamedata::Localise(t.path, game.settings.lang)),
                                    std::string(t.key), -1, -1, t.colourKey, -1, -1);
     }
 }

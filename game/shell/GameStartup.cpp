@@ -90,9 +90,8 @@ bool Game::StartEngine() {
         game.engine->SetLogging(true, true, false);
     else
         game.engine->SetLogging(false, false, false);
-    // The log lies beside the executable; a run on another data folder keeps its log there.
-    game.engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : game.gameDir) +
-                              "debug.log");
+    // The log is one of the player's files: a run on another game folder keeps its log there.
+    game.engine->SetDebugFile(PlayerFilePath("debug.log"));
     game.engine->SetMessageLanguage(LanguageOf(game.settings.lang) == Language::English
                                         ? engine::MessageLanguage::English
                                         : engine::MessageLanguage::Polish);

@@ -22,7 +22,7 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 Popups::Popups(int level) {
-    const std::string path = GamePath("lvl/level" + std::to_string(level) + "\\popup.zqi");
+    const std::string path = DataPath("lvl/level" + std::to_string(level) + "\\popup.zqi");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     platform::IniFile ini(path);
@@ -43,7 +43,7 @@ Popups::Popups(int level) {
         // The level's own set: a name that is also a base picture's key is refused there, not replaced.
         game.levelTextures->SetTextureMode(1);
         s.loaded = game.levelTextures->LoadTexture(
-            GamePath("gfx\\tut\\" + s.tex + "_" + game.settings.lang + ".dds"), s.tex, -1, -1,
+            DataPath("gfx\\tut\\" + s.tex + "_" + game.settings.lang + ".dds"), s.tex, -1, -1,
             gamedata::kKeyAlpha, -1, -1);
         game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
         s.texture = engine::TextureLoaded(s.loaded) ? s.loaded : 0;

@@ -154,7 +154,7 @@ void CreateKindMeshes() {
 void CreateLandscape(int n) {
     game.session->landscape = std::make_unique<engine::Landscape>();
     engine::Landscape& landscape = *game.session->landscape;
-    landscape.LoadHeightMap(GamePath(LevelFile(n, "land.zql")), 1);
+    landscape.LoadHeightMap(DataPath(LevelFile(n, "land.zql")), 1);
     landscape.SetTexture(engine::FindTexture("HugeLandTex"), 0, 0, 1, 8, 0);
     landscape.SetDetailMode(true, 0.5f, 1, 1);
     landscape.SetDetailTex(engine::FindTexture("DetailLandTex"));
@@ -223,8 +223,8 @@ void SetUpFogAndLights(const LevelInfo& info) {
 bool LoadLevel(int n) {
     // Both tables are read and checked before anything is built, so a bad level leaves nothing behind.
     std::string error;
-    if (!ReadObjectTable(GamePath(LevelFile(n, "merged.obj")), error)) return Fail(n, "merged.obj", error);
-    if (!ReadCollisionTable(GamePath(LevelFile(n, "collision.obj")), error))
+    if (!ReadObjectTable(DataPath(LevelFile(n, "merged.obj")), error)) return Fail(n, "merged.obj", error);
+    if (!ReadCollisionTable(DataPath(LevelFile(n, "collision.obj")), error))
         return Fail(n, "collision.obj", error);
     if (const int bad = FirstObjectWithUnknownKind(game.levelTables.textureList))
         return Fail(n, "merged.obj",

@@ -62,7 +62,7 @@ std::string LevelFile(int level, const char* file) {
 }
 
 LevelInfo ReadLevelInfo(int level) {
-    platform::IniFile ini(GamePath(LevelFile(level, "info.zqi")));
+    platform::IniFile ini(DataPath(LevelFile(level, "info.zqi")));
     LevelInfo i;
     auto f = [&](const char* key, float& v) {
         const float read = ini.ReadFloat("main", key, v);

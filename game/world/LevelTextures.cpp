@@ -25,7 +25,7 @@ const char* const kFixedKinds[] = {"ObjTex151", "ObjTex152", "ObjTex153", "ObjTe
                                    "ObjTex163", "ObjTex171", "ObjTex172", "ObjTex173"};
 
 void Load(const std::string& relative, const std::string& key, uint32_t colourKey) {
-    game.levelTextures->LoadTexture(GamePath(relative), key, -1, -1, colourKey, -1, -1);
+    game.levelTextures->LoadTexture(DataPath(relative), key, -1, -1, colourKey, -1, -1);
 }
 
 void Delete(const std::string& key) {
@@ -45,7 +45,7 @@ void ReadTextureList(int n) {
     // A missing or refused list is an empty one: the level then has no listed kinds.
     std::string text;
     platform::FileError error = platform::FileError::None;
-    platform::ReadRegularFile(GamePath(LevelFile(n, "textures")), platform::kMaxTextureListBytes, text,
+    platform::ReadRegularFile(DataPath(LevelFile(n, "textures")), platform::kMaxTextureListBytes, text,
                               error);
     game.levelTables.textureList =
         ParseTextureList(text, static_cast<size_t>(gamedata::level::kMaxListedKinds));
@@ -69,7 +69,7 @@ bool LoadLevelTextures(int n) {
     game.levelTextures->SetPixelBudget(kLevelPixelBudget);
     ReadTextureList(n);
     // Read once for the whole list rather than once per image.
-    const platform::IniFile ratio(GamePath("gfx\\ratio.zqi"));
+    const platform::IniFile ratio(DataPath("gfx\\ratio.zqi"));
     for (size_t i = 1; i <= game.levelTables.textureList.size(); ++i) {
         const std::string& line = game.levelTables.textureList[i - 1];
         if (line == "+") continue;

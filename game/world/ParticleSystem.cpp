@@ -60,7 +60,7 @@ uint32_t RGBAToColor(float r, float g, float b, float a) {
 
 ParticleSystem::ParticleSystem() {
     for (const gamedata::TextureFile& t : gamedata::kParticleTextures)
-        game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey, -1, -1);
+        game.textures->LoadTexture(DataPath(t.path), std::string(t.key), -1, -1, t.colourKey, -1, -1);
     for (int n = 1; n <= kMeshes; ++n) {
         const std::string key = "Particle" + std::to_string(n);
         const int texture = engine::FindTexture(key);
