@@ -40,10 +40,6 @@ int StyleOf(int type, int part) {
     return styles[part];
 }
 
-std::string LevelBotFile(int level, const char* name) {
-    return DataPath("lvl/level" + std::to_string(level) + "\\" + name);
-}
-
 // A coordinate read from a bot file; false when it is there but not a usable number.
 bool ReadPlace(const platform::IniFile& ini, const char* section, const char* key, float& out) {
     const std::string raw = ini.ReadString(section, key, "");
@@ -101,11 +97,11 @@ Bots::~Bots() {
         if (m) game.scene->DestroyMesh(m);
 }
 
-void Bots::LoadBots(int level, bool secondWave) {
-    const std::string first = LevelBotFile(level, "cpu.zqi");
+void Bots::LoadBots(const LevelFolder& level, bool secondWave) {
+    const std::string first = level.File("cpu.zqi");
     std::error_code ec;
     if (!std::filesystem::exists(first, ec)) return;
-    const std::string path = secondWave ? LevelBotFile(level, "cpu2.zqi") : first;
+    const std::string path = secondWave ? level.File("cpu2.zqi") : first;
     if (!std::filesystem::exists(path, ec)) return;
     const platform::IniFile ini(path);
     for (int n = 1; n <= kSlots; ++n) {

@@ -60,8 +60,8 @@ Pickups::~Pickups() {
     if (mesh_ && game.scene) game.scene->DestroyMesh(mesh_);
 }
 
-void Pickups::LoadGoodies(int level) {
-    const std::string path = DataPath("lvl/level" + std::to_string(level) + "\\goodies.zqi");
+void Pickups::LoadGoodies(const LevelFolder& level) {
+    const std::string path = level.File("goodies.zqi");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     platform::IniFile ini(path);

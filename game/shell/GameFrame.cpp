@@ -8,6 +8,7 @@
 #include "game/shell/Game.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/world/LevelFolder.h"
 #include "game/world/LevelLoading.h"
 
 Game::Game(const HarnessOptions& options)
@@ -81,9 +82,10 @@ void Game::SwitchScreen(Screen* next) {
 }
 
 void Game::StartLevel(int level, bool loadTextures) {
-    if ((loadTextures && !LoadLevelTextures(level)) || !LoadLevel(level)) {
+    const LevelFolder folder{level};
+    if ((loadTextures && !LoadLevelTextures(folder)) || !LoadLevel(folder)) {
         // The player has been told what is wrong; nothing of the level stays loaded.
-        UnloadLevelTextures(level);
+        UnloadLevelTextures(folder);
         // A level started from the command line has nothing to go back to.
         const bool fromCommandLine = options_.level || options_.campaignProfile;
         game.state = fromCommandLine ? StateQuit : StateMainMenu;
@@ -97,7 +99,7 @@ void Game::StartLevel(int level, bool loadTextures) {
 void Game::LeaveLevel() {
     game.sound->StopAll();
     UnloadLevel();
-    UnloadLevelTextures(game.currentLevel);
+    UnloadLevelTextures(LevelFolder{game.currentLevel});
 }
 
 void Game::StartMission() {

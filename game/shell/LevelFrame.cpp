@@ -33,7 +33,7 @@ void CheckMissionEnd() {
     if (level.ctfMode == 1 && player.x >= level.endX && !game.ctfFlagTaken) {
         game.sound->Play("ctf_mode");
         game.ctfFlagTaken = true;
-        if (game.session->bots) game.session->bots->LoadBots(game.currentLevel, true);
+        if (game.session->bots) game.session->bots->LoadBots(LevelFolder{game.currentLevel}, true);
     }
     if (player.x <= level.startX && game.ctfFlagTaken && !game.missionOver) EndMission();
 }

@@ -21,8 +21,8 @@ bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
-Popups::Popups(int level) {
-    const std::string path = DataPath("lvl/level" + std::to_string(level) + "\\popup.zqi");
+Popups::Popups(const LevelFolder& level) {
+    const std::string path = level.File("popup.zqi");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     platform::IniFile ini(path);

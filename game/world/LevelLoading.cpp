@@ -29,8 +29,9 @@ namespace lf = gamedata::level;
 
 namespace {
 
-bool Fail(int n, const char* file, const std::string& why) {
-    const std::string text = Say(MessageId::LevelLoadFailed, {std::to_string(n), LevelFile(n, file), why});
+bool Fail(const LevelFolder& level, const char* file, const std::string& why) {
+    const std::string text =
+        Say(MessageId::LevelLoadFailed, {std::to_string(level.number), level.Name(file), why});
     LogLine(text);
     platform::ShowMessage("Blotvale", text);
     game.levelTables.objectCount = 0;
@@ -151,10 +152,10 @@ void CreateKindMeshes() {
         CreateKind(kind, "other", 1, 0.5f, nullptr, 0.01f);
 }
 
-void CreateLandscape(int n) {
+void CreateLandscape(const LevelFolder& level) {
     game.session->landscape = std::make_unique<engine::Landscape>();
     engine::Landscape& landscape = *game.session->landscape;
-    landscape.LoadHeightMap(DataPath(LevelFile(n, "land.zql")), 1);
+    landscape.LoadHeightMap(level.File("land.zql"), 1);
     landscape.SetTexture(engine::FindTexture("HugeLandTex"), 0, 0, 1, 8, 0);
     landscape.SetDetailMode(true, 0.5f, 1, 1);
     landscape.SetDetailTex(engine::FindTexture("DetailLandTex"));
@@ -220,20 +221,19 @@ void SetUpFogAndLights(const LevelInfo& info) {
 
 } // namespace
 
-bool LoadLevel(int n) {
+bool LoadLevel(const LevelFolder& level) {
     // Both tables are read and checked before anything is built, so a bad level leaves nothing behind.
     std::string error;
-    if (!ReadObjectTable(DataPath(LevelFile(n, "merged.obj")), error)) return Fail(n, "merged.obj", error);
-    if (!ReadCollisionTable(DataPath(LevelFile(n, "collision.obj")), error))
-        return Fail(n, "collision.obj", error);
+    if (!ReadObjectTable(level.File("merged.obj"), error)) return Fail(level, "merged.obj", error);
+    if (!ReadCollisionTable(level.File("collision.obj"), error)) return Fail(level, "collision.obj", error);
     if (const int bad = FirstObjectWithUnknownKind(game.levelTables.textureList))
-        return Fail(n, "merged.obj",
+        return Fail(level, "merged.obj",
                     Say(MessageId::ObjectKindNotListed,
                         {std::to_string(bad), std::to_string(game.levelTables.Object(bad).kind)}));
     game.input->SetMouseSwitch(true, true);
     game.input->ClearKeyBuffer();
     ResetRunState();
-    const LevelInfo info = ReadLevelInfo(n);
+    const LevelInfo info = ReadLevelInfo(level);
     game.level = info;
     game.levelMusic = info.music;
     game.session = std::make_unique<LevelSession>();
@@ -248,7 +248,7 @@ bool LoadLevel(int n) {
     game.sound->LoadSound(game.levelMusic, true, 0.7f, 1.0f, true);
     game.sound->FadeIn(game.levelMusic, 1.0f);
     game.sound->FadeIn(game.level.ambient, 1.0f);
-    game.currentLevel = n;
+    game.currentLevel = level.number;
     DrawLoadingFrame();
     CreateMaterials();
     for (int k = 1; k <= game.levelTables.objectCount; ++k) {
@@ -262,17 +262,17 @@ bool LoadLevel(int n) {
     session.cursor->SetMaterial(engine::FindMaterial("treemat"));
     CreateKindMeshes();
     DrawLoadingFrame();
-    CreateLandscape(n);
+    CreateLandscape(level);
     CreateBody();
     CreateSky();
     DrawLoadingFrame();
     SetUpFogAndLights(info);
     session.pickups = std::make_unique<Pickups>();
-    session.pickups->LoadGoodies(n);
+    session.pickups->LoadGoodies(level);
     session.bots = std::make_unique<Bots>();
-    session.bots->LoadBots(n, false);
+    session.bots->LoadBots(level, false);
     session.bots->SetBallProbe(PlayerBallNewestPoint);
-    session.popups = std::make_unique<Popups>(n);
+    session.popups = std::make_unique<Popups>(level);
     return true;
 }
 

@@ -71,14 +71,14 @@ const Reader kReaders[] = {
      }},
     {"lvl/level1/info.zqi",
      [](std::string& detail) {
-         const LevelInfo info = ReadLevelInfo(1);
+         const LevelInfo info = ReadLevelInfo(LevelFolder{1});
          detail = info.music + " " + std::to_string(info.endX);
          return info.music == LevelInfo{}.music && info.endX == LevelInfo{}.endX;
      }},
     {"lvl/level1/textures",
      [](std::string& detail) {
          game.levelTables.textureList = {"stale.dds"};
-         ReadTextureList(1);
+         ReadTextureList(LevelFolder{1});
          detail = std::to_string(game.levelTables.textureList.size()) + " names";
          return game.levelTables.textureList.empty();
      }},

@@ -85,8 +85,8 @@ TEST_F(LevelListMessages, DamagedListsAreNamedWithTheirLine) {
         const char* file;
         void (*read)();
     } lists[] = {
-        {"lvl/level1/goodies.zqi", [] { Pickups().LoadGoodies(1); }},
-        {"lvl/level1/popup.zqi", [] { Popups popups(1); }},
+        {"lvl/level1/goodies.zqi", [] { Pickups().LoadGoodies(LevelFolder{1}); }},
+        {"lvl/level1/popup.zqi", [] { Popups popups(LevelFolder{1}); }},
     };
     for (const auto& l : lists) {
         world_.dir.Write(l.file, "[1]\nx_l=1\n\x01\x02garbage\x7f\n");

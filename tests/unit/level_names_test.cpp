@@ -36,7 +36,7 @@ TEST(LevelNames, APopupNamedLikeABasePictureLeavesThatPictureAlone) {
     game.sound = &sound;
     const int menu = game.textures->LoadTexture("/nonexistent/menu.jpg", "MainMenuTex");
     world.dir.Write("lvl/level2/popup.zqi", "[1]\nx_l=0\nx_r=9\ntex=mainmenutex\n");
-    { Popups popups(2); }
+    { Popups popups(LevelFolder{2}); }
     EXPECT_EQ(engine::FindTexture("MainMenuTex"), menu);
     EXPECT_NE(engine::Ctx().textures.Get(menu), nullptr);
     std::ifstream in(world.dir.File("debug.log"));

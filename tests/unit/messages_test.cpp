@@ -61,7 +61,7 @@ TEST(Messages, ALevelThatCannotLoadIsReportedInTheChosenLanguage) {
     for (const char* lang : {"pl", "eng"}) {
         TestGameDir dir;
         game.settings.lang = lang;
-        EXPECT_FALSE(LoadLevel(7));
+        EXPECT_FALSE(LoadLevel(LevelFolder{7}));
         EXPECT_EQ(platform::LastMessage(), Say(MessageId::LevelLoadFailed,
                                                {"7", "lvl\\level7\\merged.obj", Say(MessageId::FileMissing)}))
             << lang;

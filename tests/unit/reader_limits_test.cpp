@@ -33,7 +33,7 @@ struct SizedReader {
 const SizedReader kSizedReaders[] = {
     {"lvl/level1/textures", platform::kMaxTextureListBytes,
      [] {
-         ReadTextureList(1);
+         ReadTextureList(LevelFolder{1});
          return !game.levelTables.textureList.empty();
      }},
     {"run.script", platform::kMaxScriptBytes,
