@@ -1,6 +1,7 @@
 #include "game/GameState.h"
 
 #include "engine/Engine.h"
+#include "game/ui/menu/FrontEndState.h"
 #include "game/world/LevelSession.h"
 #include "platform/GamePaths.h"
 
@@ -8,7 +9,7 @@
 
 GameState game;
 
-GameState::GameState() = default;
+GameState::GameState() : menu(std::make_unique<FrontEndState>()) {}
 GameState::~GameState() = default;
 
 const char* GameStateName(int32_t state) {

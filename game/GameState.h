@@ -3,12 +3,11 @@
 // ResetGameState() puts all of it back to its start-of-run values, for the game and the tests alike.
 // Everything that lives as long as a level is owned by the level session (world/LevelSession.h).
 #include "engine/BitmapParts.h"
+#include "game/core/Settings.h"
 #include "game/player/Animation.h"
 #include "game/player/SoldierBody.h"
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
-#include "game/shell/Settings.h"
-#include "game/ui/UiKit.h"
 #include "game/world/LevelTables.h"
 
 #include <cstdint>
@@ -32,6 +31,7 @@ class TextureFactory;
 } // namespace engine
 class SoundSystem;
 class LevelSession;
+struct FrontEndState; // ui/menu/FrontEndState.h
 
 // Game states; the values are fixed (the trace and the tests read them).
 enum : int32_t {
@@ -162,33 +162,6 @@ struct HudState {
     long long trianglesSeen = 0; // the engine's triangle total at the last console
 };
 
-// What the menu screens share between frames and screens (ui/menu, ui/screens).
-constexpr int32_t kNoItem = 99; // no menu item under the pointer
-struct IntroState {
-    float clockS = 0; // time into the current logo
-    int32_t logo = 0; // 1..3
-    bool started = false;
-    float zoom = 0;  // growth of the logo, reference pixels
-    float alpha = 0; // the logo's opacity
-    double lastTick = 0;
-};
-// Images every menu screen draws, found once the base set is loaded.
-struct MenuImages {
-    int cursor = 0, backdrop = 0, radialDots = 0, select = 0;
-    ButtonImages ok, del, left, right, slot;
-};
-struct FrontEndState {
-    MenuImages images;
-    int32_t hovered = kNoItem;
-    int32_t prevHovered = kNoItem;
-    bool deleteMode = false;  // the profiles screen asks whether to delete the current slot
-    int32_t colourChoice = 0; // the character screen's paint colour, 0..5
-    IntroState intro;
-    float gameOverTime = 0; // 0.03 a millisecond of real time
-    bool endSoundPlayed = false;
-    bool backdropDrawn = false; // RunObjects::menuBackdrop holds the backdrop
-};
-
 struct RandomState {
     std::mt19937 generator{1};
     std::optional<uint32_t> fixedSeed;
@@ -259,7 +232,7 @@ struct GameState : RunObjects {
     bool saveFailureTold = false; // told once that progress cannot be saved, until a save works again
 
     LoadingPicture loading;
-    FrontEndState menu;
+    std::unique_ptr<FrontEndState> menu; // the menu screens' shared state; always there
     RandomState random;
 };
 

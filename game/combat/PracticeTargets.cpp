@@ -6,9 +6,9 @@
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/core/Random.h"
 #include "game/messages/Say.h"
 #include "game/player/SoldierBody.h"
-#include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
 #include "gamedata/BaseTextures.h"
 

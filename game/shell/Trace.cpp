@@ -8,6 +8,7 @@
 #include "game/shell/Harness.h"
 #include "game/sound/AudioObjects.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/menu/FrontEndState.h"
 #include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
 #include "game/world/ParticleSystem.h"
@@ -110,8 +111,8 @@ std::string MenuFields() {
     std::snprintf(buf, sizeof buf,
                   ",\"gameStateName\":\"%s\",\"hovered\":%d,\"latched\":%s,\"deleteMode\":%s,"
                   "\"colourChoice\":%d,\"pointerCaptured\":%s,\"mouseX\":%d,\"mouseY\":%d",
-                  GameStateName(game.state), game.menu.hovered, Bool(game.mouse.clickLatch),
-                  Bool(game.menu.deleteMode), game.menu.colourChoice,
+                  GameStateName(game.state), game.menu->hovered, Bool(game.mouse.clickLatch),
+                  Bool(game.menu->deleteMode), game.menu->colourChoice,
                   Bool(game.input && game.input->RelativeMouse()), game.mouse.x, game.mouse.y);
     return buf;
 }

@@ -8,8 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/core/Random.h"
 #include "game/messages/Say.h"
-#include "game/shell/Random.h"
 #include "game/world/LevelSession.h"
 #include "gamedata/BaseTextures.h"
 

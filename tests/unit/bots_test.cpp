@@ -3,7 +3,7 @@
 #include "PlayerTestWorld.h"
 #include "TestGameDir.h"
 #include "game/combat/ComputerBots.h"
-#include "game/shell/Random.h"
+#include "game/core/Random.h"
 
 #include <cmath>
 #include <string>

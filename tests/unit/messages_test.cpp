@@ -1,8 +1,8 @@
 // The game's own messages exist in both languages and follow the lang setting; an unknown lang falls back
 // to Polish with a log line.
 #include "TestGameDir.h"
+#include "game/core/Settings.h"
 #include "game/messages/Say.h"
-#include "game/shell/Settings.h"
 #include "game/world/LevelLoading.h"
 #include "platform/MessageBox.h"
 

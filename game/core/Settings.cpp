@@ -1,4 +1,4 @@
-#include "game/shell/Settings.h"
+#include "game/core/Settings.h"
 
 #include "engine/Math.h"
 #include "game/GameState.h"
