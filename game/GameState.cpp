@@ -62,6 +62,16 @@ void ResetGameState() {
     static_cast<RunObjects&>(game) = kept;
 }
 
+const LevelInfo& CurrentLevelInfo() {
+    static const LevelInfo kNoLevel;
+    return game.session ? game.session->info : kNoLevel;
+}
+
+const std::string& CurrentLevelMusic() {
+    static const std::string kNoMusic;
+    return game.session ? game.session->music : kNoMusic;
+}
+
 std::string DataPath(std::string_view relative) {
     return platform::GameFile(game.gameDir, relative);
 }

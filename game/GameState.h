@@ -206,12 +206,9 @@ struct GameState : RunObjects {
     // The tutorial's countdown was started on this visit to its band; a level load keeps it.
     bool tutorialCountdownArmed = false;
     bool invulnerable = false; // the harness's --god-mode: nothing hurts the player
-    std::string levelMusic;    // the running level's music; empty outside a level
 
-    LevelInfo level;      // the running level's info.zqi
-    float endGroundY = 0; // terrain height under the end marker
     LevelTables levelTables;
-    std::unique_ptr<LevelSession> session; // the running level's objects; null outside a level
+    std::unique_ptr<LevelSession> session; // the running level's objects and values; null outside a level
     int32_t renderedObjects = 0;           // level objects drawn this frame
 
     Player player;
@@ -239,6 +236,12 @@ struct GameState : RunObjects {
 extern GameState game;
 
 void ResetGameState();
+
+// The running level's info.zqi (LevelSession::info); outside a level the values a level without an
+// info.zqi has.
+const LevelInfo& CurrentLevelInfo();
+// The running level's music (LevelSession::music); empty outside a level.
+const std::string& CurrentLevelMusic();
 
 // A shipped data file (levels, pictures, sounds, fonts; read only): gameDir as it stands + a relative game
 // path written with backslashes, mapped to the host's separator.

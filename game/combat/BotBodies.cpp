@@ -99,7 +99,7 @@ void Bots::DrawDeathSmoke(int i) {
 
 void Bots::MoveBot(int i) {
     Bot& b = bots_[i];
-    b.x = std::min(std::max(b.x, game.level.minX), game.level.maxX);
+    b.x = std::min(std::max(b.x, CurrentLevelInfo().minX), CurrentLevelInfo().maxX);
     ChooseAnimation(b, i);
     b.top = 1.35f;
     ApplyFriction(b, game.stepMs);

@@ -160,7 +160,7 @@ void UpdatePlayer() {
         return;
     }
     if (GetTimer(0, "godmode_counter").time == 0 && player.godMode) GodModeOff();
-    player.x = std::min(std::max(player.x, game.level.minX), game.level.maxX);
+    player.x = std::min(std::max(player.x, CurrentLevelInfo().minX), CurrentLevelInfo().maxX);
     if (player.bulletTimeEnergy > 10) player.bulletTimeEnergy = 10;
     if (player.clips > 5) player.clips = 5;
     TakeHit();
@@ -178,7 +178,8 @@ void UpdatePlayer() {
     CollidePlayer();
     player.oldX = player.x;
     player.oldY = player.y;
-    MoveVertically(player, TerrainHeight(player.x, player.z), game.level.snowing == 1, game.stepMs, Landed);
+    MoveVertically(player, TerrainHeight(player.x, player.z), CurrentLevelInfo().snowing == 1, game.stepMs,
+                   Landed);
     Aim();
     PlacePlayer();
     UpdateAnim(0);
@@ -208,11 +209,11 @@ void EmitFootSmoke(int count, float size, float alpha) {
     const Player& player = game.player;
     // Wading through a ford, each step also throws up a splash at the water surface (the dust stays: its
     // random draws keep the bots' dice as they were).
-    if (game.level.waterEnabled != 0 && player.y - player.feet < game.level.waterHeight)
+    if (CurrentLevelInfo().waterEnabled != 0 && player.y - player.feet < CurrentLevelInfo().waterHeight)
         EmitInLevel({.effect = "splash",
                      .count = 6 * count,
                      .x = player.x,
-                     .y = game.level.waterHeight,
+                     .y = CurrentLevelInfo().waterHeight,
                      .size = size,
                      .life = 1.0f,
                      .colour = engine::RGBA(0.92f, 0.97f, 1, 1),

@@ -47,7 +47,7 @@ void Game::RunFrame() {
         SwitchScreen(nullptr);
         PlayLevelFrame();
     }
-    game.sound->Update(game.frameTime, game.player.slowMotion, game.levelMusic);
+    game.sound->Update(game.frameTime, game.player.slowMotion, CurrentLevelMusic());
     game.engine->DoEvents();
     // A desktop's close box (or Ctrl-C in the terminal) ends the game: a window that refuses to close
     // leaves the player no way out. Profiles are saved as they change, so nothing is lost.

@@ -52,7 +52,7 @@ void RunTutorialScript() {
     }
     if (targets.Slot(9).down && targets.Slot(10).down && !game.missionOver) {
         player.slowMotion = 1;
-        game.sound->Update(game.frameTime, player.slowMotion, game.levelMusic);
+        game.sound->Update(game.frameTime, player.slowMotion, CurrentLevelMusic());
         game.missionOver = true;
         game.sound->StopAll();
         game.sound->Play("end_mission");

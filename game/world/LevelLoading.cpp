@@ -75,15 +75,15 @@ void PlacePlayerAndCamera() {
     const Profile& prof = game.profiles[game.currentProfile];
     SetAnim(0, "walk");
     game.player.slowMotion = 1;
-    game.player.x = game.level.startX;
-    game.player.y = game.level.startY;
+    game.player.x = game.session->info.startX;
+    game.player.y = game.session->info.startY;
     game.player.jumpTopY = 100;
     game.player.z = 24.8f;
     game.player.vSpeed = -1;
     game.player.life = LifeForDifficulty(prof.difficulty, game.player.life);
     game.player.lives = prof.lives;
     game.player.bulletTimeEnergy = 0;
-    game.player.clips = game.level.startClips;
+    game.player.clips = game.session->info.startClips;
     game.player.ammo = 0;
     game.aim.offsetX = 5;
     game.camera.x = game.player.x + game.aim.offsetX * 0.5f;
@@ -98,7 +98,7 @@ void CreateMaterials() {
     const int soldier = game.materials->CreateLightMaterial("soldiermat", 1, 1, 1, 1, 0);
     game.materials->SetAmbient(soldier, 0.2f, 0.2f, 0.2f, 1);
     game.materials->SetDiffuse(soldier, 1, 1, 1, 1);
-    const float glow = game.level.nightMode == 1 ? 0.2f : 0.8f;
+    const float glow = game.session->info.nightMode == 1 ? 0.2f : 0.8f;
     game.materials->SetEmissive(soldier, glow, glow, glow, 1);
     game.materials->SetPower(soldier, 10);
     const int tree = game.materials->CreateMaterial("treemat");
@@ -162,16 +162,16 @@ void CreateLandscape(const LevelFolder& level) {
     landscape.SetMaterial(engine::FindMaterial("landmat"), true, true);
     landscape.SetFlatSize(1024, 256);
     AddObjectShadows(landscape, engine::FindTexture("CienTex"), engine::RGBA(0, 0, 0, 0.3f));
-    if (game.level.waterEnabled != 0) {
+    if (game.session->info.waterEnabled != 0) {
         landscape.SetWaterTexture(engine::FindTexture("watertex"));
         landscape.SetWaterValue(64);
         landscape.SetWaterEnable(true);
-        landscape.SetWaterHeight(game.level.waterHeight);
+        landscape.SetWaterHeight(game.session->info.waterHeight);
         landscape.SetWaterOptions(true, true, 0, 0, 6, 5, 0.3f);
     } else {
         landscape.SetWaterEnable(false);
     }
-    game.endGroundY = landscape.GetHeight(game.level.endX, 25);
+    game.session->endGroundY = landscape.GetHeight(game.session->info.endX, 25);
 }
 
 void CreateBody() {
@@ -204,7 +204,7 @@ void CreateSky() {
                                .repeatY = 1});
     game.session->sky->SetColor(engine::RGBA(1, 1, 1, 1), true);
     game.session->sky->SetPosition(0, 0, 0);
-    if (game.level.moveSky == 1) game.session->sky->SetLightingMode(true);
+    if (game.session->info.moveSky == 1) game.session->sky->SetLightingMode(true);
 }
 
 void SetUpFogAndLights(const LevelInfo& info) {
@@ -234,10 +234,10 @@ bool LoadLevel(const LevelFolder& level) {
     game.input->ClearKeyBuffer();
     ResetRunState();
     const LevelInfo info = ReadLevelInfo(level);
-    game.level = info;
-    game.levelMusic = info.music;
     game.session = std::make_unique<LevelSession>();
     LevelSession& session = *game.session;
+    session.info = info;
+    session.music = info.music;
     session.lights = std::make_unique<engine::Lights>();
     session.camera = std::make_unique<engine::Camera>();
     session.atmosphere = std::make_unique<engine::Atmosphere>();
@@ -245,9 +245,9 @@ bool LoadLevel(const LevelFolder& level) {
     session.paintballs = std::make_unique<Paintballs>();
     session.practiceTargets = std::make_unique<PracticeTargets>();
     session.particles = std::make_unique<ParticleSystem>();
-    game.sound->LoadSound(game.levelMusic, true, 0.7f, 1.0f, true);
-    game.sound->FadeIn(game.levelMusic, 1.0f);
-    game.sound->FadeIn(game.level.ambient, 1.0f);
+    game.sound->LoadSound(session.music, true, 0.7f, 1.0f, true);
+    game.sound->FadeIn(session.music, 1.0f);
+    game.sound->FadeIn(info.ambient, 1.0f);
     game.currentLevel = level.number;
     DrawLoadingFrame();
     CreateMaterials();
@@ -278,13 +278,12 @@ bool LoadLevel(const LevelFolder& level) {
 
 void UnloadLevel() {
     if (!game.session) return;
+    LevelSession& session = *game.session;
     game.sound->StopAll();
-    if (!game.levelMusic.empty()) {
-        game.sound->UnloadSound(game.levelMusic);
+    if (!session.music.empty()) {
+        game.sound->UnloadSound(session.music);
         game.sound->DropLastEntry();
     }
-    game.levelMusic.clear();
-    LevelSession& session = *game.session;
     session.FreeEffects();
     DrawLoadingFrame();
     game.materials->DeleteAll();

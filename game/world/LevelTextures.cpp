@@ -60,10 +60,6 @@ void ReadKindSize(const platform::IniFile& ratio, const std::string& fileName, f
 
 bool LoadLevelTextures(const LevelFolder& level) {
     const LevelInfo info = ReadLevelInfo(level);
-    game.level.treeTexNo = info.treeTexNo;
-    game.level.grassTexNo = info.grassTexNo;
-    game.level.otherTexNo = info.otherTexNo;
-    game.level.waterEnabled = info.waterEnabled;
     game.levelTextures->SetTextureMode(game.display.reducedDetail ? 2 : 1);
     game.levelTextures->SetPixelBudget(kLevelPixelBudget);
     ReadTextureList(level);
@@ -84,13 +80,13 @@ bool LoadLevelTextures(const LevelFolder& level) {
         DrawLoadingFrame();
     }
     Load("gfx\\cien.jpg", "CienTex", kKeyBlack);
-    if (game.level.waterEnabled != 0) Load(level.Name("water.dds"), "WaterTex", kKeyAlpha);
+    if (info.waterEnabled != 0) Load(level.Name("water.dds"), "WaterTex", kKeyAlpha);
     Load(level.Name("tex.bmp"), "HugeLandTex", kKeyAlpha);
     Load(level.Name("detail_land.jpg"), "DetailLandTex", 0);
     for (int j = 0; j < 3; ++j) {
-        Load(PlantSetFile("drzewo_", game.level.treeTexNo, j), kFixedKinds[j], kKeyAlpha);
-        Load(PlantSetFile("trawa_", game.level.grassTexNo, j), kFixedKinds[3 + j], kKeyAlpha);
-        Load(PlantSetFile("other_", game.level.otherTexNo, j), kFixedKinds[6 + j], kKeyAlpha);
+        Load(PlantSetFile("drzewo_", info.treeTexNo, j), kFixedKinds[j], kKeyAlpha);
+        Load(PlantSetFile("trawa_", info.grassTexNo, j), kFixedKinds[3 + j], kKeyAlpha);
+        Load(PlantSetFile("other_", info.otherTexNo, j), kFixedKinds[6 + j], kKeyAlpha);
     }
     Load(level.Name("sky.jpg"), "Skybox", 0);
     return true;

@@ -334,7 +334,9 @@ void EmitInLevel(const Emission& emission) {
 }
 
 void EmitLevelSmoke() {
-    if (game.level.snowing == 1)
+    // Outside a level there is nothing to emit into.
+    if (!game.session) return;
+    if (CurrentLevelInfo().snowing == 1)
         EmitInLevel({.effect = "snow",
                      .count = 1,
                      .x = game.player.x,
@@ -345,16 +347,16 @@ void EmitLevelSmoke() {
                      .alpha = 0.8f});
     EmitInLevel({.effect = "endsmoke",
                  .count = 1,
-                 .x = game.level.startX,
-                 .y = game.level.startY - game.player.feet,
+                 .x = CurrentLevelInfo().startX,
+                 .y = CurrentLevelInfo().startY - game.player.feet,
                  .size = 1,
                  .life = 1,
                  .colour = engine::RGBA(0, 1, 0, 1),
                  .alpha = 0.5f});
     EmitInLevel({.effect = "endsmoke",
                  .count = 1,
-                 .x = game.level.endX,
-                 .y = game.endGroundY,
+                 .x = CurrentLevelInfo().endX,
+                 .y = game.session->endGroundY,
                  .size = 1,
                  .life = 1,
                  .colour = engine::RGBA(0, 0, 1, 1),

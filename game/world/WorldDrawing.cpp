@@ -88,7 +88,7 @@ void DrawLevelObjects() {
             if (o.z < 7) alpha = 0.5f;
             m->SetColor(engine::RGBA(tintR, tintG, tintB, alpha), true);
         }
-        if ((o.z < 60 && game.level.snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
+        if ((o.z < 60 && CurrentLevelInfo().snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
             ObjectNameStarts(o.name, "kwiat")) {
             o.rotZ += 0.0008f * o.swaySpeed * game.stepMs * static_cast<float>(o.swayDir);
             if (o.rotZ > 2) o.swayDir = -1;

@@ -16,9 +16,9 @@ class BotsTest : public PlayerWorld {
         PlayerWorld::SetUp();
         SetFixedSeed(7);
         Randomize();
-        game.level.minX = 0;
-        game.level.maxX = 1024;
         game.session = std::make_unique<LevelSession>();
+        game.session->info.minX = 0;
+        game.session->info.maxX = 1024;
         game.session->pickups = std::make_unique<Pickups>();
         game.session->bots = std::make_unique<Bots>();
         balls = {};

@@ -115,9 +115,9 @@ TEST_F(WorldLoadingTest, EmptyInfoGivesTheDefaults) {
     ASSERT_TRUE(LoadLevel(LevelFolder{1}));
     EXPECT_FLOAT_EQ(game.player.x, 0);
     EXPECT_FLOAT_EQ(game.player.y, 10);
-    EXPECT_FLOAT_EQ(game.level.endX, 1024);
-    EXPECT_EQ(game.levelMusic, "music_level0");
-    EXPECT_EQ(game.level.ambient, "ambient1");
+    EXPECT_FLOAT_EQ(CurrentLevelInfo().endX, 1024);
+    EXPECT_EQ(CurrentLevelMusic(), "music_level0");
+    EXPECT_EQ(CurrentLevelInfo().ambient, "ambient1");
     EXPECT_EQ(game.player.life, 5);
     EXPECT_EQ(game.levelTables.objectCount, 2);
     EXPECT_EQ(game.levelTables.boxCount, 1);
@@ -125,6 +125,24 @@ TEST_F(WorldLoadingTest, EmptyInfoGivesTheDefaults) {
     EXPECT_FLOAT_EQ(game.camera.x, 2.5f);
     UnloadLevel();
     UnloadLevelTextures(LevelFolder{1});
+}
+
+// The level's values go with its session; outside a level they read as a level without an info.zqi, with
+// no music.
+TEST_F(WorldLoadingTest, LeavingALevelForgetsItsValues) {
+    WriteLevel(2, "a.dds\n", {Obj(1, "box", 30)}, "[main]\nend_x=300\nmusic=music_level3\nsnowing=1\n");
+    ASSERT_TRUE(LoadLevelTextures(LevelFolder{2}));
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(LoadLevel(LevelFolder{2}));
+        EXPECT_FLOAT_EQ(CurrentLevelInfo().endX, 300);
+        EXPECT_EQ(CurrentLevelInfo().snowing, 1);
+        EXPECT_EQ(CurrentLevelMusic(), "music_level3");
+        UnloadLevel();
+        EXPECT_FLOAT_EQ(CurrentLevelInfo().endX, 1024);
+        EXPECT_EQ(CurrentLevelInfo().snowing, 0);
+        EXPECT_EQ(CurrentLevelMusic(), "");
+    }
+    UnloadLevelTextures(LevelFolder{2});
 }
 
 TEST_F(WorldLoadingTest, GrassLaysNoShadowButGrassWithACapitalDoes) {
