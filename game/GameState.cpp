@@ -62,6 +62,16 @@ void ResetGameState() {
     static_cast<RunObjects&>(game) = kept;
 }
 
+Player CarriedIntoNextLevel(const Player& leaving) {
+    Player next{};
+    next.life = leaving.life;
+    next.godMode = leaving.godMode;
+    next.blinkDimmed = leaving.blinkDimmed;
+    next.dead = leaving.dead;
+    next.inBuilding = leaving.inBuilding;
+    return next;
+}
+
 const LevelInfo& CurrentLevelInfo() {
     static const LevelInfo kNoLevel;
     return game.session ? game.session->info : kNoLevel;

@@ -1,7 +1,9 @@
 #pragma once
 // Shared game state: the one visible place for what the game's units share. `game` is the only instance;
 // ResetGameState() puts all of it back to its start-of-run values, for the game and the tests alike.
-// Everything that lives as long as a level is owned by the level session (world/LevelSession.h).
+// Everything that lives as long as a level is owned by the level session (world/LevelSession.h), but for
+// the level values below that say why they stay here; what goes on from one level into the next on
+// purpose is in CarriedOver.
 #include "engine/BitmapParts.h"
 #include "game/core/Settings.h"
 #include "game/player/Animation.h"
@@ -90,6 +92,12 @@ struct Player : SoldierBody {
     bool upHeld = false, downHeld = false, leftHeld = false, rightHeld = false;
 };
 
+// The player as a level load starts him: anew, but for what goes on from the level before. His hit points
+// go on into the next campaign level (the profile's difficulty may set them again; his lives come from the
+// profile); invulnerability, its blink and the death flag go with his timers, which run on across a load;
+// whether he stands in a house holds until the first frame's drawing looks again.
+Player CarriedIntoNextLevel(const Player& leaving);
+
 struct CameraRecord {
     float x = 0, y = 0, z = 0;
     float targetX = 0, targetY = 0; // where the camera moves this frame
@@ -146,14 +154,24 @@ struct TextImageSets {
     std::set<std::string> missingLogged; // "file:part" names already logged
 };
 
-// A pop-up's fade (ui/Popups). Kept across levels: a slot shown when a level is left shows at once
-// when the next level defines it too.
+// A pop-up's fade (ui/Popups).
 struct PopupFade {
     static constexpr int kHidden = 0, kFadingIn = 1, kShown = 2, kFadingOut = -1;
     int32_t state = kHidden;
     float alpha = 0; // also the image's zoom
 };
 constexpr int kPopupSlots = 100;
+
+// What goes on from one level into the next on purpose (the player's own part: CarriedIntoNextLevel). A
+// level load leaves these alone; only ResetGameState starts them anew.
+struct CarriedOver {
+    // A hint slot shown when a level is left shows at once, without fading in again, when the next level
+    // defines that slot too.
+    PopupFade popupFades[kPopupSlots + 1]; // 1..100
+    // The tutorial's countdown was started on this visit to its band. The tutorial starts the player left
+    // of the band, where the first frame disarms it.
+    bool tutorialCountdownArmed = false;
+};
 
 // The HUD's clocks (both reset by loading a level) and what its debug console remembers.
 struct HudState {
@@ -201,24 +219,27 @@ struct GameState : RunObjects {
     int32_t currentLevel = 0;
     int32_t freeLevel = 0;
     bool freeMode = false;
+    // Level values that a level load resets but that stay here, with the player, the camera, the aim and
+    // the HUD's clocks: the trace writes them every frame, in the menus too as the last level left them,
+    // and the tests drive the player without a session.
     bool missionOver = false;
     bool ctfFlagTaken = false;
-    // The tutorial's countdown was started on this visit to its band; a level load keeps it.
-    bool tutorialCountdownArmed = false;
     bool invulnerable = false; // the harness's --god-mode: nothing hurts the player
 
+    // Read and checked before the session is made, so a bad level leaves nothing behind; the texture list
+    // and the kinds live as long as the level's textures, which a restart of the level keeps.
     LevelTables levelTables;
     std::unique_ptr<LevelSession> session; // the running level's objects and values; null outside a level
     int32_t renderedObjects = 0;           // level objects drawn this frame
 
     Player player;
-    CameraRecord camera;
+    CameraRecord camera; // fov and baseZ are the display's, the rest is reset by a level load
     AimCursor aim;
     MouseState mouse;
-    CollisionFlags collision;
-    HitFlash flash;
+    CollisionFlags collision; // this frame's
+    HitFlash flash;           // a level load leaves it: a flash still fading goes on in the next level
     HudState hud;
-    PopupFade popupFades[kPopupSlots + 1]; // 1..100
+    CarriedOver carriedOver;
     TextImageSets textImages;
     AnimationSet animations[kAnimCharacters];
     Timer timers[kTimerCharacters][kTimerSlots];

@@ -96,7 +96,7 @@ std::string HudFields() {
                   game.hud.introTimer, game.hud.endMissionTime, game.flash.time);
     std::string text = buf;
     for (int k = 1; k <= kPopupSlots; ++k) {
-        const PopupFade& f = game.popupFades[k];
+        const PopupFade& f = game.carriedOver.popupFades[k];
         if (f.state == PopupFade::kHidden) continue;
         std::snprintf(buf, sizeof buf, "%s{\"slot\":%d,\"state\":%d,\"alpha\":%.4f}",
                       text.back() == '[' ? "" : ",", k, f.state, f.alpha);

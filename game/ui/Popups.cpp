@@ -62,7 +62,7 @@ void Popups::Update(float playerX) {
 }
 
 void Popups::Draw(int slot, int direction) {
-    PopupFade& f = game.popupFades[slot];
+    PopupFade& f = game.carriedOver.popupFades[slot];
     if (direction == 1 && f.state == PopupFade::kHidden) f.state = PopupFade::kFadingIn;
     if (direction == -1 && f.alpha != 0) f.state = PopupFade::kFadingOut;
     if (f.state == PopupFade::kHidden) return;

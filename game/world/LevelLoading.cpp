@@ -60,15 +60,7 @@ void ResetRunState() {
     game.ctfFlagTaken = false;
     game.missionOver = false;
     game.aim.offsetX = game.aim.offsetY = game.aim.x = game.aim.y = 0;
-    // Hit points, invulnerability (and its blink), the death flag and the building flag carry over; the
-    // rest starts anew.
-    const Player old = game.player;
-    game.player = Player{};
-    game.player.life = old.life;
-    game.player.godMode = old.godMode;
-    game.player.blinkDimmed = old.blinkDimmed;
-    game.player.dead = old.dead;
-    game.player.inBuilding = old.inBuilding;
+    game.player = CarriedIntoNextLevel(game.player);
 }
 
 void PlacePlayerAndCamera() {

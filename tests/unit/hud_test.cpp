@@ -160,8 +160,8 @@ TEST_F(HudTest, PopupsFadeInAndOutByGameTimeAndKeepTheirFadeAcrossLevels) {
                       "[1]\nx_l=10\nx_r=20\ntex=hint\n[2]\nx_l=30\nx_r=30\ntex=none\n");
     WriteImage("gfx/tut/hint_pl.dds", 8, 8);
     auto popups = std::make_unique<Popups>(LevelFolder{1});
-    const PopupFade& fade = game.popupFades[1];
-    const PopupFade& never = game.popupFades[2];
+    const PopupFade& fade = game.carriedOver.popupFades[1];
+    const PopupFade& never = game.carriedOver.popupFades[2];
     std::vector<float> alphas;
     for (int frame = 0; frame < 8; ++frame) {
         popups->Update(15);
@@ -195,7 +195,7 @@ TEST_F(HudTest, PopupsFadeInAndOutByGameTimeAndKeepTheirFadeAcrossLevels) {
     popups = std::make_unique<Popups>(LevelFolder{2});
     Drawn();
     popups->Update(15);
-    EXPECT_EQ(game.popupFades[3].state, PopupFade::kFadingIn);
+    EXPECT_EQ(game.carriedOver.popupFades[3].state, PopupFade::kFadingIn);
     EXPECT_TRUE(Drawn().empty());
 }
 

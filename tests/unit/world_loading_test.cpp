@@ -145,6 +145,32 @@ TEST_F(WorldLoadingTest, LeavingALevelForgetsItsValues) {
     UnloadLevelTextures(LevelFolder{2});
 }
 
+// A level load starts the player anew but for his hit points (when no difficulty sets them), his
+// invulnerability and its blink, the death flag and the building flag; the hints' fades and the tutorial's
+// countdown go on as well.
+TEST_F(WorldLoadingTest, ALevelLoadKeepsOnlyWhatCarriesOver) {
+    WriteLevel(3, "a.dds\n", {Obj(1, "box", 30)});
+    game.profiles[0].difficulty = 7; // no difficulty's hit points
+    ASSERT_TRUE(LoadLevelTextures(LevelFolder{3}));
+    Player& p = game.player;
+    p.life = 2;
+    p.godMode = p.blinkDimmed = p.dead = p.inBuilding = true;
+    p.bulletTime = p.rapidFire = true;
+    p.speed = 2;
+    game.carriedOver.popupFades[3] = {PopupFade::kShown, 1};
+    game.carriedOver.tutorialCountdownArmed = true;
+    ASSERT_TRUE(LoadLevel(LevelFolder{3}));
+    EXPECT_EQ(p.life, 2);
+    EXPECT_TRUE(p.godMode && p.blinkDimmed && p.dead && p.inBuilding);
+    EXPECT_FALSE(p.bulletTime || p.rapidFire);
+    EXPECT_EQ(p.speed, 0);
+    EXPECT_EQ(game.carriedOver.popupFades[3].state, PopupFade::kShown);
+    EXPECT_EQ(game.carriedOver.popupFades[3].alpha, 1);
+    EXPECT_TRUE(game.carriedOver.tutorialCountdownArmed);
+    UnloadLevel();
+    UnloadLevelTextures(LevelFolder{3});
+}
+
 TEST_F(WorldLoadingTest, GrassLaysNoShadowButGrassWithACapitalDoes) {
     WriteLevel(6, "a.dds\n", {Obj(1, "box", 30), Obj(161, "grass", 20), Obj(161, "Grass", 20)});
     ASSERT_TRUE(LoadLevelTextures(LevelFolder{6}));
