@@ -29,12 +29,12 @@ struct HundredBots {
         game.sound = &sound;
         InitAnimations();
         game.state = StatePlaying;
-        game.level.minX = 0;
-        game.level.maxX = 1024;
         game.stepMs = game.frameTime = 16;
         game.player.x = game.camera.x = 100;
         game.player.y = 1.47f;
         game.session = std::make_unique<LevelSession>();
+        game.session->info.minX = 0;
+        game.session->info.maxX = 1024;
         game.session->bots = std::make_unique<Bots>();
         // A box every 4 units, alternately solid and a platform.
         game.levelTables.boxCount = 250;

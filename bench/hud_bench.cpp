@@ -32,7 +32,7 @@ struct HudWorld : NullEngine {
         game.player.rapidFire = game.player.tripleShot = true;
         game.profiles[0].score = 12340;
         game.session = std::make_unique<LevelSession>();
-        game.session->popups = std::make_unique<Popups>(0); // the tutorial's hints
+        game.session->popups = std::make_unique<Popups>(LevelFolder{0}); // the tutorial's hints
     }
     ~HudWorld() {
         game.session.reset();

@@ -76,11 +76,11 @@ void BM_LoadLevel(benchmark::State& state) {
     game.sound = new SoundSystem(
         {.gameDir = game.gameDir, .libraryName = "libopenal-not-loaded-in-benchmarks.so", .log = LogLine});
     for (auto _ : state) {
-        LoadLevelTextures(level);
-        LoadLevel(level);
+        LoadLevelTextures(LevelFolder{level});
+        LoadLevel(LevelFolder{level});
         state.PauseTiming();
         UnloadLevel();
-        UnloadLevelTextures(level);
+        UnloadLevelTextures(LevelFolder{level});
         state.ResumeTiming();
     }
     delete game.sound;

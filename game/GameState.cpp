@@ -1,6 +1,7 @@
 #include "game/GameState.h"
 
 #include "engine/Engine.h"
+#include "game/ui/menu/FrontEndState.h"
 #include "game/world/LevelSession.h"
 #include "platform/GamePaths.h"
 
@@ -8,7 +9,7 @@
 
 GameState game;
 
-GameState::GameState() = default;
+GameState::GameState() : menu(std::make_unique<FrontEndState>()) {}
 GameState::~GameState() = default;
 
 void ChangeState(int32_t next) {
@@ -28,12 +29,36 @@ void ResetGameState() {
     static_cast<RunObjects&>(game) = kept;
 }
 
-std::string GamePath(std::string_view relative) {
+Player CarriedIntoNextLevel(const Player& leaving) {
+    Player next{};
+    next.life = leaving.life;
+    next.godMode = leaving.godMode;
+    next.blinkDimmed = leaving.blinkDimmed;
+    next.dead = leaving.dead;
+    next.inBuilding = leaving.inBuilding;
+    return next;
+}
+
+const LevelInfo& CurrentLevelInfo() {
+    static const LevelInfo kNoLevel;
+    return game.session ? game.session->info : kNoLevel;
+}
+
+const std::string& CurrentLevelMusic() {
+    static const std::string kNoMusic;
+    return game.session ? game.session->music : kNoMusic;
+}
+
+std::string DataPath(std::string_view relative) {
     return platform::GameFile(game.gameDir, relative);
 }
 
-std::string ConfinedGamePath(std::string_view relative) {
+std::string ConfinedDataPath(std::string_view relative) {
     return platform::ConfinedPath(game.gameDir, relative).value_or(std::string());
+}
+
+std::string PlayerFilePath(std::string_view relative) {
+    return platform::PlayerFile(game.gameDir, relative);
 }
 
 void LogLine(const std::string& line) {

@@ -1,16 +1,17 @@
 #pragma once
 // Shared game state: the one visible place for what the game's units share. `game` is the only instance;
 // ResetGameState() puts all of it back to its start-of-run values, for the game and the tests alike.
-// Everything that lives as long as a level is owned by the level session (world/LevelSession.h).
+// Everything that lives as long as a level is owned by the level session (world/LevelSession.h), but for
+// the level values below that say why they stay here; what goes on from one level into the next on
+// purpose is in CarriedOver.
 #include "engine/BitmapParts.h"
+#include "game/core/Settings.h"
 #include "game/player/Animation.h"
 #include "game/player/Bindings.h"
 #include "game/player/SoldierBody.h"
 #include "game/player/SoldierIntent.h"
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
-#include "game/shell/Settings.h"
-#include "game/ui/UiKit.h"
 #include "game/world/LevelTables.h"
 
 #include <cstdint>
@@ -34,6 +35,7 @@ class TextureFactory;
 } // namespace engine
 class SoundSystem;
 class LevelSession;
+struct FrontEndState; // ui/menu/FrontEndState.h
 
 // Game states; the values are fixed (the trace and the tests read them).
 enum : int32_t {
@@ -102,6 +104,12 @@ struct Player : SoldierBody {
     SoldierIntent intent; // what the controls asked of him this frame
 };
 
+// The player as a level load starts him: anew, but for what goes on from the level before. His hit points
+// go on into the next campaign level (the profile's difficulty may set them again; his lives come from the
+// profile); invulnerability, its blink and the death flag go with his timers, which run on across a load;
+// whether he stands in a house holds until the first frame's drawing looks again.
+Player CarriedIntoNextLevel(const Player& leaving);
+
 struct CameraRecord {
     float x = 0, y = 0, z = 0;
     float targetX = 0, targetY = 0; // where the camera moves this frame
@@ -158,8 +166,7 @@ struct TextImageSets {
     std::set<std::string> missingLogged; // "file:part" names already logged
 };
 
-// A pop-up's fade (ui/Popups). Kept across levels: a slot shown when a level is left shows at once
-// when the next level defines it too.
+// A pop-up's fade (ui/Popups).
 struct PopupFade {
     static constexpr int kHidden = 0, kFadingIn = 1, kShown = 2, kFadingOut = -1;
     int32_t state = kHidden;
@@ -167,38 +174,22 @@ struct PopupFade {
 };
 constexpr int kPopupSlots = 100;
 
+// What goes on from one level into the next on purpose (the player's own part: CarriedIntoNextLevel). A
+// level load leaves these alone; only ResetGameState starts them anew.
+struct CarriedOver {
+    // A hint slot shown when a level is left shows at once, without fading in again, when the next level
+    // defines that slot too.
+    PopupFade popupFades[kPopupSlots + 1]; // 1..100
+    // The tutorial's countdown was started on this visit to its band. The tutorial starts the player left
+    // of the band, where the first frame disarms it.
+    bool tutorialCountdownArmed = false;
+};
+
 // The HUD's clocks (both reset by loading a level) and what its debug console remembers.
 struct HudState {
     float introTimer = 0;        // level start: 1 unit = 2 s of game time; runs to 5, to 9 after the flag
     float endMissionTime = 0;    // the end-of-mission overlay: 0.03 a millisecond of real time
     long long trianglesSeen = 0; // the engine's triangle total at the last console
-};
-
-// What the menu screens share between frames and screens (ui/menu, ui/screens).
-constexpr int32_t kNoItem = 99; // no menu item under the pointer
-struct IntroState {
-    float clockS = 0; // time into the current logo
-    int32_t logo = 0; // 1..3
-    bool started = false;
-    float zoom = 0;  // growth of the logo, reference pixels
-    float alpha = 0; // the logo's opacity
-    double lastTick = 0;
-};
-// Images every menu screen draws, found once the base set is loaded.
-struct MenuImages {
-    int cursor = 0, backdrop = 0, radialDots = 0, select = 0;
-    ButtonImages ok, del, left, right, slot;
-};
-struct FrontEndState {
-    MenuImages images;
-    int32_t hovered = kNoItem;
-    int32_t prevHovered = kNoItem;
-    bool deleteMode = false;  // the profiles screen asks whether to delete the current slot
-    int32_t colourChoice = 0; // the character screen's paint colour, 0..5
-    IntroState intro;
-    float gameOverTime = 0; // 0.03 a millisecond of real time
-    bool endSoundPlayed = false;
-    bool backdropDrawn = false; // RunObjects::menuBackdrop holds the backdrop
 };
 
 struct RandomState {
@@ -243,28 +234,28 @@ struct GameState : RunObjects {
     int32_t currentLevel = 0;
     int32_t freeLevel = 0;
     bool freeMode = false;
+    // Level values that a level load resets but that stay here, with the player, the camera, the aim and
+    // the HUD's clocks: the trace writes them every frame, in the menus too as the last level left them,
+    // and the tests drive the player without a session.
     bool missionOver = false;
     bool ctfFlagTaken = false;
-    // The tutorial's countdown was started on this visit to its band; a level load keeps it.
-    bool tutorialCountdownArmed = false;
     bool invulnerable = false; // the harness's --god-mode: nothing hurts the player
-    std::string levelMusic;    // the running level's music; empty outside a level
 
-    LevelInfo level;      // the running level's info.zqi
-    float endGroundY = 0; // terrain height under the end marker
+    // Read and checked before the session is made, so a bad level leaves nothing behind; the texture list
+    // and the kinds live as long as the level's textures, which a restart of the level keeps.
     LevelTables levelTables;
-    std::unique_ptr<LevelSession> session; // the running level's objects; null outside a level
+    std::unique_ptr<LevelSession> session; // the running level's objects and values; null outside a level
     int32_t renderedObjects = 0;           // level objects drawn this frame
 
     Player player;
     BindingTable bindings = DefaultBindings();
-    CameraRecord camera;
+    CameraRecord camera; // fov and baseZ are the display's, the rest is reset by a level load
     AimCursor aim;
     MouseState mouse;
-    CollisionFlags collision;
-    HitFlash flash;
+    CollisionFlags collision; // this frame's
+    HitFlash flash;           // a level load leaves it: a flash still fading goes on in the next level
     HudState hud;
-    PopupFade popupFades[kPopupSlots + 1]; // 1..100
+    CarriedOver carriedOver;
     TextImageSets textImages;
     AnimationSet animations[kAnimCharacters];
     Timer timers[kTimerCharacters][kTimerSlots];
@@ -275,7 +266,7 @@ struct GameState : RunObjects {
     bool saveFailureTold = false; // told once that progress cannot be saved, until a save works again
 
     LoadingPicture loading;
-    FrontEndState menu;
+    std::unique_ptr<FrontEndState> menu; // the menu screens' shared state; always there
     RandomState random;
 };
 
@@ -283,10 +274,19 @@ extern GameState game;
 
 void ResetGameState();
 
-// gameDir as it stands + a relative game path written with backslashes, mapped to the host's separator.
-std::string GamePath(std::string_view relative);
+// The running level's info.zqi (LevelSession::info); outside a level the values a level without an
+// info.zqi has.
+const LevelInfo& CurrentLevelInfo();
+// The running level's music (LevelSession::music); empty outside a level.
+const std::string& CurrentLevelMusic();
+
+// A shipped data file (levels, pictures, sounds, fonts; read only): gameDir as it stands + a relative game
+// path written with backslashes, mapped to the host's separator.
+std::string DataPath(std::string_view relative);
 // The same, or empty when the relative part would leave the game folder (names read from data files).
-std::string ConfinedGamePath(std::string_view relative);
+std::string ConfinedDataPath(std::string_view relative);
+// One of the player's own files (settings, profiles, the log): in the game folder too, for now.
+std::string PlayerFilePath(std::string_view relative);
 // Writes a line to the engine's log; before the engine exists the line waits in earlyLog.
 void LogLine(const std::string& line);
 // Writes the waiting lines once the log has its file.

@@ -6,6 +6,9 @@
 
 namespace gamedata::settings {
 
+// The file's name among the player's own files.
+inline constexpr const char* kConfigFile = "config.ini";
+
 template <typename T> struct Key {
     const char* section;
     const char* name;

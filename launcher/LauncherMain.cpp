@@ -1,4 +1,5 @@
 // launcher: the settings window that writes config.ini beside it and starts the game.
+#include "gamedata/SettingsTable.h"
 #include "launcher/DisplayModes.h"
 #include "launcher/LauncherSettings.h"
 #include "launcher/LauncherWindow.h"
@@ -17,9 +18,11 @@ int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
     if (!glChosenByUser) g_unsetenv("GDK_GL");
     g_set_application_name("blotvale launcher");
-    // The launcher, config.ini and the game share one folder, wherever it was started from.
+    // The launcher and the game share one folder, wherever it was started from; config.ini is one of the
+    // player's files of that game.
     const std::string gameDir = platform::ExecutableDir();
-    const launcher::LauncherChoices saved = launcher::ReadChoices(platform::IniFile(gameDir + "config.ini"));
+    const launcher::LauncherChoices saved = launcher::ReadChoices(
+        platform::IniFile(platform::PlayerFile(gameDir, gamedata::settings::kConfigFile)));
     const launcher::DisplayModeList display = launcher::ReadDisplayModes();
     std::vector<launcher::ModeChoice> modes = launcher::OfferedModes(display.modes, display.desktop);
     const int selected = launcher::PreselectedMode(modes, saved.resX, saved.resY, display.desktop);

@@ -1,8 +1,10 @@
 #include "launcher/LauncherWindow.h"
 
 #include "gamedata/LauncherSkin.h"
+#include "gamedata/SettingsTable.h"
 #include "launcher/ConfigSave.h"
 #include "launcher/WindowStyle.h"
+#include "platform/GamePaths.h"
 
 #include <algorithm>
 
@@ -181,7 +183,8 @@ void LauncherWindow::StartGameClicked() {
     // One game at a time: a second click while the game started from here runs starts nothing.
     if (game_.Running()) return;
     // A game started with settings that were not saved would not be what the window shows.
-    if (const auto failure = SaveConfigValues(gameDir_ + "config.ini", ConfigValues(Choices()))) {
+    if (const auto failure = SaveConfigValues(platform::PlayerFile(gameDir_, gamedata::settings::kConfigFile),
+                                              ConfigValues(Choices()))) {
         ShowError(*failure + " The game was not started.");
         return;
     }

@@ -1,6 +1,7 @@
 #include "launcher/WindowSkin.h"
 
 #include "gamedata/LauncherSkin.h"
+#include "platform/GamePaths.h"
 
 #include <cstdio>
 
@@ -10,7 +11,7 @@ namespace skin = gamedata::launcher_skin;
 
 WindowSkin::WindowSkin(const std::string& gameDir) {
     GError* error = nullptr;
-    GdkPixbuf* loaded = gdk_pixbuf_new_from_file((gameDir + skin::kPath).c_str(), &error);
+    GdkPixbuf* loaded = gdk_pixbuf_new_from_file(platform::GameFile(gameDir, skin::kPath).c_str(), &error);
     if (!loaded) {
         std::fprintf(stderr, "launcher: no skin: %s\n", error->message);
         g_error_free(error);

@@ -34,6 +34,10 @@ std::string GameFile(std::string_view folder, std::string_view gamePath) {
     return out + NativePath(gamePath);
 }
 
+std::string PlayerFile(std::string_view gameDir, std::string_view name) {
+    return GameFile(gameDir, name);
+}
+
 bool IsConfinedRelativePath(std::string_view relative) {
     if (relative.empty()) return false;
     const std::string path = NativePath(relative);

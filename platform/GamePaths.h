@@ -1,6 +1,8 @@
 #pragma once
 // Game paths: data files are named relative to the game folder with backslashes, as the data files
 // themselves write them; they are mapped to the host's separator here and nowhere else.
+// Two kinds of file lie there: the shipped data (read only) and the player's own files (config.ini, the
+// profiles, the log). Callers name the kind they mean, so the player's files can move elsewhere alone.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,10 @@ std::string NativePath(std::string_view gamePath);
 
 // folder (kept as the host gave it, a '/' added when it lacks one) + the game path, mapped.
 std::string GameFile(std::string_view folder, std::string_view gamePath);
+
+// The player's own file `name` for the game in gameDir: in the game folder itself, so a copied game
+// folder takes its settings and progress along.
+std::string PlayerFile(std::string_view gameDir, std::string_view name);
 
 // True for a relative path that stays below its base: not empty, not absolute, no drive letter,
 // no ".." component and no empty component (a stray doubled separator).

@@ -55,8 +55,8 @@ void Footstep(SoldierBody& body, int step) {
 // A bot meets the boxes near itself, on terrain that never counts as snow under its feet.
 SoldierWorld BotSurroundings() {
     return {.boxes = &game.levelTables,
-            .minX = game.level.minX,
-            .maxX = game.level.maxX,
+            .minX = CurrentLevelInfo().minX,
+            .maxX = CurrentLevelInfo().maxX,
             .reach = kBotSize * gamedata::soldier::kSideReachPerSize,
             .events = {.jumped = Jumped, .landed = Landed, .footstep = Footstep}};
 }

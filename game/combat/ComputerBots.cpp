@@ -8,11 +8,11 @@
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
 #include "game/combat/Fire.h"
+#include "game/core/Random.h"
 #include "game/messages/Say.h"
 #include "game/player/Pickups.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/Timers.h"
-#include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
 #include "game/world/LevelSession.h"
 #include "platform/IniFile.h"
@@ -38,10 +38,6 @@ int StyleOf(int type, int part) {
     const BotType& t = kBotTypeTable[type];
     const int styles[kAnimChannels] = {t.headStyle, t.armsStyle, t.torsoStyle, 0};
     return styles[part];
-}
-
-std::string LevelBotFile(int level, const char* name) {
-    return GamePath("lvl/level" + std::to_string(level) + "\\" + name);
 }
 
 // A coordinate read from a bot file; false when it is there but not a usable number.
@@ -102,11 +98,11 @@ Bots::~Bots() {
         if (m) game.scene->DestroyMesh(m);
 }
 
-void Bots::LoadBots(int level, bool secondWave) {
-    const std::string first = LevelBotFile(level, "cpu.zqi");
+void Bots::LoadBots(const LevelFolder& level, bool secondWave) {
+    const std::string first = level.File("cpu.zqi");
     std::error_code ec;
     if (!std::filesystem::exists(first, ec)) return;
-    const std::string path = secondWave ? LevelBotFile(level, "cpu2.zqi") : first;
+    const std::string path = secondWave ? level.File("cpu2.zqi") : first;
     if (!std::filesystem::exists(path, ec)) return;
     const platform::IniFile ini(path);
     for (int n = 1; n <= kSlots; ++n) {

@@ -5,6 +5,7 @@
 #include "game/player/Animation.h"
 #include "game/player/SoldierBody.h"
 #include "game/player/SoldierIntent.h"
+#include "game/world/LevelFolder.h"
 
 #include <cstdint>
 
@@ -76,7 +77,7 @@ class Bots {
 
     // Places the sections of lvl/level<n>/cpu.zqi, or of cpu2.zqi for the second wave; nothing without
     // cpu.zqi. Bad values are logged: a type is clamped into 1..5, a bot at an unusable place is skipped.
-    void LoadBots(int level, bool secondWave);
+    void LoadBots(const LevelFolder& level, bool secondWave);
     // Fills the lowest slot without a living bot (a dying one ends at once); false when all are taken.
     // y exactly 0 stands the bot on the terrain.
     bool AddBot(int dir, int type, int drop, int notice, int standStill, float y, float x);

@@ -9,10 +9,10 @@
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
 #include "game/combat/PracticeTargets.h"
+#include "game/core/Random.h"
 #include "game/messages/Say.h"
 #include "game/player/SoldierBody.h"
 #include "game/profiles/Score.h"
-#include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
 #include "game/world/LevelSession.h"
 #include "game/world/ParticleSystem.h"
@@ -71,7 +71,7 @@ Paintballs::Paintballs() {
     int i = 0;
     for (const gamedata::TextureFile& t : gamedata::kBulletTextures) {
         const int index =
-            game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
+            game.textures->LoadTexture(DataPath(t.path), std::string(t.key), -1, -1, t.colourKey);
         loadedTextures_[i++] = index;
         if (!engine::TextureLoaded(index)) LogLine(Say(MessageId::PaintballTextureMissing, {t.key}));
     }

@@ -6,9 +6,9 @@
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/core/Random.h"
 #include "game/messages/Say.h"
 #include "game/player/SoldierBody.h"
-#include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
 #include "gamedata/BaseTextures.h"
 
@@ -32,7 +32,7 @@ PracticeTargets::PracticeTargets() {
     if (!game.textures || !game.scene) return;
     if (game.levelTextures) game.levelTextures->SetHalfSize(game.display.reducedDetail);
     const gamedata::TextureFile& t = gamedata::kDummyTextures[0];
-    texture_ = game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
+    texture_ = game.textures->LoadTexture(DataPath(t.path), std::string(t.key), -1, -1, t.colourKey);
     if (!engine::TextureLoaded(texture_)) LogLine(Say(MessageId::TargetTextureMissing));
     mesh_ = game.scene->CreateBillboard(texture_, 3, 3);
     mesh_->SetBlendingMode(engine::MeshBlend::Alpha);

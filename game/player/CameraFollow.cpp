@@ -27,7 +27,7 @@ void FollowCamera() {
     camera.z = game.player.slowMotion != 1 ? 0 : camera.baseZ - std::abs(camera.lagX) * 0.5f;
     if (camera.z < -7.8f) camera.z = -7.8f;
     float g = TerrainHeight(camera.x, game.player.z);
-    if (g < game.level.waterHeight) g = game.level.waterHeight;
+    if (g < CurrentLevelInfo().waterHeight) g = CurrentLevelInfo().waterHeight;
     camera.targetY = game.player.aboveGround / 6 + g + 2.1f;
     camera.lagY = camera.targetY - camera.y;
     camera.x = Approach(camera.x, camera.targetX, camera.lagX);

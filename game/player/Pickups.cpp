@@ -43,7 +43,7 @@ Pickups::Pickups() {
     game.textures->SetHalfSize(game.display.reducedDetail);
     for (int i = 0; i < kTextures; ++i)
         textures_[i] = game.textures->LoadTexture(
-            GamePath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"), kTextureKeys[i], -1,
+            DataPath(std::string("gfx\\goodies\\goodie") + kTextureFiles[i] + ".dds"), kTextureKeys[i], -1,
             -1, 0xFFFAFFAC);
     mesh_ = game.scene->CreateBillboard(engine::FindTexture("-"), 1, 1);
     mesh_->SetBlendingMode(engine::MeshBlend::Alpha);
@@ -60,8 +60,8 @@ Pickups::~Pickups() {
     if (mesh_ && game.scene) game.scene->DestroyMesh(mesh_);
 }
 
-void Pickups::LoadGoodies(int level) {
-    const std::string path = GamePath("lvl/level" + std::to_string(level) + "\\goodies.zqi");
+void Pickups::LoadGoodies(const LevelFolder& level) {
+    const std::string path = level.File("goodies.zqi");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     platform::IniFile ini(path);

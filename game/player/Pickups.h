@@ -1,6 +1,8 @@
 #pragma once
 // The level's pickups: magazines, lives, health, timed power-ups, bullet-time energy and the magazine
 // station. Placed from goodies.zqi at level load and dropped by killed bots; fixed slots numbered from 1.
+#include "game/world/LevelFolder.h"
+
 namespace engine {
 class Mesh;
 }
@@ -26,7 +28,7 @@ class Pickups {
     Pickups& operator=(const Pickups&) = delete;
 
     // Places every section of lvl/level<n>/goodies.zqi; nothing when the file is missing.
-    void LoadGoodies(int level);
+    void LoadGoodies(const LevelFolder& level);
     // Fills the lowest free slot; y exactly 0 floats it 1 above the terrain. False when all are taken.
     bool AddGoodie(int kind, float x, float y);
     // Applies the pickup to the player if he can use it, and removes it unless it is a station.

@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 #include "engine/Mesh.h"
 #include "game/GameState.h"
+#include "game/core/Random.h"
 #include "game/player/Animation.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/Collision.h"
@@ -11,7 +12,6 @@
 #include "game/player/PlayerPose.h"
 #include "game/player/SoldierStep.h"
 #include "game/player/Timers.h"
-#include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
 #include "game/world/Buildings.h"
 #include "game/world/LevelSession.h"
@@ -104,9 +104,9 @@ void Footstep(SoldierBody&, int step) {
 
 SoldierWorld PlayerSurroundings() {
     return {.boxes = &game.levelTables,
-            .minX = game.level.minX,
-            .maxX = game.level.maxX,
-            .snow = game.level.snowing == 1,
+            .minX = CurrentLevelInfo().minX,
+            .maxX = CurrentLevelInfo().maxX,
+            .snow = CurrentLevelInfo().snowing == 1,
             .reach = gamedata::soldier::kSideReachPerSize * game.settings.playerSize,
             .boxesNearCamera = true,
             .cameraX = game.camera.x,
@@ -212,11 +212,11 @@ void Flash(float time, float intensity) {
 void EmitFootSmoke(int count, float size, float alpha) {
     const Player& player = game.player;
     // Wading through a ford, each step also throws up a splash at the water surface.
-    if (game.level.waterEnabled != 0 && player.y - player.feet < game.level.waterHeight)
+    if (CurrentLevelInfo().waterEnabled != 0 && player.y - player.feet < CurrentLevelInfo().waterHeight)
         EmitInLevel({.effect = "splash",
                      .count = 6 * count,
                      .x = player.x,
-                     .y = game.level.waterHeight,
+                     .y = CurrentLevelInfo().waterHeight,
                      .size = size,
                      .life = 1.0f,
                      .colour = engine::RGBA(0.92f, 0.97f, 1, 1),

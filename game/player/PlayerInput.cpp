@@ -30,7 +30,7 @@ void EndBulletTime() {
     game.player.bulletTime = false;
     game.sound->Play("btexit");
     game.sound->Stop("serce");
-    game.sound->FadeIn(game.levelMusic, 1.0f);
+    game.sound->FadeIn(CurrentLevelMusic(), 1.0f);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void BulletTimeStep() {
             game.player.bulletTime = true;
             game.sound->Play("btenter");
             game.sound->Play("serce");
-            game.sound->FadeOut(game.levelMusic, false);
+            game.sound->FadeOut(CurrentLevelMusic(), false);
             game.display.glowOn = false;
         }
         game.player.bulletTimeEnergy -= game.stepMs * 0.01f;

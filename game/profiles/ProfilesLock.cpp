@@ -18,7 +18,7 @@ platform::FolderLock g_lock;
 } // namespace
 
 void ClaimProfilesFolder() {
-    platform::EnsureDirectory(GamePath("profiles"));
+    platform::EnsureDirectory(PlayerFilePath("profiles"));
     switch (g_lock.TryTake(ProfilesPath() + ".lock")) {
     case platform::FolderLock::Result::Taken: {
         game.profilesAccess = ProfilesAccess::Owned;
@@ -29,7 +29,7 @@ void ClaimProfilesFolder() {
     }
     case platform::FolderLock::Result::HeldElsewhere:
         game.profilesAccess = ProfilesAccess::ReadOnly;
-        LogLine(Say(MessageId::ProfilesLockedLog, {GamePath("profiles")}));
+        LogLine(Say(MessageId::ProfilesLockedLog, {PlayerFilePath("profiles")}));
         platform::ShowMessage("Blotvale", Say(MessageId::ProfilesLockedDialog));
         break;
     case platform::FolderLock::Result::Failed:

@@ -8,6 +8,7 @@
 #include "game/shell/Game.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/world/LevelFolder.h"
 #include "game/world/LevelLoading.h"
 
 Game::Game(const HarnessOptions& options) : options_(options) {}
@@ -26,7 +27,7 @@ void Game::RunFrame() {
         SwitchScreen(nullptr);
         PlayLevelFrame();
     }
-    game.sound->Update(game.frameTime, game.player.slowMotion, game.levelMusic);
+    game.sound->Update(game.frameTime, game.player.slowMotion, CurrentLevelMusic());
     game.engine->DoEvents();
     // A desktop's close box (or Ctrl-C in the terminal) ends the game: a window that refuses to close
     // leaves the player no way out. Profiles are saved as they change, so nothing is lost.
@@ -63,9 +64,10 @@ void Game::SwitchScreen(Screen* next) {
 }
 
 void Game::StartLevel(int level, bool loadTextures) {
-    if ((loadTextures && !LoadLevelTextures(level)) || !LoadLevel(level)) {
+    const LevelFolder folder{level};
+    if ((loadTextures && !LoadLevelTextures(folder)) || !LoadLevel(folder)) {
         // The player has been told what is wrong; nothing of the level stays loaded.
-        UnloadLevelTextures(level);
+        UnloadLevelTextures(folder);
         // A level started from the command line has nothing to go back to.
         const bool fromCommandLine = options_.level || options_.campaignProfile;
         ChangeState(fromCommandLine ? StateQuit : StateMainMenu);
@@ -79,7 +81,7 @@ void Game::StartLevel(int level, bool loadTextures) {
 void Game::LeaveLevel() {
     game.sound->StopAll();
     UnloadLevel();
-    UnloadLevelTextures(game.currentLevel);
+    UnloadLevelTextures(LevelFolder{game.currentLevel});
 }
 
 void Game::StartMission() {

@@ -6,6 +6,8 @@
 #include "engine/Screen2D.h"
 #include "engine/Text2D.h"
 #include "game/GameState.h"
+#include "game/core/Random.h"
+#include "game/core/Settings.h"
 #include "game/messages/Say.h"
 #include "game/player/Animation.h"
 #include "game/profiles/Profiles.h"
@@ -14,8 +16,6 @@
 #include "game/shell/Display.h"
 #include "game/shell/EngineObjects.h"
 #include "game/shell/Game.h"
-#include "game/shell/Random.h"
-#include "game/shell/Settings.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/LoadingScreen.h"
@@ -91,9 +91,8 @@ bool Game::StartEngine() {
         game.engine->SetLogging(true);
     else
         game.engine->SetLogging(false);
-    // The log lies beside the executable; a run on another data folder keeps its log there.
-    game.engine->SetDebugFile((options_.gameDir.empty() ? platform::ExecutableDir() : game.gameDir) +
-                              "debug.log");
+    // The log is one of the player's files: a run on another game folder keeps its log there.
+    game.engine->SetDebugFile(PlayerFilePath("debug.log"));
     game.engine->SetMessageLanguage(LanguageOf(game.settings.lang) == Language::English
                                         ? engine::MessageLanguage::English
                                         : engine::MessageLanguage::Polish);

@@ -28,12 +28,12 @@ void EndMission() {
 // Past the end marker wins a level; in capture the flag the flag is taken there and must come home.
 void CheckMissionEnd() {
     const Player& player = game.player;
-    const LevelInfo& level = game.level;
+    const LevelInfo& level = CurrentLevelInfo();
     if (level.ctfMode != 1 && player.x > level.endX && !game.missionOver) EndMission();
     if (level.ctfMode == 1 && player.x >= level.endX && !game.ctfFlagTaken) {
         game.sound->Play("ctf_mode");
         game.ctfFlagTaken = true;
-        if (game.session->bots) game.session->bots->LoadBots(game.currentLevel, true);
+        if (game.session->bots) game.session->bots->LoadBots(LevelFolder{game.currentLevel}, true);
     }
     if (player.x <= level.startX && game.ctfFlagTaken && !game.missionOver) EndMission();
 }
@@ -47,9 +47,9 @@ void Game::PlayLevelFrame() {
     CheckMissionEnd();
     // The water breathes on the millisecond clock (radians).
     const double t = game.engine->GetTick();
-    if (game.level.snowing == 0) {
+    if (CurrentLevelInfo().snowing == 0) {
         session.landscape->SetWaterMotion(-1, -1, static_cast<float>(0.15 * std::sin(0.001 * t)));
-        session.landscape->SetWaterHeight(game.level.waterHeight +
+        session.landscape->SetWaterHeight(CurrentLevelInfo().waterHeight +
                                           static_cast<float>(0.02 * std::sin(0.002 * t)));
     }
     if (game.currentLevel == 0) RunTutorialScript();
@@ -59,7 +59,7 @@ void Game::PlayLevelFrame() {
     else
         game.engine->Clear();
     session.atmosphere->SetFogEnable(false);
-    if (game.level.moveSky == 1)
+    if (CurrentLevelInfo().moveSky == 1)
         session.sky->SetTextureOffset(static_cast<float>(0.00001 * t), 0, 1, 1, true);
     session.sky->Render();
     session.atmosphere->SetFogEnable(true);

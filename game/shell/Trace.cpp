@@ -8,6 +8,7 @@
 #include "game/shell/Harness.h"
 #include "game/sound/AudioObjects.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/menu/FrontEndState.h"
 #include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
 #include "game/world/ParticleSystem.h"
@@ -95,7 +96,7 @@ std::string HudFields() {
                   game.hud.introTimer, game.hud.endMissionTime, game.flash.time);
     std::string text = buf;
     for (int k = 1; k <= kPopupSlots; ++k) {
-        const PopupFade& f = game.popupFades[k];
+        const PopupFade& f = game.carriedOver.popupFades[k];
         if (f.state == PopupFade::kHidden) continue;
         std::snprintf(buf, sizeof buf, "%s{\"slot\":%d,\"state\":%d,\"alpha\":%.4f}",
                       text.back() == '[' ? "" : ",", k, f.state, f.alpha);
@@ -113,8 +114,8 @@ std::string MenuFields() {
                   ",\"gameStateName\":\"%s\",\"stateChange\":{\"from\":%d,\"to\":%d,\"frame\":%ld},"
                   "\"hovered\":%d,\"latched\":%s,\"deleteMode\":%s,"
                   "\"colourChoice\":%d,\"pointerCaptured\":%s,\"mouseX\":%d,\"mouseY\":%d",
-                  GameStateName(game.state), change.from, change.to, change.frame, game.menu.hovered,
-                  Bool(game.mouse.clickLatch), Bool(game.menu.deleteMode), game.menu.colourChoice,
+                  GameStateName(game.state), change.from, change.to, change.frame, game.menu->hovered,
+                  Bool(game.mouse.clickLatch), Bool(game.menu->deleteMode), game.menu->colourChoice,
                   Bool(game.input && game.input->RelativeMouse()), game.mouse.x, game.mouse.y);
     return buf;
 }

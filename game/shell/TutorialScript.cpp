@@ -37,13 +37,13 @@ void RunTutorialScript() {
     for (const RaiseRow& row : kRaiseRows)
         if (player.x > row.passX) targets.RaiseDummy(row.target, row.facing, row.x, row.y, row.speed);
     if (InCountdownBand(player.x)) {
-        if (!game.tutorialCountdownArmed) {
+        if (!game.carriedOver.tutorialCountdownArmed) {
             StartTimer(0, kCountdownTimer, kCountdownS);
-            game.tutorialCountdownArmed = true;
+            game.carriedOver.tutorialCountdownArmed = true;
         }
     } else {
         // Stepping out disarms it, so coming back starts the two seconds again.
-        game.tutorialCountdownArmed = false;
+        game.carriedOver.tutorialCountdownArmed = false;
     }
     if (287 < player.x && player.x < 293) player.bulletTimeEnergy += 0.1f * game.stepMs;
     if (InCountdownBand(player.x) && !GetTimer(0, kCountdownTimer).active) {
@@ -52,7 +52,7 @@ void RunTutorialScript() {
     }
     if (targets.Slot(9).down && targets.Slot(10).down && !game.missionOver) {
         player.slowMotion = 1;
-        game.sound->Update(game.frameTime, player.slowMotion, game.levelMusic);
+        game.sound->Update(game.frameTime, player.slowMotion, CurrentLevelMusic());
         game.missionOver = true;
         game.sound->StopAll();
         game.sound->Play("end_mission");

@@ -32,7 +32,7 @@ void LoadFonts() {
     TextImageSets& sets = game.textImages;
     game.textures->SetHalfSize(false);
     for (const gamedata::TextPartsFile& file : gamedata::kTextPartsFiles)
-        game.textures->LoadTexture(GamePath(gamedata::Localise(file.image, game.settings.lang)),
+        game.textures->LoadTexture(DataPath(gamedata::Localise(file.image, game.settings.lang)),
                                    std::string(file.key), -1, -1, gamedata::kKeyAlpha);
     for (int i = 0; i < kSetCount; ++i) {
         const gamedata::TextPartsFile& file = gamedata::kTextPartsFiles[i];
@@ -40,7 +40,7 @@ void LoadFonts() {
         engine::BitmapParts& parts = sets.parts[i];
         parts.Create();
         // A missing or damaged description is logged by the parts set; the set then draws nothing.
-        sets.loaded[i] = parts.LoadFromXML(GamePath(std::string(file.xml)));
+        sets.loaded[i] = parts.LoadFromXML(DataPath(std::string(file.xml)));
         parts.SetTexture(engine::FindTexture(std::string(file.key)));
     }
 }

@@ -78,7 +78,7 @@ void BulletTimeTint() {
     if (p.slowMotion <= 1 || p.dead) return;
     game.screen2D->Begin();
     game.screen2D->SetBlendMode(engine::Blend2D::Tint);
-    FillScreen(game.level.nightMode == 1 ? Rgba(0, 0, 0.3f, p.slowMotion / 8)
+    FillScreen(CurrentLevelInfo().nightMode == 1 ? Rgba(0, 0, 0.3f, p.slowMotion / 8)
                                          : Rgba(0, 0, 1, p.slowMotion / 8));
     game.screen2D->End();
 }
@@ -105,7 +105,7 @@ void DrawAimCursor(float cursorX, float cursorY) {
 
 // At night the screen goes dark but for a flickering spot at the cursor and a ray from the gun.
 void DrawFlashlight(float cursorX, float cursorY, float flicker) {
-    if (game.level.nightMode != 1) return;
+    if (CurrentLevelInfo().nightMode != 1) return;
     const Player& p = game.player;
     const int W = game.display.screenWidth;
     const uint32_t light = Rgba(1, 1, 1, 0.6f - std::fabs(flicker / 4));

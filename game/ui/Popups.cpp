@@ -21,8 +21,8 @@ bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
-Popups::Popups(int level) {
-    const std::string path = GamePath("lvl/level" + std::to_string(level) + "\\popup.zqi");
+Popups::Popups(const LevelFolder& level) {
+    const std::string path = level.File("popup.zqi");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     platform::IniFile ini(path);
@@ -43,7 +43,7 @@ Popups::Popups(int level) {
         // The level's own set: a name that is also a base picture's key is refused there, not replaced.
         game.levelTextures->SetHalfSize(false);
         s.loaded = game.levelTextures->LoadTexture(
-            GamePath("gfx\\tut\\" + s.tex + "_" + game.settings.lang + ".dds"), s.tex, -1, -1,
+            DataPath("gfx\\tut\\" + s.tex + "_" + game.settings.lang + ".dds"), s.tex, -1, -1,
             gamedata::kKeyAlpha);
         game.levelTextures->SetHalfSize(game.display.reducedDetail);
         s.texture = engine::TextureLoaded(s.loaded) ? s.loaded : 0;
@@ -62,7 +62,7 @@ void Popups::Update(float playerX) {
 }
 
 void Popups::Draw(int slot, int direction) {
-    PopupFade& f = game.popupFades[slot];
+    PopupFade& f = game.carriedOver.popupFades[slot];
     if (direction == 1 && f.state == PopupFade::kHidden) f.state = PopupFade::kFadingIn;
     if (direction == -1 && f.alpha != 0) f.state = PopupFade::kFadingOut;
     if (f.state == PopupFade::kHidden) return;

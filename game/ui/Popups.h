@@ -3,13 +3,14 @@
 // at the right of the screen; outside it fades out. Read from the level's popup.zqi; the fades
 // themselves live in the game state and outlast the level.
 #include "game/GameState.h"
+#include "game/world/LevelFolder.h"
 
 #include <string>
 
 class Popups {
   public:
     // Reads lvl/levelN/popup.zqi (if any) and loads each hint's image in the language of the settings.
-    explicit Popups(int level);
+    explicit Popups(const LevelFolder& level);
     // Deletes the images.
     ~Popups();
     Popups(const Popups&) = delete;

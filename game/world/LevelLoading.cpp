@@ -11,12 +11,12 @@
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/core/Random.h"
 #include "game/messages/Say.h"
 #include "game/player/Animation.h"
 #include "game/player/Pickups.h"
 #include "game/player/PlayerPose.h"
 #include "game/profiles/Profiles.h"
-#include "game/shell/Random.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/world/LevelSession.h"
@@ -29,8 +29,9 @@ namespace lf = gamedata::level;
 
 namespace {
 
-bool Fail(int n, const char* file, const std::string& why) {
-    const std::string text = Say(MessageId::LevelLoadFailed, {std::to_string(n), LevelFile(n, file), why});
+bool Fail(const LevelFolder& level, const char* file, const std::string& why) {
+    const std::string text =
+        Say(MessageId::LevelLoadFailed, {std::to_string(level.number), level.Name(file), why});
     LogLine(text);
     platform::ShowMessage("Blotvale", text);
     game.levelTables.objectCount = 0;
@@ -59,30 +60,22 @@ void ResetRunState() {
     game.ctfFlagTaken = false;
     game.missionOver = false;
     game.aim.offsetX = game.aim.offsetY = game.aim.x = game.aim.y = 0;
-    // Hit points, invulnerability (and its blink), the death flag and the building flag carry over; the
-    // rest starts anew.
-    const Player old = game.player;
-    game.player = Player{};
-    game.player.life = old.life;
-    game.player.godMode = old.godMode;
-    game.player.blinkDimmed = old.blinkDimmed;
-    game.player.dead = old.dead;
-    game.player.inBuilding = old.inBuilding;
+    game.player = CarriedIntoNextLevel(game.player);
 }
 
 void PlacePlayerAndCamera() {
     const Profile& prof = game.profiles[game.currentProfile];
     SetAnim(0, "walk");
     game.player.slowMotion = 1;
-    game.player.x = game.level.startX;
-    game.player.y = game.level.startY;
+    game.player.x = game.session->info.startX;
+    game.player.y = game.session->info.startY;
     game.player.jumpTopY = 100;
     game.player.z = 24.8f;
     game.player.vSpeed = -1;
     game.player.life = LifeForDifficulty(prof.difficulty, game.player.life);
     game.player.lives = prof.lives;
     game.player.bulletTimeEnergy = 0;
-    game.player.clips = game.level.startClips;
+    game.player.clips = game.session->info.startClips;
     game.player.ammo = 0;
     game.aim.offsetX = 5;
     game.camera.x = game.player.x + game.aim.offsetX * 0.5f;
@@ -94,7 +87,7 @@ void PlacePlayerAndCamera() {
 }
 
 void CreateMaterials() {
-    const float glow = game.level.nightMode == 1 ? 0.2f : 0.8f;
+    const float glow = game.session->info.nightMode == 1 ? 0.2f : 0.8f;
     game.materials->CreateMaterial(
         "soldiermat", {.ambient = {0.2f, 0.2f, 0.2f}, .diffuse = {1, 1, 1}, .emissive = {glow, glow, glow}});
     game.materials->CreateMaterial(
@@ -138,24 +131,24 @@ void CreateKindMeshes() {
         CreateKind(kind, 1, 0.5f, nullptr, 0.01f);
 }
 
-void CreateLandscape(int n) {
+void CreateLandscape(const LevelFolder& level) {
     game.session->landscape = std::make_unique<engine::Landscape>();
     engine::Landscape& landscape = *game.session->landscape;
-    landscape.LoadHeightMap(GamePath(LevelFile(n, "land.zql")));
+    landscape.LoadHeightMap(level.File("land.zql"));
     landscape.SetTexture(engine::FindTexture("HugeLandTex"));
     landscape.SetDetailMode(true, 0.5f);
     landscape.SetDetailTex(engine::FindTexture("DetailLandTex"));
     landscape.SetMaterial(engine::FindMaterial("landmat"));
     landscape.SetFlatSize(1024, 256);
     AddObjectShadows(landscape, engine::RGBA(0, 0, 0, 0.3f));
-    if (game.level.waterEnabled != 0) {
+    if (game.session->info.waterEnabled != 0) {
         landscape.SetWaterTexture(engine::FindTexture("watertex"));
         landscape.SetWaterEnable(true);
-        landscape.SetWaterHeight(game.level.waterHeight);
+        landscape.SetWaterHeight(game.session->info.waterHeight);
     } else {
         landscape.SetWaterEnable(false);
     }
-    game.endGroundY = landscape.GetHeight(game.level.endX, 25);
+    game.session->endGroundY = landscape.GetHeight(game.session->info.endX, 25);
 }
 
 void CreateBody() {
@@ -186,7 +179,7 @@ void CreateSky() {
                                .repeatY = 1});
     game.session->sky->SetColor(engine::RGBA(1, 1, 1, 1));
     game.session->sky->SetPosition(0, 0, 0);
-    if (game.level.moveSky == 1) game.session->sky->SetLightingMode(true);
+    if (game.session->info.moveSky == 1) game.session->sky->SetLightingMode(true);
 }
 
 void SetUpFogAndLights(const LevelInfo& info) {
@@ -202,24 +195,23 @@ void SetUpFogAndLights(const LevelInfo& info) {
 
 } // namespace
 
-bool LoadLevel(int n) {
+bool LoadLevel(const LevelFolder& level) {
     // Both tables are read and checked before anything is built, so a bad level leaves nothing behind.
     std::string error;
-    if (!ReadObjectTable(GamePath(LevelFile(n, "merged.obj")), error)) return Fail(n, "merged.obj", error);
-    if (!ReadCollisionTable(GamePath(LevelFile(n, "collision.obj")), error))
-        return Fail(n, "collision.obj", error);
+    if (!ReadObjectTable(level.File("merged.obj"), error)) return Fail(level, "merged.obj", error);
+    if (!ReadCollisionTable(level.File("collision.obj"), error)) return Fail(level, "collision.obj", error);
     if (const int bad = FirstObjectWithUnknownKind(game.levelTables.textureList))
-        return Fail(n, "merged.obj",
+        return Fail(level, "merged.obj",
                     Say(MessageId::ObjectKindNotListed,
                         {std::to_string(bad), std::to_string(game.levelTables.Object(bad).kind)}));
     game.input->SetRelativeMouse(true);
     game.input->ClearKeyBuffer();
     ResetRunState();
-    const LevelInfo info = ReadLevelInfo(n);
-    game.level = info;
-    game.levelMusic = info.music;
+    const LevelInfo info = ReadLevelInfo(level);
     game.session = std::make_unique<LevelSession>();
     LevelSession& session = *game.session;
+    session.info = info;
+    session.music = info.music;
     session.lights = std::make_unique<engine::Lights>();
     session.camera = std::make_unique<engine::Camera>();
     session.atmosphere = std::make_unique<engine::Atmosphere>();
@@ -227,10 +219,10 @@ bool LoadLevel(int n) {
     session.paintballs = std::make_unique<Paintballs>();
     session.practiceTargets = std::make_unique<PracticeTargets>();
     session.particles = std::make_unique<ParticleSystem>();
-    game.sound->LoadSound(game.levelMusic, true, 0.7f, 1.0f, true);
-    game.sound->FadeIn(game.levelMusic, 1.0f);
-    game.sound->FadeIn(game.level.ambient, 1.0f);
-    game.currentLevel = n;
+    game.sound->LoadSound(session.music, true, 0.7f, 1.0f, true);
+    game.sound->FadeIn(session.music, 1.0f);
+    game.sound->FadeIn(info.ambient, 1.0f);
+    game.currentLevel = level.number;
     DrawLoadingFrame();
     CreateMaterials();
     for (int k = 1; k <= game.levelTables.objectCount; ++k) {
@@ -244,29 +236,28 @@ bool LoadLevel(int n) {
     session.cursor->SetMaterial(engine::FindMaterial("treemat"));
     CreateKindMeshes();
     DrawLoadingFrame();
-    CreateLandscape(n);
+    CreateLandscape(level);
     CreateBody();
     CreateSky();
     DrawLoadingFrame();
     SetUpFogAndLights(info);
     session.pickups = std::make_unique<Pickups>();
-    session.pickups->LoadGoodies(n);
+    session.pickups->LoadGoodies(level);
     session.bots = std::make_unique<Bots>();
-    session.bots->LoadBots(n, false);
+    session.bots->LoadBots(level, false);
     session.bots->SetBallProbe(PlayerBallNewestPoint);
-    session.popups = std::make_unique<Popups>(n);
+    session.popups = std::make_unique<Popups>(level);
     return true;
 }
 
 void UnloadLevel() {
     if (!game.session) return;
+    LevelSession& session = *game.session;
     game.sound->StopAll();
-    if (!game.levelMusic.empty()) {
-        game.sound->UnloadSound(game.levelMusic);
+    if (!session.music.empty()) {
+        game.sound->UnloadSound(session.music);
         game.sound->DropLastEntry();
     }
-    game.levelMusic.clear();
-    LevelSession& session = *game.session;
     session.FreeEffects();
     DrawLoadingFrame();
     game.materials->DeleteAll();

@@ -15,6 +15,7 @@
 #include "game/world/ParticleSystem.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Mesh;
@@ -30,6 +31,12 @@ class LevelSession {
     ~LevelSession();
     LevelSession(const LevelSession&) = delete;
     LevelSession& operator=(const LevelSession&) = delete;
+
+    // The level's plain values (read them through CurrentLevelInfo and CurrentLevelMusic, which answer
+    // outside a level too).
+    LevelInfo info;       // its info.zqi
+    std::string music;    // the music LoadLevel loaded, unloaded again by UnloadLevel
+    float endGroundY = 0; // terrain height under the end marker
 
     std::unique_ptr<engine::Lights> lights;
     std::unique_ptr<engine::Camera> camera;

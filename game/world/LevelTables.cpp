@@ -57,12 +57,8 @@ bool IsLevelNumber(float v) {
     return engine::FiniteWithin(v, -kFarthestPlace, kFarthestPlace);
 }
 
-std::string LevelFile(int level, const char* file) {
-    return "lvl\\level" + std::to_string(level) + "\\" + file;
-}
-
-LevelInfo ReadLevelInfo(int level) {
-    platform::IniFile ini(GamePath(LevelFile(level, "info.zqi")));
+LevelInfo ReadLevelInfo(const LevelFolder& level) {
+    platform::IniFile ini(level.File("info.zqi"));
     LevelInfo i;
     auto f = [&](const char* key, float& v) {
         const float read = ini.ReadFloat("main", key, v);

@@ -1,6 +1,7 @@
 #pragma once
 // The running level's plain data: its object table, collision boxes, object kinds, texture list, and
 // the values of its info.zqi.
+#include "game/world/LevelFolder.h"
 #include "gamedata/LevelFormat.h"
 
 #include <cstdint>
@@ -62,7 +63,7 @@ struct LevelInfo {
     float fogStart = 60, fogEnd = 100;
     int32_t snowing = 0, treeTexNo = 1, grassTexNo = 1, otherTexNo = 1, waterEnabled = 0;
 };
-LevelInfo ReadLevelInfo(int level);
+LevelInfo ReadLevelInfo(const LevelFolder& level);
 
 // Read merged.obj / collision.obj of a level into game.levelTables. False with a message naming the
 // fault (the record and field of a number that is not a level number); the counts are then 0.
@@ -73,6 +74,3 @@ bool CheckObjectTable(std::string& error);
 bool CheckCollisionTable(std::string& error);
 // The first object whose kind the texture list does not create (0 when all are fine).
 int FirstObjectWithUnknownKind(const std::vector<std::string>& textureList);
-
-// "lvl\level<N>\<file>"
-std::string LevelFile(int level, const char* file);

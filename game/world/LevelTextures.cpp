@@ -25,7 +25,7 @@ const char* const kFixedKinds[] = {"ObjTex151", "ObjTex152", "ObjTex153", "ObjTe
                                    "ObjTex163", "ObjTex171", "ObjTex172", "ObjTex173"};
 
 void Load(const std::string& relative, const std::string& key, uint32_t colourKey) {
-    game.levelTextures->LoadTexture(GamePath(relative), key, -1, -1, colourKey);
+    game.levelTextures->LoadTexture(DataPath(relative), key, -1, -1, colourKey);
 }
 
 void Delete(const std::string& key) {
@@ -41,12 +41,11 @@ std::string PlantSetFile(const char* prefix, int32_t first, int j) {
 
 } // namespace
 
-void ReadTextureList(int n) {
+void ReadTextureList(const LevelFolder& level) {
     // A missing or refused list is an empty one: the level then has no listed kinds.
     std::string text;
     platform::FileError error = platform::FileError::None;
-    platform::ReadRegularFile(GamePath(LevelFile(n, "textures")), platform::kMaxTextureListBytes, text,
-                              error);
+    platform::ReadRegularFile(level.File("textures"), platform::kMaxTextureListBytes, text, error);
     game.levelTables.textureList =
         ParseTextureList(text, static_cast<size_t>(gamedata::level::kMaxListedKinds));
 }
@@ -59,17 +58,13 @@ void ReadKindSize(const platform::IniFile& ratio, const std::string& fileName, f
     height = ratio.ReadFloat(fileName.c_str(), "y", 1.0f);
 }
 
-bool LoadLevelTextures(int n) {
-    const LevelInfo info = ReadLevelInfo(n);
-    game.level.treeTexNo = info.treeTexNo;
-    game.level.grassTexNo = info.grassTexNo;
-    game.level.otherTexNo = info.otherTexNo;
-    game.level.waterEnabled = info.waterEnabled;
+bool LoadLevelTextures(const LevelFolder& level) {
+    const LevelInfo info = ReadLevelInfo(level);
     game.levelTextures->SetHalfSize(game.display.reducedDetail);
     game.levelTextures->SetPixelBudget(kLevelPixelBudget);
-    ReadTextureList(n);
+    ReadTextureList(level);
     // Read once for the whole list rather than once per image.
-    const platform::IniFile ratio(GamePath("gfx\\ratio.zqi"));
+    const platform::IniFile ratio(DataPath("gfx\\ratio.zqi"));
     for (size_t i = 1; i <= game.levelTables.textureList.size(); ++i) {
         const std::string& line = game.levelTables.textureList[i - 1];
         if (line == "+") continue;
@@ -85,20 +80,20 @@ bool LoadLevelTextures(int n) {
         DrawLoadingFrame();
     }
     Load("gfx\\cien.jpg", "CienTex", kKeyBlack);
-    if (game.level.waterEnabled != 0) Load(LevelFile(n, "water.dds"), "WaterTex", kKeyAlpha);
-    Load(LevelFile(n, "tex.bmp"), "HugeLandTex", kKeyAlpha);
-    Load(LevelFile(n, "detail_land.jpg"), "DetailLandTex", 0);
+    if (info.waterEnabled != 0) Load(level.Name("water.dds"), "WaterTex", kKeyAlpha);
+    Load(level.Name("tex.bmp"), "HugeLandTex", kKeyAlpha);
+    Load(level.Name("detail_land.jpg"), "DetailLandTex", 0);
     for (int j = 0; j < 3; ++j) {
-        Load(PlantSetFile("drzewo_", game.level.treeTexNo, j), kFixedKinds[j], kKeyAlpha);
-        Load(PlantSetFile("trawa_", game.level.grassTexNo, j), kFixedKinds[3 + j], kKeyAlpha);
-        Load(PlantSetFile("other_", game.level.otherTexNo, j), kFixedKinds[6 + j], kKeyAlpha);
+        Load(PlantSetFile("drzewo_", info.treeTexNo, j), kFixedKinds[j], kKeyAlpha);
+        Load(PlantSetFile("trawa_", info.grassTexNo, j), kFixedKinds[3 + j], kKeyAlpha);
+        Load(PlantSetFile("other_", info.otherTexNo, j), kFixedKinds[6 + j], kKeyAlpha);
     }
-    Load(LevelFile(n, "sky.jpg"), "Skybox", 0);
+    Load(level.Name("sky.jpg"), "Skybox", 0);
     return true;
 }
 
-void UnloadLevelTextures(int n) {
-    ReadTextureList(n);
+void UnloadLevelTextures(const LevelFolder& level) {
+    ReadTextureList(level);
     for (size_t i = 1; i <= game.levelTables.textureList.size(); ++i) {
         if (game.levelTables.textureList[i - 1] == "+") continue;
         Delete("ObjTex" + std::to_string(i));

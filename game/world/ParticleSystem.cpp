@@ -8,8 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
+#include "game/core/Random.h"
 #include "game/messages/Say.h"
-#include "game/shell/Random.h"
 #include "game/world/LevelSession.h"
 #include "gamedata/BaseTextures.h"
 
@@ -60,7 +60,7 @@ uint32_t RGBAToColor(float r, float g, float b, float a) {
 
 ParticleSystem::ParticleSystem() {
     for (const gamedata::TextureFile& t : gamedata::kParticleTextures)
-        game.textures->LoadTexture(GamePath(t.path), std::string(t.key), -1, -1, t.colourKey);
+        game.textures->LoadTexture(DataPath(t.path), std::string(t.key), -1, -1, t.colourKey);
     for (int n = 1; n <= kMeshes; ++n) {
         const std::string key = "Particle" + std::to_string(n);
         const int texture = engine::FindTexture(key);
@@ -334,7 +334,9 @@ void EmitInLevel(const Emission& emission) {
 }
 
 void EmitLevelSmoke() {
-    if (game.level.snowing == 1)
+    // Outside a level there is nothing to emit into.
+    if (!game.session) return;
+    if (CurrentLevelInfo().snowing == 1)
         EmitInLevel({.effect = "snow",
                      .count = 1,
                      .x = game.player.x,
@@ -345,16 +347,16 @@ void EmitLevelSmoke() {
                      .alpha = 0.8f});
     EmitInLevel({.effect = "endsmoke",
                  .count = 1,
-                 .x = game.level.startX,
-                 .y = game.level.startY - game.player.feet,
+                 .x = CurrentLevelInfo().startX,
+                 .y = CurrentLevelInfo().startY - game.player.feet,
                  .size = 1,
                  .life = 1,
                  .colour = engine::RGBA(0, 1, 0, 1),
                  .alpha = 0.5f});
     EmitInLevel({.effect = "endsmoke",
                  .count = 1,
-                 .x = game.level.endX,
-                 .y = game.endGroundY,
+                 .x = CurrentLevelInfo().endX,
+                 .y = game.session->endGroundY,
                  .size = 1,
                  .life = 1,
                  .colour = engine::RGBA(0, 0, 1, 1),

@@ -3,8 +3,8 @@
 #include "engine/Color.h"
 #include "engine/Mesh.h"
 #include "game/GameState.h"
+#include "game/core/Random.h"
 #include "game/player/Pickups.h"
-#include "game/shell/Random.h"
 #include "game/world/Buildings.h"
 #include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
@@ -82,7 +82,7 @@ void DrawLevelObjects() {
             if (o.z < 7) alpha = 0.5f;
             m->SetColor(engine::RGBA(tintR, tintG, tintB, alpha));
         }
-        if ((o.z < 60 && game.level.snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
+        if ((o.z < 60 && CurrentLevelInfo().snowing == 0 && grass) || ObjectNameStarts(o.name, "krzak") ||
             ObjectNameStarts(o.name, "kwiat")) {
             o.rotZ += 0.0008f * o.swaySpeed * game.stepMs * static_cast<float>(o.swayDir);
             if (o.rotZ > 2) o.swayDir = -1;

@@ -7,9 +7,9 @@
 #include "engine/Engine.h"
 #include "game/GameState.h"
 #include "game/combat/ComputerBots.h"
+#include "game/core/Settings.h"
 #include "game/player/Pickups.h"
 #include "game/shell/EngineObjects.h"
-#include "game/shell/Settings.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Popups.h"
 #include "game/world/LevelTables.h"
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 2: {
         fuzzing::WriteInput("lvl/level0/info.zqi", text, length);
-        const LevelInfo info = ReadLevelInfo(0);
+        const LevelInfo info = ReadLevelInfo(LevelFolder{0});
         CheckFinite(info.startX);
         CheckFinite(info.waterHeight);
         break;
@@ -91,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 4: {
         fuzzing::WriteInput("lvl/level0/cpu.zqi", text, length);
         Bots bots;
-        bots.LoadBots(0, false);
+        bots.LoadBots(LevelFolder{0}, false);
         break;
     }
     case 5: {
         fuzzing::WriteInput("lvl/level0/goodies.zqi", text, length);
         Pickups pickups;
-        pickups.LoadGoodies(0);
+        pickups.LoadGoodies(LevelFolder{0});
         break;
     }
     case 6:
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     default: {
         fuzzing::WriteInput("lvl/level0/popup.zqi", text, length);
-        const Popups hints(0);
+        const Popups hints(LevelFolder{0});
         if (hints.Count() > kPopupSlots) __builtin_trap();
         break;
     }

@@ -34,6 +34,11 @@ ALLOWED = {
     "tools": ("engine/formats/",),
 }
 
+# Folder inside a top-level folder -> the folders its sources must not include. Inside game/ the subsystems
+# and core/ (what they all use) lie below the shell that starts and runs them.
+FORBIDDEN_INSIDE = {f"game/{sub}": ("game/shell",)
+                    for sub in ("core", "world", "player", "combat", "sound", "ui", "profiles", "messages")}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
@@ -82,8 +87,12 @@ def check_includes(root):
                 if not quoted and target not in known:
                     continue  # a system header
                 target_top = target.split("/", 1)[0]
+                folder = "/".join(path.split("/")[:2])
+                inside = [f for f in FORBIDDEN_INSIDE.get(folder, ()) if target.startswith(f + "/")]
                 if target_top in FORBIDDEN.get(top, ()) and not target.startswith(ALLOWED.get(top, ())):
                     offences.append(f"{path}:{number}: includes {target}: {top}/ must not include {target_top}/")
+                elif inside:
+                    offences.append(f"{path}:{number}: includes {target}: {folder}/ must not include {inside[0]}/")
                 elif target_top == "engine" and target in known and written != target:
                     # The engine folder is no include root: its headers are named from the repository root.
                     offences.append(f'{path}:{number}: includes {target} as "{written}": write "{target}"')

@@ -66,6 +66,18 @@ class Includes(unittest.TestCase):
         self.assertEqual(where, ["launcher/W.cpp:2", "launcher/W.cpp:3", "tools/T.cpp:2", "tools/T.cpp:3",
                                  "tools/T.cpp:4", "tools/T.cpp:5", "tools/a/T.cpp:1"])
 
+    def test_the_game_subsystems_do_not_include_the_shell(self):
+        code, where = run("includes", {
+            **empty("game/shell/Game.h", "game/core/Random.h", "game/GameState.h", "game/ui/UiKit.h"),
+            "game/shell/Game.cpp": '#include "game/shell/Game.h"\n#include "game/core/Random.h"\n',
+            "game/world/W.cpp": '#include "game/core/Random.h"\n#include "game/shell/Game.h"\n',
+            "game/ui/menu/M.cpp": '#include "game/GameState.h"\n#include "../../shell/Game.h"\n',
+            "game/core/C.cpp": '#include "game/ui/UiKit.h"\n#include "game/shell/Game.h"\n',
+            "game/GameState.cpp": '#include "game/shell/Game.h"\n',
+        })
+        self.assertEqual(code, 1)
+        self.assertEqual(where, ["game/core/C.cpp:2", "game/ui/menu/M.cpp:2", "game/world/W.cpp:2"])
+
     def test_engine_headers_are_named_from_the_root(self):
         code, where = run("includes", {
             **empty("engine/E.h", "engine/core/C.h"),

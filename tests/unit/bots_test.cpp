@@ -3,7 +3,7 @@
 #include "PlayerTestWorld.h"
 #include "TestGameDir.h"
 #include "game/combat/ComputerBots.h"
-#include "game/shell/Random.h"
+#include "game/core/Random.h"
 
 #include <cmath>
 #include <string>
@@ -16,9 +16,9 @@ class BotsTest : public PlayerWorld {
         PlayerWorld::SetUp();
         SetFixedSeed(7);
         Randomize();
-        game.level.minX = 0;
-        game.level.maxX = 1024;
         game.session = std::make_unique<LevelSession>();
+        game.session->info.minX = 0;
+        game.session->info.maxX = 1024;
         game.session->pickups = std::make_unique<Pickups>();
         game.session->bots = std::make_unique<Bots>();
         balls = {};
@@ -402,7 +402,7 @@ TEST(BotFiles, BadValuesAreMendedOrLeftOut) {
     dir.Write("lvl/level3/cpu2.zqi", many); // a second wave without a first: nothing
 
     Bots bots;
-    bots.LoadBots(1, false);
+    bots.LoadBots(LevelFolder{1}, false);
     EXPECT_EQ(bots.LiveCount(), 3);
     EXPECT_EQ(bots.Slot(1).type, 1);
     EXPECT_EQ(bots.Slot(2).type, 5);
@@ -416,16 +416,16 @@ TEST(BotFiles, BadValuesAreMendedOrLeftOut) {
         EXPECT_TRUE(std::isfinite(bots.Slot(i).x) && std::isfinite(bots.Slot(i).y)) << i;
 
     Bots full;
-    full.LoadBots(2, false);
+    full.LoadBots(LevelFolder{2}, false);
     EXPECT_EQ(full.LiveCount(), Bots::kSlots); // sections past 100 are not read
     EXPECT_FLOAT_EQ(full.Slot(100).x, 200);
-    full.LoadBots(2, true); // every slot taken: the second wave places nobody
+    full.LoadBots(LevelFolder{2}, true); // every slot taken: the second wave places nobody
     EXPECT_EQ(full.LiveCount(), Bots::kSlots);
     EXPECT_FLOAT_EQ(full.Slot(1).x, 101);
 
     Bots none;
-    none.LoadBots(3, true);
-    none.LoadBots(4, false);
+    none.LoadBots(LevelFolder{3}, true);
+    none.LoadBots(LevelFolder{4}, false);
     EXPECT_EQ(none.LiveCount(), 0);
 }
 

@@ -5,10 +5,10 @@
 #include "engine/BitmapParts.h"
 #include "engine/Landscape.h"
 #include "engine/image/ImageFile.h"
+#include "game/core/Settings.h"
 #include "game/messages/Say.h"
 #include "game/profiles/Profiles.h"
 #include "game/shell/Harness.h"
-#include "game/shell/Settings.h"
 #include "game/sound/WavReader.h"
 #include "game/world/LevelTables.h"
 #include "game/world/LevelTextures.h"
@@ -71,20 +71,20 @@ const Reader kReaders[] = {
      }},
     {"lvl/level1/info.zqi",
      [](std::string& detail) {
-         const LevelInfo info = ReadLevelInfo(1);
+         const LevelInfo info = ReadLevelInfo(LevelFolder{1});
          detail = info.music + " " + std::to_string(info.endX);
          return info.music == LevelInfo{}.music && info.endX == LevelInfo{}.endX;
      }},
     {"lvl/level1/textures",
      [](std::string& detail) {
          game.levelTables.textureList = {"stale.dds"};
-         ReadTextureList(1);
+         ReadTextureList(LevelFolder{1});
          detail = std::to_string(game.levelTables.textureList.size()) + " names";
          return game.levelTables.textureList.empty();
      }},
     {"lvl/level1/merged.obj",
      [](std::string& detail) {
-         return !ReadObjectTable(GamePath("lvl\\level1\\merged.obj"), detail) &&
+         return !ReadObjectTable(DataPath("lvl\\level1\\merged.obj"), detail) &&
                 detail == SayFileError(platform::FileError::NotRegular);
      }},
     {"profiles/data.zqf",
@@ -96,34 +96,34 @@ const Reader kReaders[] = {
     {"gfx/picture.png",
      [](std::string& detail) {
          engine::Image image;
-         return !engine::LoadImageFile(GamePath("gfx/picture.png"), image, detail) &&
+         return !engine::LoadImageFile(DataPath("gfx/picture.png"), image, detail) &&
                 detail == platform::FileErrorText(platform::FileError::NotRegular);
      }},
     {"lvl/level1/land.zql",
      [](std::string& detail) {
          engine::Landscape land;
-         const bool loaded = land.LoadHeightMap(GamePath("lvl/level1/land.zql"));
+         const bool loaded = land.LoadHeightMap(DataPath("lvl/level1/land.zql"));
          detail = loaded ? "loaded" : "flat";
          return !loaded && land.GetHeight(500, 25) == 0.0f;
      }},
     {"gfx/text/text1.xml",
      [](std::string& detail) {
          engine::BitmapParts parts;
-         const bool loaded = parts.LoadFromXML(GamePath("gfx/text/text1.xml"));
+         const bool loaded = parts.LoadFromXML(DataPath("gfx/text/text1.xml"));
          detail = loaded ? "loaded" : "no parts";
          return !loaded && parts.GetPartIndex("m1") < 0;
      }},
     {"sfx/shot.wav",
      [](std::string& detail) {
          openal::WavData wav;
-         const openal::WavError error = openal::LoadWavFile(GamePath("sfx/shot.wav"), wav);
+         const openal::WavError error = openal::LoadWavFile(DataPath("sfx/shot.wav"), wav);
          detail = openal::WavErrorText(error);
          return error == openal::WavError::CannotOpen;
      }},
     {"run.script",
      [](std::string& detail) {
          HarnessOptions options;
-         options.scriptPath = GamePath("run.script");
+         options.scriptPath = DataPath("run.script");
          Harness harness(options);
          return !harness.Open(detail) &&
                 detail.find(platform::FileErrorText(platform::FileError::NotRegular)) != std::string::npos;
@@ -161,7 +161,7 @@ TEST_F(FileKindsTest, EveryReaderRefusesWhatIsNoRegularFile) {
                 << reader.file << " as " << bad.name << ": " << detail;
             const std::string refusal =
                 Say(MessageId::FileRefused,
-                    {GamePath(reader.file), SayFileError(platform::FileError::NotRegular)});
+                    {DataPath(reader.file), SayFileError(platform::FileError::NotRegular)});
             EXPECT_NE(ReadText(log).find(refusal), std::string::npos)
                 << reader.file << " as " << bad.name << ": no \"" << refusal << "\" in\n"
                 << ReadText(log);

@@ -85,14 +85,14 @@ TEST_F(LevelListMessages, DamagedListsAreNamedWithTheirLine) {
         const char* file;
         void (*read)();
     } lists[] = {
-        {"lvl/level1/goodies.zqi", [] { Pickups().LoadGoodies(1); }},
-        {"lvl/level1/popup.zqi", [] { Popups popups(1); }},
+        {"lvl/level1/goodies.zqi", [] { Pickups().LoadGoodies(LevelFolder{1}); }},
+        {"lvl/level1/popup.zqi", [] { Popups popups(LevelFolder{1}); }},
     };
     for (const auto& l : lists) {
         world_.dir.Write(l.file, "[1]\nx_l=1\n\x01\x02garbage\x7f\n");
         l.read();
         const std::string log = ReadLog(world_);
-        EXPECT_NE(log.find(Say(MessageId::DataFileDamaged, {GamePath(l.file), "3"})), std::string::npos)
+        EXPECT_NE(log.find(Say(MessageId::DataFileDamaged, {DataPath(l.file), "3"})), std::string::npos)
             << l.file << "\n"
             << log;
     }
@@ -101,9 +101,9 @@ TEST_F(LevelListMessages, DamagedListsAreNamedWithTheirLine) {
 TEST_F(LevelListMessages, AHeightMapFolderIsNotCalledDamagedOrMissing) {
     std::filesystem::create_directories(world_.dir.File("lvl/level1/land.zql"));
     engine::Landscape land;
-    EXPECT_FALSE(land.LoadHeightMap(GamePath("lvl/level1/land.zql")));
+    EXPECT_FALSE(land.LoadHeightMap(DataPath("lvl/level1/land.zql")));
     const std::string log = ReadLog(world_);
-    EXPECT_NE(log.find(GamePath("lvl/level1/land.zql") + " (not a regular file)"), std::string::npos) << log;
+    EXPECT_NE(log.find(DataPath("lvl/level1/land.zql") + " (not a regular file)"), std::string::npos) << log;
 }
 
 } // namespace

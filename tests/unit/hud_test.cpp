@@ -133,7 +133,7 @@ TEST_F(HudTest, PopupSlotsComeFromTheLevelsListAndOnlyPlainNamesLoad) {
                                               "[9]\nx_l=50\nx_r=60\ntex=/etc/passwd\n");
     WriteImage("gfx/tut/hint_pl.dds", 8, 8);
     {
-        Popups popups(3);
+        Popups popups(LevelFolder{3});
         EXPECT_EQ(popups.Count(), 3);
         EXPECT_TRUE(engine::TextureLoaded(engine::FindTexture("hint")));
         EXPECT_EQ(engine::FindTexture("../../profiles/data"), 0);
@@ -144,7 +144,7 @@ TEST_F(HudTest, PopupSlotsComeFromTheLevelsListAndOnlyPlainNamesLoad) {
     EXPECT_NE(log.find(Say(MessageId::HintNameRefused, {"5", "../../profiles/data"})), std::string::npos)
         << log;
     EXPECT_NE(log.find(Say(MessageId::HintNameRefused, {"9", "/etc/passwd"})), std::string::npos) << log;
-    EXPECT_EQ(Popups(4).Count(), 0); // no list: no pop-ups
+    EXPECT_EQ(Popups(LevelFolder{4}).Count(), 0); // no list: no pop-ups
 
     const struct {
         const char* name;
@@ -159,9 +159,9 @@ TEST_F(HudTest, PopupsFadeInAndOutByGameTimeAndKeepTheirFadeAcrossLevels) {
     engine_.dir.Write("lvl/level1/popup.zqi",
                       "[1]\nx_l=10\nx_r=20\ntex=hint\n[2]\nx_l=30\nx_r=30\ntex=none\n");
     WriteImage("gfx/tut/hint_pl.dds", 8, 8);
-    auto popups = std::make_unique<Popups>(1);
-    const PopupFade& fade = game.popupFades[1];
-    const PopupFade& never = game.popupFades[2];
+    auto popups = std::make_unique<Popups>(LevelFolder{1});
+    const PopupFade& fade = game.carriedOver.popupFades[1];
+    const PopupFade& never = game.carriedOver.popupFades[2];
     std::vector<float> alphas;
     for (int frame = 0; frame < 8; ++frame) {
         popups->Update(15);
@@ -183,7 +183,7 @@ TEST_F(HudTest, PopupsFadeInAndOutByGameTimeAndKeepTheirFadeAcrossLevels) {
     EXPECT_NEAR(fade.alpha, 1 - 0.16f, 1e-5f);
 
     // The next level defines the same slot: it carries on from its fade, not from hidden.
-    popups = std::make_unique<Popups>(1);
+    popups = std::make_unique<Popups>(LevelFolder{1});
     EXPECT_NEAR(fade.alpha, 1 - 0.16f, 1e-5f);
     for (int frame = 0; frame < 20; ++frame)
         popups->Update(25);
@@ -192,10 +192,10 @@ TEST_F(HudTest, PopupsFadeInAndOutByGameTimeAndKeepTheirFadeAcrossLevels) {
 
     // A missing image: the fade runs, nothing is drawn.
     engine_.dir.Write("lvl/level2/popup.zqi", "[3]\nx_l=10\nx_r=20\ntex=gone\n");
-    popups = std::make_unique<Popups>(2);
+    popups = std::make_unique<Popups>(LevelFolder{2});
     Drawn();
     popups->Update(15);
-    EXPECT_EQ(game.popupFades[3].state, PopupFade::kFadingIn);
+    EXPECT_EQ(game.carriedOver.popupFades[3].state, PopupFade::kFadingIn);
     EXPECT_TRUE(Drawn().empty());
 }
 

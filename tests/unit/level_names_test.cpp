@@ -1,5 +1,6 @@
-// What a level's files name stays inside the level: its pictures cannot take a base picture's key, and the
-// game folder's own path is never rewritten as if it were a name from the data.
+// What a level's files name stays inside the level: its pictures cannot take a base picture's key, a name
+// read from the data cannot leave the game folder, and the game folder's own path is never rewritten as if
+// it were a name from the data.
 #include "NullGame.h"
 #include "engine/TextureFactory.h"
 #include "engine_test_support.h"
@@ -35,7 +36,7 @@ TEST(LevelNames, APopupNamedLikeABasePictureLeavesThatPictureAlone) {
     game.sound = &sound;
     const int menu = game.textures->LoadTexture("/nonexistent/menu.jpg", "MainMenuTex");
     world.dir.Write("lvl/level2/popup.zqi", "[1]\nx_l=0\nx_r=9\ntex=mainmenutex\n");
-    { Popups popups(2); }
+    { Popups popups(LevelFolder{2}); }
     EXPECT_EQ(engine::FindTexture("MainMenuTex"), menu);
     EXPECT_NE(engine::Ctx().textures.Get(menu), nullptr);
     std::ifstream in(world.dir.File("debug.log"));
@@ -58,10 +59,39 @@ TEST(LevelNames, OnlyTheDataNameTurnsBackslashesIntoSlashes) {
     for (const auto& c : cases) {
         EXPECT_EQ(platform::GameFile(c.folder, c.name), c.path) << c.folder << " + " << c.name;
         EXPECT_EQ(platform::ConfinedPath(c.folder, c.name).value_or(""), c.path) << c.folder;
+        EXPECT_EQ(platform::PlayerFile(c.folder, c.name), c.path) << c.folder;
+        // Shipped data and the player's own files both lie in the game folder.
         game.gameDir = c.folder;
-        EXPECT_EQ(GamePath(c.name), c.path) << c.folder;
+        EXPECT_EQ(DataPath(c.name), c.path) << c.folder;
+        EXPECT_EQ(ConfinedDataPath(c.name), c.path) << c.folder;
+        EXPECT_EQ(PlayerFilePath(c.name), c.path) << c.folder;
     }
     EXPECT_EQ(platform::AbsolutePath("/home/a/game\\copy"), "/home/a/game\\copy");
+}
+
+TEST(LevelNames, ANameFromTheDataStaysBelowTheGameFolder) {
+    const struct {
+        const char* name;
+        const char* path; // "" when refused
+    } cases[] = {
+        {"gfx\\tut\\a.dds", "/g/gfx/tut/a.dds"},
+        {"a..b/c.dds", "/g/a..b/c.dds"},
+        {"..", ""},
+        {"..\\profiles\\data.zqf", ""},
+        {"gfx/../../x", ""},
+        {"/etc/passwd", ""},
+        {"\\etc\\passwd", ""},
+        {"C:\\x.dds", ""},
+        {"gfx//a.dds", ""},
+        {"gfx\\\\a.dds", ""},
+        {"gfx/", ""},
+        {"", ""},
+    };
+    game.gameDir = "/g/";
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConfinedDataPath(c.name), c.path) << c.name;
+        EXPECT_EQ(platform::IsConfinedRelativePath(c.name), *c.path != 0) << c.name;
+    }
 }
 
 TEST(LevelNames, TheEngineReadsBelowAFolderWithABackslash) {

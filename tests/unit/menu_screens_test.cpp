@@ -76,7 +76,7 @@ TEST_F(MenuScreensTest, MainMenuActsOnTheRowAFreshPressStartsOver) {
         game.mouse.clickLatch = false;
         Frame(menu, W / 2, MainMenuRow(c.row), true);
         EXPECT_EQ(game.state, c.want) << "row " << c.row << " levelReached " << c.levelReached;
-        EXPECT_EQ(game.menu.hovered, c.want == StateMainMenu ? kNoItem : c.row);
+        EXPECT_EQ(game.menu->hovered, c.want == StateMainMenu ? kNoItem : c.row);
         Frame(menu, W / 2, MainMenuRow(c.row), false);
     }
 }
@@ -121,9 +121,9 @@ TEST_F(MenuScreensTest, CharacterArrowsStayInRangeAndConfirmSaves) {
     }
     for (int i = 0; i < 9; ++i)
         Click(character, right, row(240));
-    EXPECT_EQ(game.menu.colourChoice, 5);
+    EXPECT_EQ(game.menu->colourChoice, 5);
     Click(character, left, row(240));
-    EXPECT_EQ(game.menu.colourChoice, 4);
+    EXPECT_EQ(game.menu->colourChoice, 4);
     Click(character, kPairX, kPairY);
     EXPECT_EQ(game.state, StateMainMenu);
     // What reached the file is what was chosen.
@@ -150,11 +150,11 @@ TEST_F(MenuScreensTest, ProfilesScreenDeletesOnlyAfterConfirmation) {
     Click(profiles, W / 2, slot1);
     EXPECT_EQ(game.currentProfile, 1);
     Click(profiles, kSecondX, kPairY); // delete
-    EXPECT_TRUE(game.menu.deleteMode);
+    EXPECT_TRUE(game.menu->deleteMode);
     Click(profiles, W / 2, H / 1.8f); // slots do not change while a deletion is asked for
     EXPECT_EQ(game.currentProfile, 1);
     Click(profiles, kSecondX, kPairY); // cancel
-    EXPECT_FALSE(game.menu.deleteMode);
+    EXPECT_FALSE(game.menu->deleteMode);
     EXPECT_EQ(game.profiles[1].created, 1);
     Click(profiles, kSecondX, kPairY); // delete
     Click(profiles, kPairX, kPairY);   // confirm

@@ -1,8 +1,8 @@
 // The game's own messages exist in both languages and follow the lang setting; an unknown lang falls back
 // to Polish with a log line.
 #include "TestGameDir.h"
+#include "game/core/Settings.h"
 #include "game/messages/Say.h"
-#include "game/shell/Settings.h"
 #include "game/world/LevelLoading.h"
 #include "platform/MessageBox.h"
 
@@ -61,7 +61,7 @@ TEST(Messages, ALevelThatCannotLoadIsReportedInTheChosenLanguage) {
     for (const char* lang : {"pl", "eng"}) {
         TestGameDir dir;
         game.settings.lang = lang;
-        EXPECT_FALSE(LoadLevel(7));
+        EXPECT_FALSE(LoadLevel(LevelFolder{7}));
         EXPECT_EQ(platform::LastMessage(), Say(MessageId::LevelLoadFailed,
                                                {"7", "lvl\\level7\\merged.obj", Say(MessageId::FileMissing)}))
             << lang;

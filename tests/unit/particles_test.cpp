@@ -189,12 +189,12 @@ TEST_F(ParticlesTest, WadingStepsSplashAtTheSurface) {
         float soles;
         int splashes;
     };
-    game.level.waterEnabled = 1;
-    game.level.waterHeight = 7;
     game.player.x = 50;
     game.player.feet = 1.5f;
     for (const Case& k : {Case{6.2f, 6}, Case{8, 0}}) {
         game.session = std::make_unique<LevelSession>();
+        game.session->info.waterEnabled = 1;
+        game.session->info.waterHeight = 7;
         game.session->particles = std::make_unique<ParticleSystem>();
         game.player.y = k.soles + game.player.feet;
         EmitFootSmoke(1, 1, 0.5f);
@@ -209,7 +209,6 @@ TEST_F(ParticlesTest, WadingStepsSplashAtTheSurface) {
         EXPECT_EQ(splashes, k.splashes) << k.soles;
         game.session.reset();
     }
-    game.level.waterEnabled = 0;
 }
 
 TEST_F(ParticlesTest, SmokeLeavingTheWindowIsDropped) {

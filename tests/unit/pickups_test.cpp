@@ -81,14 +81,14 @@ TEST_F(GoodiesTest, SlotsFillLowestFirstAndOverflowIsLost) {
 TEST_F(GoodiesTest, LoadGoodiesPlacesSectionsInOrder) {
     TestGameDir dir;
     dir.Write("lvl/level3/goodies.zqi", "[2]\nx=20\ny=3\nt=10\n[1]\nx=10\n[7]\nx=70\ny=2\nt=4\n");
-    goodies.LoadGoodies(3);
+    goodies.LoadGoodies(LevelFolder{3});
     EXPECT_EQ(goodies.ActiveCount(), 3);
     EXPECT_EQ(goodies.Slot(1).x, 10);
     EXPECT_EQ(goodies.Slot(1).kind, 1);
     EXPECT_EQ(goodies.Slot(1).y, 1);
     EXPECT_EQ(goodies.Slot(2).kind, 10);
     EXPECT_EQ(goodies.Slot(3).x, 70);
-    goodies.LoadGoodies(4); // no file: nothing
+    goodies.LoadGoodies(LevelFolder{4}); // no file: nothing
     EXPECT_EQ(goodies.ActiveCount(), 3);
 }
 

@@ -38,7 +38,8 @@ TEST_F(CameraTest, SlowMotionKeepsTheCameraNear) {
 }
 
 TEST_F(CameraTest, WaterSurfaceHoldsTheCameraUp) {
-    game.level.waterHeight = 5;
+    game.session = std::make_unique<LevelSession>(); // no landscape: flat ground at 0
+    game.session->info.waterHeight = 5;
     game.player.aboveGround = 0.6f;
     FollowCamera();
     EXPECT_FLOAT_EQ(game.camera.targetY, 0.1f + 5 + 2.1f);

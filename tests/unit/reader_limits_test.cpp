@@ -33,22 +33,22 @@ struct SizedReader {
 const SizedReader kSizedReaders[] = {
     {"lvl/level1/textures", platform::kMaxTextureListBytes,
      [] {
-         ReadTextureList(1);
+         ReadTextureList(LevelFolder{1});
          return !game.levelTables.textureList.empty();
      }},
     {"run.script", platform::kMaxScriptBytes,
      [] {
          HarnessOptions options;
-         options.scriptPath = GamePath("run.script");
+         options.scriptPath = DataPath("run.script");
          std::string error;
          return Harness(options).Open(error) || error.find("too large") == std::string::npos;
      }},
     {"lvl/level1/popup.zqi", platform::kMaxIniBytes,
-     [] { return platform::IniFile(GamePath("lvl/level1/popup.zqi")).Loaded(); }},
+     [] { return platform::IniFile(DataPath("lvl/level1/popup.zqi")).Loaded(); }},
     {"gfx/text/text1.xml", platform::kMaxPartsDescriptionBytes,
      [] {
          engine::BitmapParts parts;
-         return parts.LoadFromXML(GamePath("gfx/text/text1.xml"));
+         return parts.LoadFromXML(DataPath("gfx/text/text1.xml"));
      }},
 };
 
@@ -137,13 +137,13 @@ TEST(ReaderLimits, ATextureSetStopsDecodingAtItsPixelBudget) {
         bool loaded;
     } loads[] = {{"a.dds", true}, {"b.dds", true}, {"c.dds", false}};
     for (const auto& l : loads)
-        EXPECT_EQ(engine::TextureLoaded(set.LoadTexture(GamePath(l.file), l.file)), l.loaded) << l.file;
+        EXPECT_EQ(engine::TextureLoaded(set.LoadTexture(DataPath(l.file), l.file)), l.loaded) << l.file;
     std::ifstream in(world.dir.File("debug.log"));
     const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_NE(log.find(GamePath("c.dds") + " (64 pixels, 22 left)"), std::string::npos) << log;
-    EXPECT_EQ(log.find(GamePath("b.dds")), std::string::npos) << log;
+    EXPECT_NE(log.find(DataPath("c.dds") + " (64 pixels, 22 left)"), std::string::npos) << log;
+    EXPECT_EQ(log.find(DataPath("b.dds")), std::string::npos) << log;
     set.SetPixelBudget(150); // a new level starts with the whole budget
-    EXPECT_TRUE(engine::TextureLoaded(set.LoadTexture(GamePath("c.dds"), "c.dds")));
+    EXPECT_TRUE(engine::TextureLoaded(set.LoadTexture(DataPath("c.dds"), "c.dds")));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "TestGameDir.h"
-#include "game/shell/Settings.h"
+#include "game/core/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -83,7 +83,7 @@ TEST_F(TutorialScriptTest, CountdownRaisesTheLastTwoAfterTwoSecondsInTheBand) {
     };
     for (const Case& k : cases) {
         StandAt(k.x, k.frames);
-        EXPECT_EQ(game.tutorialCountdownArmed, k.armed) << k.x;
+        EXPECT_EQ(game.carriedOver.tutorialCountdownArmed, k.armed) << k.x;
         EXPECT_EQ(targets().Slot(9).active && targets().Slot(10).active, k.lastTwoUp) << k.x;
     }
     EXPECT_EQ(targets().Slot(9).facing, 0);

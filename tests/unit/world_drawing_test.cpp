@@ -108,7 +108,7 @@ TEST_F(WorldDrawingTest, SwayStaysWithinItsLimits) {
 }
 
 TEST_F(WorldDrawingTest, SnowStopsGrassButNotBushes) {
-    game.level.snowing = 1;
+    game.session->info.snowing = 1;
     LevelObject& grass = Add(100, 30, "grass");
     LevelObject& bush = Add(101, 30, "krzak");
     LevelObject& other = Add(102, 30, "Grass");

@@ -43,7 +43,7 @@ void DrawLevelIntro() {
             const uint32_t black = engine::RGBA(0, 0, 0, 1 - t);
             game.screen2D->DrawFilledBoxGradient(0, 0, W, H, black, black, black, black);
         }
-        if (game.level.ctfMode == 1) DrawMessage("ctf_start", t, 1);
+        if (CurrentLevelInfo().ctfMode == 1) DrawMessage("ctf_start", t, 1);
     } else if (game.ctfFlagTaken && t < 9) {
         t = std::min(t + step, 9.0f);
         DrawMessage("ctf_back", t, 5);

@@ -1,7 +1,7 @@
 #pragma once
 // How a menu turns the left button into an action. Pure functions of the button, the item under the
 // pointer and the click latch, so the rules read (and are tested) as tables.
-#include "game/GameState.h"
+#include "game/ui/menu/FrontEndState.h"
 
 #include <cstdint>
 

@@ -34,7 +34,7 @@ void DrawShadedBackdrop(const MenuLayout& l) {
     const ShadeStop shade[] = {
         {0, 1},         {top, 1}, {band, 0.5f}, {band, 0.2f}, {l.h - band, 0.3f}, {l.h - band, 0.5f},
         {l.h - top, 1}, {l.h, 1}};
-    DrawShadedImage(game.menu.images.backdrop, 0, 0, l.w, l.h, false, shade);
+    DrawShadedImage(game.menu->images.backdrop, 0, 0, l.w, l.h, false, shade);
 }
 
 // The shaded backdrop never changes: it is drawn once into a picture of the screen's size, which each
@@ -46,11 +46,11 @@ void DrawStillBackdrop(const MenuLayout& l) {
         DrawShadedBackdrop(l);
         return;
     }
-    if (!game.menu.backdropDrawn) {
+    if (!game.menu->backdropDrawn) {
         still->StartRender(true);
         DrawShadedBackdrop(l);
         still->EndRender();
-        game.menu.backdropDrawn = true;
+        game.menu->backdropDrawn = true;
     }
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     game.screen2D->SetAlphaMode(engine::AlphaMode::OpaqueTextures); // an opaque copy
@@ -66,7 +66,7 @@ void DrawBackdrop(std::span<const DotPattern> patterns) {
     // The dark dots darken it further.
     const uint32_t dots = engine::RGBA(0, 0, 0, 0.1f);
     for (const DotPattern& p : patterns)
-        game.screen2D->DrawTextureRotated(game.menu.images.radialDots, p.x, p.y, p.size, p.size,
+        game.screen2D->DrawTextureRotated(game.menu->images.radialDots, p.x, p.y, p.size, p.size,
                                           static_cast<float>(l.tick * p.degreesPerMs), dots);
 }
 
@@ -82,11 +82,11 @@ void DrawButtonPair(PairButton confirm, PairButton second, float confirmCaptionS
     const MenuLayout l = CurrentLayout();
     const float x = static_cast<float>(l.iw - l.iw / 10), y = l.h - l.h / 6, size = 64 / l.sy;
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    MenuButtonSquare(game.menu.images.ok, confirm.item, x, y, size);
+    MenuButtonSquare(game.menu->images.ok, confirm.item, x, y, size);
     const float scale = confirmCaptionScale > 0 ? confirmCaptionScale : 1 / l.sx;
     DrawTextPart(confirm.caption, white, TextSet::MenuText1, x - 80 / l.sx, y, scale);
     if (second.caption.empty()) return;
-    MenuButtonSquare(game.menu.images.del, second.item, x - 160 / l.sx, y, size);
+    MenuButtonSquare(game.menu->images.del, second.item, x - 160 / l.sx, y, size);
     DrawTextPart(second.caption, white, TextSet::MenuText1, x - 240 / l.sx, y, 1 / l.sx);
 }
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 void ResolveMenuImages() {
-    MenuImages& images = game.menu.images;
+    MenuImages& images = game.menu->images;
     images.cursor = ImageId("CursorArrowTex");
     images.backdrop = ImageId("TestTest");
     images.radialDots = ImageId("RadialDotTex");
@@ -42,9 +42,9 @@ void ReadMenuPointer() {
 }
 
 void BeginMenuFrame() {
-    game.menu.prevHovered = game.menu.hovered;
+    game.menu->prevHovered = game.menu->hovered;
     ReadMenuPointer();
-    game.menu.hovered = kNoItem;
+    game.menu->hovered = kNoItem;
     game.engine->Clear();
     game.screen2D->Begin();
     game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
@@ -58,7 +58,7 @@ bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, fl
                              static_cast<int>(std::lround(cx + w / 2)),
                              static_cast<int>(std::lround(cy + h / 2))};
     const bool over = DrawImageButton(button, engine::RGBA(1, 1, 1, 1));
-    if (over) game.menu.hovered = item;
+    if (over) game.menu->hovered = item;
     return over;
 }
 
@@ -67,7 +67,7 @@ bool MenuButtonSquare(const ButtonImages& images, int32_t item, float cx, float 
 }
 
 int32_t TakeMenuClick(ClickRule rule) {
-    return TakeClick(rule, game.mouse.button1, game.menu.hovered, game.mouse.clickLatch);
+    return TakeClick(rule, game.mouse.button1, game.menu->hovered, game.mouse.clickLatch);
 }
 
 void BeginBlackFrame(bool glow) {
@@ -94,11 +94,12 @@ bool TakeClickAnywhere() {
 }
 
 void FinishMenuFrame(bool hoverSound) {
-    if (hoverSound && HoverSoundDue(game.menu.hovered, game.menu.prevHovered)) game.sound->Play("menu_ontop");
+    if (hoverSound && HoverSoundDue(game.menu->hovered, game.menu->prevHovered))
+        game.sound->Play("menu_ontop");
     const MenuLayout l = CurrentLayout();
     const float size = static_cast<float>(l.iw / 17);
     // The arrow rocks gently, so a still menu still looks alive.
-    DrawImageRotated(game.menu.images.cursor, engine::RGBA(1, 1, 1, 0.9f), static_cast<float>(game.mouse.x),
+    DrawImageRotated(game.menu->images.cursor, engine::RGBA(1, 1, 1, 0.9f), static_cast<float>(game.mouse.x),
                      static_cast<float>(game.mouse.y), static_cast<float>(10 * std::sin(l.tick * 0.001)),
                      size, size);
     PresentFrame();

@@ -58,7 +58,7 @@ void CharacterScreen::Frame() {
     DrawArrowsAndSwatch();
     DrawButtonPair({kConfirm, "m_wybierz"}, {kBack, "m_anuluj"});
     DrawCaptions(shown);
-    profile.paintColor = kPaintColors[game.menu.colourChoice];
+    profile.paintColor = kPaintColors[game.menu->colourChoice];
     Act(TakeMenuClick(ClickRule::ActOnReach), shown);
     FinishMenuFrame();
 }
@@ -80,7 +80,7 @@ void CharacterScreen::DrawArrowsAndSwatch() const {
     const Columns c = ColumnsOf(l);
     const float size = 64 / l.sy;
     const auto down = [&](float reference) { return c.middle + std::nearbyint(reference / l.sy); };
-    const MenuImages& images = game.menu.images;
+    const MenuImages& images = game.menu->images;
     MenuButtonSquare(images.left, kDifficultyDown, c.left, down(-180), size);
     MenuButtonSquare(images.right, kDifficultyUp, c.right, down(-180), size);
     for (int k = 0; k < 3; ++k) {
@@ -89,7 +89,7 @@ void CharacterScreen::DrawArrowsAndSwatch() const {
     }
     MenuButtonSquare(images.left, kColourDown, c.left, down(240), size);
     MenuButtonSquare(images.right, kColourUp, c.right, down(240), size);
-    const uint32_t colour = kPaintColors[game.menu.colourChoice];
+    const uint32_t colour = kPaintColors[game.menu->colourChoice];
     const uint32_t faded = colour - engine::RGBA(0, 0, 0, 0.5f);
     game.screen2D->DrawFilledBoxGradient(l.w - l.w / 3, down(210), l.w - l.w / 6, down(270), colour, colour,
                                          faded, faded);
@@ -113,7 +113,7 @@ void CharacterScreen::DrawCaptions(const Profile& shown) const {
 void CharacterScreen::Act(int item, const Profile& shown) const {
     if (item == kNoItem) return;
     Profile& p = game.profiles[game.currentProfile];
-    int& colour = game.menu.colourChoice;
+    int& colour = game.menu->colourChoice;
     // Changes start from what is shown, so a damaged value comes back into range at the first press.
     switch (item) {
     case kHeadUp:

@@ -10,9 +10,9 @@ void GameEndScreen::Enter() {
 }
 
 void GameEndScreen::Frame() {
-    if (!game.menu.endSoundPlayed) {
+    if (!game.menu->endSoundPlayed) {
         game.sound->Play("end");
-        game.menu.endSoundPlayed = true;
+        game.menu->endSoundPlayed = true;
     }
     game.player.slowMotion = 1;
     const MenuLayout l = CurrentLayout();
@@ -21,7 +21,7 @@ void GameEndScreen::Frame() {
               l.w, l.h);
     if (TakeClickAnywhere()) {
         game.sound->StopAll();
-        game.menu.endSoundPlayed = false;
+        game.menu->endSoundPlayed = false;
         ChangeState(StateMainMenu);
     }
     PresentFrame();

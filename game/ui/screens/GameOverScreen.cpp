@@ -18,7 +18,7 @@ void GameOverScreen::Enter() {
 
 void GameOverScreen::Frame() {
     game.player.slowMotion = 1;
-    float& t = game.menu.gameOverTime;
+    float& t = game.menu->gameOverTime;
     t += 0.03f * game.frameTime;
     const int w = game.display.screenWidth, h = game.display.screenHeight;
     BeginBlackFrame(true);

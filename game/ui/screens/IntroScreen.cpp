@@ -22,7 +22,7 @@ void IntroScreen::Enter() {
 // Black, and the logo once one has begun. Every frame is presented, the first one too: the engine's
 // clock moves on with the frames it shows.
 void IntroScreen::DrawFrame() const {
-    const IntroState& intro = game.menu.intro;
+    const IntroState& intro = game.menu->intro;
     const float w = static_cast<float>(game.display.screenWidth),
                 h = static_cast<float>(game.display.screenHeight);
     BeginBlackFrame(true);
@@ -36,7 +36,7 @@ void IntroScreen::DrawFrame() const {
 
 void IntroScreen::Frame() {
     SoundSystem& sound = *game.sound;
-    IntroState& intro = game.menu.intro;
+    IntroState& intro = game.menu->intro;
     if (!sound.IsPlaying("intro")) sound.Play("intro");
     if (game.input->IsKeyPressed(kKeyEscape)) {
         sound.StopAll();

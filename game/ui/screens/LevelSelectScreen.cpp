@@ -30,8 +30,8 @@ void LevelSelectScreen::Frame() {
     DrawLevelDescription(level, level < gamedata::kFirstLevelOfInfo1 ? TextSet::Info0 : TextSet::Info1, cx,
                          l.h / 6, 1 / l.sy);
     DrawLevelPicture(level, cx, cy, 512 / l.sy);
-    MenuButtonSquare(game.menu.images.left, kPrevious, static_cast<float>(l.iw / 4), cy, 64 / l.sy);
-    MenuButtonSquare(game.menu.images.right, kNext, static_cast<float>(l.iw - l.iw / 4), cy, 64 / l.sy);
+    MenuButtonSquare(game.menu->images.left, kPrevious, static_cast<float>(l.iw / 4), cy, 64 / l.sy);
+    MenuButtonSquare(game.menu->images.right, kNext, static_cast<float>(l.iw - l.iw / 4), cy, 64 / l.sy);
     DrawLevelScreenFooter();
     Act(TakeMenuClick(ClickRule::ActOnReach));
     FinishMenuFrame();

@@ -42,9 +42,9 @@ void MainMenuScreen::DrawBackground() const {
     s.DrawFilledBoxGradient(l.w - band, 0, l.w - band + stripe, l.h, redClear, redClear, red, red);
     const uint32_t dots = engine::RGBA(0, 0, 0, 0.3f);
     const float big = 1080 / l.sx, bigger = 1280 / l.sx;
-    s.DrawTextureRotated(game.menu.images.radialDots, static_cast<float>(l.iw / 8),
+    s.DrawTextureRotated(game.menu->images.radialDots, static_cast<float>(l.iw / 8),
                          static_cast<float>((-l.ih) / 8), big, big, static_cast<float>(l.tick * 0.003), dots);
-    s.DrawTextureRotated(game.menu.images.radialDots, l.w, l.h, bigger, bigger,
+    s.DrawTextureRotated(game.menu->images.radialDots, l.w, l.h, bigger, bigger,
                          static_cast<float>(l.tick * 0.001), dots);
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     DrawImage(gameLogo_, white, l.w / 2, l.h / 5.5f, 724 / l.sy, 724 / l.sy);
@@ -64,16 +64,16 @@ void MainMenuScreen::Frame() {
     for (int i = 0; i < kEntries; ++i)
         MenuButton(button_, i, l.w / 2, row(i), w, h);
     for (int i = 0; i < kEntries; ++i)
-        DrawImage(game.menu.images.select, engine::RGBA(1, 0, 0, 0.5f), l.w / 2, row(i), w, h);
+        DrawImage(game.menu->images.select, engine::RGBA(1, 0, 0, 0.5f), l.w / 2, row(i), w, h);
     // Level selection is offered once a soldier has been set up.
     const bool levelSelectOpen = ShownProfile(game.profiles[game.currentProfile]).bestLevel != 0;
-    if (!levelSelectOpen && game.menu.hovered == kLevelSelectEntry) game.menu.hovered = kNoItem;
+    if (!levelSelectOpen && game.menu->hovered == kLevelSelectEntry) game.menu->hovered = kNoItem;
     for (int i = 0; i < kEntries; ++i) {
         const float y = y0 + std::nearbyint(static_cast<float>(i) * 60 / l.sy);
         if (i == kLevelSelectEntry && !levelSelectOpen)
             DrawTextPart(kCaptions[i], engine::RGBA(0.5f, 0.5f, 0.5f, 1), TextSet::MenuText1, l.w / 2, y,
                          1 / l.sx);
-        else if (game.menu.hovered == i)
+        else if (game.menu->hovered == i)
             DrawTextPart(kCaptions[i], engine::RGBA(1, 1, 0, 1), TextSet::MenuText1, l.w / 2, y,
                          1.05f / l.sx);
         else

@@ -27,10 +27,10 @@ void PauseMenuScreen::Frame() {
     if (frozen != 0)
         DrawImage(frozen, engine::RGBA(0.4f, 0.4f, 0.4f, 1), l.w / 2, l.h / 2, l.w, l.h);
     else
-        DrawImage(game.menu.images.backdrop, white, l.w / 2, l.h / 2, l.w, l.h);
+        DrawImage(game.menu->images.backdrop, white, l.w / 2, l.h / 2, l.w, l.h);
     const float row = 60 / l.sy;
     for (int i = kResume; i <= kLeave; ++i)
-        MenuButton(game.menu.images.slot, i, l.w / 2, l.h / 2 + static_cast<float>(i) * row, 512 / l.sx,
+        MenuButton(game.menu->images.slot, i, l.w / 2, l.h / 2 + static_cast<float>(i) * row, 512 / l.sx,
                    56 / l.sy);
     const float scale = 1 / l.sx;
     DrawTextPart("pm0", engine::RGBA(1, 1, 0, 1), TextSet::MenuText2, l.w / 2, l.h / 2 - std::nearbyint(row),

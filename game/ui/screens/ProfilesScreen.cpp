@@ -34,7 +34,7 @@ void ProfilesScreen::Frame() {
     DrawImage(gameLogo_, white, l.w / 2, l.h / 7 - 50 / l.sy, 356 / l.sy, 356 / l.sy);
     DrawTextPart("mp_info", white, TextSet::MenuText1, l.w / 5.5f, l.h - l.h / 6, 0.7f / l.sx);
     const Profile shown = ShownProfile(game.profiles[game.currentProfile]);
-    if (game.menu.deleteMode)
+    if (game.menu->deleteMode)
         DrawButtonPair({kConfirmDelete, "m_usun"}, {kCancelDelete, "m_anuluj"});
     else if (!shown.created)
         DrawButtonPair({kAdd, "m_dodaj"}, {kNoItem, ""}, 1 / l.sy);
@@ -42,12 +42,12 @@ void ProfilesScreen::Frame() {
         DrawButtonPair({kSelect, "m_wybierz"}, {kDelete, "m_usun"});
     const float w = 512 / l.sx, h = 56 / l.sy, y0 = l.h / 1.8f, row = 60 / l.sy;
     for (int i = 0; i < kProfileCount; ++i)
-        MenuButton(game.menu.images.slot, i, l.w / 2, y0 + static_cast<float>(i) * row, w, h);
-    DrawImage(game.menu.images.select, engine::RGBA(1, 1, 1, 0.8f), l.w / 2,
+        MenuButton(game.menu->images.slot, i, l.w / 2, y0 + static_cast<float>(i) * row, w, h);
+    DrawImage(game.menu->images.select, engine::RGBA(1, 1, 1, 0.8f), l.w / 2,
               y0 + static_cast<float>(game.currentProfile) * row, w, h);
     DrawPreview(shown);
     // While a deletion is asked for, the slots light up but stay silent.
-    const bool hoverSound = !game.menu.deleteMode;
+    const bool hoverSound = !game.menu->deleteMode;
     Act(TakeMenuClick(ClickRule::ActOnReach));
     FinishMenuFrame(hoverSound);
 }
@@ -81,7 +81,7 @@ void ProfilesScreen::DrawPreview(const Profile& shown) const {
 
 void ProfilesScreen::Act(int item) const {
     if (item == kNoItem) return;
-    FrontEndState& menu = game.menu;
+    FrontEndState& menu = *game.menu;
     const bool slot = item < kProfileCount;
     if (slot && (item == game.currentProfile || menu.deleteMode)) return;
     if (slot) {

@@ -1,4 +1,4 @@
-#include "game/shell/Random.h"
+#include "game/core/Random.h"
 
 #include "game/GameState.h"
 

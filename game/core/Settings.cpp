@@ -1,4 +1,4 @@
-#include "game/shell/Settings.h"
+#include "game/core/Settings.h"
 
 #include "engine/Math.h"
 #include "game/GameState.h"
@@ -53,7 +53,7 @@ T ReadWithin(const platform::IniFile& ini, const keys::Key<T>& key,
 } // namespace
 
 void ReadSettings() {
-    const platform::IniFile config(GamePath("config.ini"));
+    const platform::IniFile config(PlayerFilePath(keys::kConfigFile));
     Settings& s = game.settings;
     // The language first, so the log lines about the other values are in it.
     s.lang = Read(config, keys::kLang);
@@ -83,7 +83,7 @@ void ReadSettings() {
     s.musicVolume = Read(config, keys::kVolMusic);
     s.logEnabled = Read(config, keys::kLog);
 
-    const platform::IniFile catalogue(GamePath("lvl\\global.zqi"));
+    const platform::IniFile catalogue(DataPath("lvl\\global.zqi"));
     for (int n = 0; n < kMaxLevels; ++n) {
         const std::string prefix = "l" + std::to_string(n);
         LevelCatalogueEntry& entry = game.levelCatalogue[n];

@@ -1,0 +1,32 @@
+#pragma once
+// What the menu screens share between frames and screens (ui/menu, ui/screens). The game state owns one
+// (game.menu); a reset of the game state makes it anew.
+#include "game/ui/UiKit.h"
+
+#include <cstdint>
+
+constexpr int32_t kNoItem = 99; // no menu item under the pointer
+struct IntroState {
+    float clockS = 0; // time into the current logo
+    int32_t logo = 0; // 1..3
+    bool started = false;
+    float zoom = 0;  // growth of the logo, reference pixels
+    float alpha = 0; // the logo's opacity
+    double lastTick = 0;
+};
+// Images every menu screen draws, found once the base set is loaded.
+struct MenuImages {
+    int cursor = 0, backdrop = 0, radialDots = 0, select = 0;
+    ButtonImages ok, del, left, right, slot;
+};
+struct FrontEndState {
+    MenuImages images;
+    int32_t hovered = kNoItem;
+    int32_t prevHovered = kNoItem;
+    bool deleteMode = false;  // the profiles screen asks whether to delete the current slot
+    int32_t colourChoice = 0; // the character screen's paint colour, 0..5
+    IntroState intro;
+    float gameOverTime = 0; // 0.03 a millisecond of real time
+    bool endSoundPlayed = false;
+    bool backdropDrawn = false; // RunObjects::menuBackdrop holds the backdrop
+};
