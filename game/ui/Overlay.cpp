@@ -79,7 +79,7 @@ void BulletTimeTint() {
     game.screen2D->Begin();
     game.screen2D->SetBlendMode(engine::Blend2D::Tint);
     FillScreen(CurrentLevelInfo().nightMode == 1 ? Rgba(0, 0, 0.3f, p.slowMotion / 8)
-                                         : Rgba(0, 0, 1, p.slowMotion / 8));
+                                                 : Rgba(0, 0, 1, p.slowMotion / 8));
     game.screen2D->End();
 }
 
