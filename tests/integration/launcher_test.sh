@@ -91,8 +91,9 @@ wait_for_lines() { # file count
   for _ in $(seq 1 50); do [ "$(line_count "$1")" -ge "$2" ] && return 0; sleep 0.1; done
   return 1
 }
+# Up to 20 s: on a loaded machine the launcher may take seconds to act on a click.
 wait_for_file() {
-  for _ in $(seq 1 50); do [ -e "$1" ] && return 0; sleep 0.1; done
+  for _ in $(seq 1 200); do [ -e "$1" ] && return 0; sleep 0.1; done
   return 1
 }
 start_game() { click 161 264; }
