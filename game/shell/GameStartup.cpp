@@ -16,6 +16,7 @@
 #include "game/shell/Display.h"
 #include "game/shell/EngineObjects.h"
 #include "game/shell/Game.h"
+#include "game/shell/ScreenSize.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/LoadingScreen.h"
@@ -111,21 +112,8 @@ bool Game::StartEngine() {
     }
     if (!game.settings.fullScreen)
         game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
-    game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight, game.display.screenDepth);
     game.camera.baseZ = 0;
-    const ScreenRatio ratio = ChooseScreenRatio(game.display.screenWidth, game.display.screenHeight);
-    game.camera.fov = ratio.fov;
-    if (ratio.logLine) game.engine->AddToLog(ratio.logLine);
-    game.engine->AddToLog("_xs :" + std::to_string(game.display.screenWidth));
-    game.engine->AddToLog("_ys :" + std::to_string(game.display.screenHeight));
-    game.display.hudScaleX =
-        1280.0f / static_cast<float>(game.display.screenWidth > 0 ? game.display.screenWidth : 1);
-    game.display.hudScaleY =
-        1024.0f / static_cast<float>(game.display.screenHeight > 0 ? game.display.screenHeight : 1);
-    game.renderSurface = game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight);
-    game.menuBackdrop = game.scene->CreateRenderSurface(game.display.screenWidth, game.display.screenHeight);
-    game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
-    game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
+    const bool surfacesFit = ApplyScreenSize();
     game.text2D->CreateFont("f_console", 10, false, false);
     game.sound = new SoundSystem({.gameDir = game.gameDir,
                                   .sfxVolume = game.settings.sfxVolume,
@@ -139,9 +127,7 @@ bool Game::StartEngine() {
         game.display.objectDetail = preset.objectDetail;
         game.display.reducedDetail = preset.reducedDetail;
     }
-    if (game.renderSurface->GetWidth() == game.display.screenWidth &&
-        game.renderSurface->GetHeight() == game.display.screenHeight)
-        return true;
+    if (surfacesFit) return true;
     game.engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
     game.settings.postProcessing = 0;
     return true;

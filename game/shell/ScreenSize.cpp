@@ -1,0 +1,28 @@
+#include "game/shell/ScreenSize.h"
+
+#include "engine/Engine.h"
+#include "engine/RenderSurface.h"
+#include "engine/Scene.h"
+#include "game/GameState.h"
+#include "game/shell/Display.h"
+
+#include <string>
+
+bool ApplyScreenSize() {
+    DisplayMetrics& d = game.display;
+    game.engine->GetVideoMode(d.screenWidth, d.screenHeight, d.screenDepth);
+    const ScreenRatio ratio = ChooseScreenRatio(d.screenWidth, d.screenHeight);
+    game.camera.fov = ratio.fov;
+    if (ratio.logLine) game.engine->AddToLog(ratio.logLine);
+    game.engine->AddToLog("_xs :" + std::to_string(d.screenWidth));
+    game.engine->AddToLog("_ys :" + std::to_string(d.screenHeight));
+    d.hudScaleX = 1280.0f / static_cast<float>(d.screenWidth > 0 ? d.screenWidth : 1);
+    d.hudScaleY = 1024.0f / static_cast<float>(d.screenHeight > 0 ? d.screenHeight : 1);
+    if (game.renderSurface) game.scene->DestroyRenderSurface(game.renderSurface);
+    if (game.menuBackdrop) game.scene->DestroyRenderSurface(game.menuBackdrop);
+    game.renderSurface = game.scene->CreateRenderSurface(d.screenWidth, d.screenHeight);
+    game.menuBackdrop = game.scene->CreateRenderSurface(d.screenWidth, d.screenHeight);
+    game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
+    game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
+    return game.renderSurface->GetWidth() == d.screenWidth && game.renderSurface->GetHeight() == d.screenHeight;
+}
