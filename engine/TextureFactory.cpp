@@ -93,4 +93,12 @@ bool TextureLoaded(int index) {
     return e && !e->placeholder;
 }
 
+bool TextureImageSize(int index, int& width, int& height) {
+    const TextureEntry* e = Ctx().textures.Get(index);
+    if (!e) return false;
+    width = e->imageWidth;
+    height = e->imageHeight;
+    return true;
+}
+
 } // namespace engine

@@ -44,4 +44,7 @@ int FindTexture(const std::string& key);
 // or unreadable file gets, so a caller can choose to draw nothing instead.
 bool TextureLoaded(int index);
 
+// The size of the image a texture was read from; false for an unknown index.
+bool TextureImageSize(int index, int& width, int& height);
+
 } // namespace engine

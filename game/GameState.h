@@ -135,10 +135,12 @@ struct MouseState {
 struct DisplayMetrics {
     int32_t screenWidth = 0, screenHeight = 0, screenDepth = 0;
     int32_t windowCentreX = 0, windowCentreY = 0;
-    float hudScaleX = 1, hudScaleY = 1; // 1280 x 1024 over the screen size
-    int32_t objectDetail = 0;           // objects above this detail are not drawn
-    bool reducedDetail = false;         // textures at half size
-    bool glowOn = false;                // the glow pass: post-processing on, bullet time off
+    // Reference pixels (a 1280 x 1024 screen) per screen pixel, the same across and down: the reference
+    // screen's shape is laid on the screen as large as it fits, so nothing is stretched.
+    float layoutScale = 1;
+    int32_t objectDetail = 0;   // objects above this detail are not drawn
+    bool reducedDetail = false; // textures at half size
+    bool glowOn = false;        // the glow pass: post-processing on, bullet time off
 };
 
 // The screen flash after a hit (drawn over the level).

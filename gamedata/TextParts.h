@@ -4,9 +4,10 @@
 // Part descriptions are XML files shared by every language (each language's image keeps the same
 // layout): a root element <parts> holding one <part name="..." x=".." y=".." w=".." h=".."/> per named
 // rectangle, in pixels of the image, origin at its top-left corner. Names are unique within a file.
-// Text parts are laid out in cells 512 pixels wide and 32 (captions) or 48 (level descriptions:
-// a name line and a mission line) high; the game places a part as if it were a 512 x 32 cell centred
-// on the point it gives. The score font's parts are the glyphs "0".."9", each as wide as its digit.
+// Text parts are laid out in cells 1024 pixels wide and 40 (captions) or 72 (level descriptions:
+// a name line and a mission line) high; the game centres a part's cell on the point it gives. The text is
+// drawn large enough for capitals at least 12 pixels high on a 1280 x 720 screen. The score font's parts are
+// the glyphs "0".."9", each as wide as its digit.
 #include <span>
 #include <string_view>
 
@@ -19,9 +20,9 @@ struct TextPartsFile {
     std::span<const std::string_view> parts;
 };
 
-inline constexpr int kTextCellWidth = 512;
-inline constexpr int kTextCellHeight = 32;
-inline constexpr int kLevelCellHeight = 48;
+inline constexpr int kTextCellWidth = 1024;
+inline constexpr int kTextCellHeight = 40;
+inline constexpr int kLevelCellHeight = 72;
 inline constexpr int kLevelCount = 19; // 0 tutorial, 1..17 campaign, 18 free-play bonus
 inline constexpr int kFirstLevelOfInfo1 = 16;
 
@@ -32,11 +33,11 @@ inline constexpr std::string_view kMenuText1Parts[] = {
     "m_anuluj", "mp_info", "mc1", "mc2", "mc3", "mc4",     "mc_info",   "ml_info",
 };
 
-// The captions of the bottom-right button pair. The confirm caption stands between the two buttons, 96
+// The captions of the bottom-right button pair. The confirm caption stands between the two buttons, 136
 // reference pixels apart: the pair's captions are drawn at one size at which the widest is at most
 // kPairCaptionWidth wide (outline and shadow included), so none touches a button.
 inline constexpr std::string_view kPairCaptionParts[] = {"m_dodaj", "m_wybierz", "m_usun", "m_anuluj"};
-inline constexpr int kPairCaptionWidth = 84;
+inline constexpr int kPairCaptionWidth = 124;
 
 inline constexpr std::string_view kMenuText2Parts[] = {"pm0",     "pm1",  "pm2",  "pm3",
                                                        "pt_info", "pt_1", "pt_2", "pt_3"};

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "game/GameState.h"
 #include "game/shell/Display.h"
+#include "game/ui/menu/FrontEndState.h"
 
 #include <string>
 
@@ -16,13 +17,15 @@ bool ApplyScreenSize() {
     if (ratio.logLine) game.engine->AddToLog(ratio.logLine);
     game.engine->AddToLog("_xs :" + std::to_string(d.screenWidth));
     game.engine->AddToLog("_ys :" + std::to_string(d.screenHeight));
-    d.hudScaleX = 1280.0f / static_cast<float>(d.screenWidth > 0 ? d.screenWidth : 1);
-    d.hudScaleY = 1024.0f / static_cast<float>(d.screenHeight > 0 ? d.screenHeight : 1);
+    d.layoutScale = LayoutScaleFor(d.screenWidth, d.screenHeight);
     if (game.renderSurface) game.scene->DestroyRenderSurface(game.renderSurface);
     if (game.menuBackdrop) game.scene->DestroyRenderSurface(game.menuBackdrop);
+    // The menus' still backdrop is drawn again at the new size.
+    if (game.menu) game.menu->backdropDrawn = false;
     game.renderSurface = game.scene->CreateRenderSurface(d.screenWidth, d.screenHeight);
     game.menuBackdrop = game.scene->CreateRenderSurface(d.screenWidth, d.screenHeight);
     game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
     game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
-    return game.renderSurface->GetWidth() == d.screenWidth && game.renderSurface->GetHeight() == d.screenHeight;
+    return game.renderSurface->GetWidth() == d.screenWidth &&
+           game.renderSurface->GetHeight() == d.screenHeight;
 }

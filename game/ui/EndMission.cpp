@@ -33,7 +33,7 @@ void DrawEndMission() {
     const float H = static_cast<float>(game.display.screenHeight);
     const uint32_t dark = engine::RGBA(0, 0, 0, Darkening(t));
     game.screen2D->DrawFilledBoxGradient(0, 0, W, H, dark, dark, dark, dark);
-    const float size = 512 / game.display.hudScaleX * (t / 1000 + 1);
+    const float size = 512 / game.display.layoutScale * (t / 1000 + 1);
     DrawImage(ImageId("End_Mission"), engine::RGBA(1, 1, 1, TitleOpacity(t)),
               static_cast<float>(game.display.screenWidth / 2),
               static_cast<float>(game.display.screenHeight / 2), size, size);

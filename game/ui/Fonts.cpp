@@ -64,8 +64,9 @@ void DrawTextPart(std::string_view name, uint32_t colour, TextSet set, float x, 
             LogLine(Say(MessageId::TextPartMissing, {name, FileOf(set).xml}));
         return;
     }
-    const float ox = std::nearbyint(gamedata::kTextCellWidth * scale / 2);
-    const float oy = std::nearbyint(gamedata::kTextCellHeight * scale / 2);
+    const engine::BitmapPart* part = sets.parts[s].GetPart(index);
+    const float ox = std::nearbyint(static_cast<float>(part->w) * scale / 2);
+    const float oy = std::nearbyint(static_cast<float>(part->h) * scale / 2);
     game.screen2D->DrawBitmapPart(sets.parts[s], index, x - ox, y - oy, scale, scale, colour, colour, colour,
                                   colour);
 }

@@ -11,7 +11,7 @@ enum class TextSet { ScoreFont, Info0, Info1, MenuText1, MenuText2 };
 void LoadFonts();
 void UnloadFonts();
 
-// The named part placed as a 512 x 32 cell centred on (x, y), scaled. An unknown name draws nothing and
+// The named part's cell centred on (x, y), scaled. An unknown name draws nothing and
 // is logged once, naming the file and the part.
 void DrawTextPart(std::string_view name, uint32_t colour, TextSet set, float x, float y, float scale);
 // Digits (or any characters the set has parts for) from (x, y), the first at the left.

@@ -28,11 +28,11 @@ void DrawLoadingFrame() {
     game.engine->Clear();
     game.screen2D->Begin();
     game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
-    DrawImage(loading.background, white, static_cast<float>(d.screenWidth / 2),
-              static_cast<float>(d.screenHeight / 2), static_cast<float>(d.screenWidth),
-              static_cast<float>(d.screenHeight));
+    const ScreenRect r =
+        CoverRect(loading.background, static_cast<float>(d.screenWidth), static_cast<float>(d.screenHeight));
+    game.screen2D->DrawTexture(loading.background, r.x1, r.y1, r.x2, r.y2, white, white, white, white);
     DrawImage(loading.discs[loading.secondDisc ? 1 : 0], white, d.screenWidth / 2.0f, d.screenHeight / 2.0f,
-              256 / d.hudScaleX, 256 / d.hudScaleX);
+              256 / d.layoutScale, 256 / d.layoutScale);
     loading.secondDisc = !loading.secondDisc;
     game.screen2D->End();
     game.engine->RenderToScreen();

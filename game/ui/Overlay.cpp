@@ -91,10 +91,11 @@ bool CursorOnScreen(float& x, float& y) {
     return game.screen2D->Project3DPointTo2D(cx, cy, cz, x, y);
 }
 
-// The cursor is W / 20 wide when the gun is ready and larger for a moment after each shot.
+// The cursor is a twentieth of the layout's width when the gun is ready and larger for a moment after
+// each shot.
 void DrawAimCursor(float cursorX, float cursorY) {
     if (game.player.dead || game.missionOver) return;
-    const float W = static_cast<float>(game.display.screenWidth);
+    const float W = 1280 / game.display.layoutScale;
     const float size = W / (20 - 20 * GetTimer(0, "shoot").time);
     game.screen2D->Begin();
     game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
@@ -113,8 +114,8 @@ void DrawFlashlight(float cursorX, float cursorY, float flicker) {
     game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
     game.screen2D->SetBlendMode(engine::Blend2D::Tint);
     FillScreen(Rgba(0, 0, 0.075f, 1));
-    DrawImage(ImageId("light"), light, cursorX, cursorY, static_cast<float>(W / 4),
-              static_cast<float>(W / 4));
+    const float spot = 320 / game.display.layoutScale;
+    DrawImage(ImageId("light"), light, cursorX, cursorY, spot, spot);
     float x = 0, y = 0;
     if (game.screen2D->Project3DPointTo2D(p.x, p.y + p.top / 2, p.z, x, y))
         DrawImageRotated(ImageId("lightray"), light, x, y, p.dir == 0 ? -p.angle : p.angle - 180,

@@ -72,11 +72,13 @@ void Popups::Draw(int slot, int direction) {
     const float W = static_cast<float>(game.display.screenWidth);
     const float H = static_cast<float>(game.display.screenHeight);
     // Above the soldiers' line, where the targets and bots it talks about stand, and below the top panels.
-    const float size = std::min(460 / game.display.hudScaleX, kHintMaxHeight * H) * f.alpha;
+    // It keeps to the right edge at the layout's scale, whatever the screen's shape.
+    const float unit = 1 / game.display.layoutScale;
+    const float size = std::min(460 * unit, kHintMaxHeight * H) * f.alpha;
     // Drawn with the opacity the frame began with; the step below shows on the next frame.
     if (slots_[slot].texture != 0)
-        DrawImage(slots_[slot].texture, engine::RGBA(1, 1, 1, f.alpha), W - W / 4.5f, kHintCentreY * H, size,
-                  size);
+        DrawImage(slots_[slot].texture, engine::RGBA(1, 1, 1, f.alpha), W - 1280 / 4.5f * unit,
+                  kHintCentreY * H, size, size);
     if (f.state == PopupFade::kFadingIn && f.alpha < 1) f.alpha += 0.01f * game.stepMs;
     if (f.state == PopupFade::kFadingOut && f.alpha > 0) f.alpha -= 0.005f * game.stepMs;
     if (f.alpha > 1) {

@@ -4,6 +4,7 @@
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
 
+#include <algorithm>
 #include <string>
 
 int ImageId(std::string_view key) {
@@ -17,6 +18,28 @@ void DrawImage(int texture, uint32_t color, float cx, float cy, float w, float h
 
 void DrawImageRotated(int texture, uint32_t color, float x, float y, float angle, float w, float h) {
     game.screen2D->DrawTextureRotated(texture, x, y, w, h, angle, color);
+}
+
+namespace {
+// The picture's width over its height; 1 when it is unknown.
+float Proportion(int texture) {
+    int w = 0, h = 0;
+    return engine::TextureImageSize(texture, w, h) && h > 0 ? static_cast<float>(w) / static_cast<float>(h)
+                                                            : 1.0f;
+}
+} // namespace
+
+ScreenRect CoverRect(int texture, float w, float h, float grow) {
+    const float p = Proportion(texture);
+    const float ch = std::max(h, w / p) + grow, cw = ch * p;
+    return {w / 2 - cw / 2, h / 2 - ch / 2, w / 2 + cw / 2, h / 2 + ch / 2};
+}
+
+ScreenRect FitRect(int texture, ScreenRect room) {
+    const float p = Proportion(texture), rw = room.x2 - room.x1, rh = room.y2 - room.y1;
+    const float w = std::min(rw, rh * p), h = w / p;
+    const float cx = (room.x1 + room.x2) / 2, cy = (room.y1 + room.y2) / 2;
+    return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
 }
 
 ButtonImages FindButtonImages(std::string_view key) {

@@ -11,6 +11,16 @@ int ImageId(std::string_view key);
 void DrawImage(int texture, uint32_t color, float cx, float cy, float w, float h);
 void DrawImageRotated(int texture, uint32_t color, float x, float y, float angle, float w, float h);
 
+// A rectangle in screen pixels.
+struct ScreenRect {
+    float x1, y1, x2, y2;
+};
+// Where a picture lies when it covers a w x h screen at its own proportions, centred (its overflow cut
+// off), grown by `grow` pixels in height (and in proportion across).
+ScreenRect CoverRect(int texture, float w, float h, float grow = 0);
+// Where a picture lies when it fits whole inside the rectangle at its own proportions, centred.
+ScreenRect FitRect(int texture, ScreenRect room);
+
 // The two images of a menu button: key + "1" under the pointer, key + "0" otherwise.
 struct ButtonImages {
     int hover = 0;

@@ -9,21 +9,26 @@ frontend_path.py W H shots    prints "FRAME:LABEL" for a picture of each screen 
                               left, so hover and fades have settled)
 frontend_path.py W H actions  prints "escape - - LABEL STATE" or "click X Y LABEL STATE" per step, for real X
                               events, STATE the game state the step is taken in"""
+import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from menu_layout import MenuLayout
+
 W, H, what = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-sx, sy = 1280 / W, 1024 / H
+L = MenuLayout(W, H)
+sy = L.s
 
 
 def rnd(v):
     return int(v + 0.5)
 
 
-pair = (W - W // 10, H - H / 6)  # confirm ("add", "select", "start")
-y0 = rnd(H / 2)
-right = rnd(W - W // 10)
-main_row = lambda i: (W / 2, H / 1.5 + i * 60 / sy)
-pause_row = lambda i: (W / 2, H / 2 + i * 60 / sy)
+pair = L.pair()  # confirm ("add", "select", "start")
+y0 = L.y(rnd(L.ih / 2))
+right = L.x(rnd(L.iw - L.iw // 10))
+main_row = L.main_row
+pause_row = L.pause_row
 
 # (frame, action, argument, label of the screen shown before the action)
 steps = [
@@ -42,7 +47,7 @@ steps = [
     (290, "click", main_row(3), None),  # credits
     (320, "click", (W / 2, H / 2), "credits"),
     (335, "click", main_row(1), None),  # level selection
-    (350, "click", (W - W // 4, H // 2), None),  # next
+    (350, "click", (L.x(L.iw - L.iw // 4), L.y(L.ih // 2)), None),  # next
     (365, "click", pair, "level_select"),  # start
     (425, "escape", None, None),
     (440, "click", pause_row(2), None),  # leave

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The front end in the real game: frontend_test.sh CHECK GAME LEVEL_COMPILER DIST_DIR FIXTURE_SOURCES
 # Scripted runs with --video null are checked by their trace and by what profiles/data.zqf holds; the
-# pictures check plays the same runs in a real window under Xvfb at 1280 x 1024 and 800 x 600 in both
-# languages, kept in $BLOTVALE_KEEP_PICTURES when set.
+# pictures check plays the same runs in a real window under Xvfb at 1280 x 1024 and 800 x 600 (or the
+# sizes in $BLOTVALE_PICTURE_SIZES) in both languages, kept in $BLOTVALE_KEEP_PICTURES when set.
 # Real X events need a display of their own, made before anything else is set up.
 if [ "$1" = real_clicks ] && [ -z "${FRONTEND_TEST_IN_X:-}" ]; then
   exec xvfb-run -a -s "-screen 0 800x600x24" env FRONTEND_TEST_IN_X=1 bash "$0" "$@"
@@ -65,30 +65,32 @@ PY
 # opens the profiles screen. "closed": slot 0 is selected and the pointer rests on the main menu's level
 # selection.
 ending_script() {
-  python3 - "$@" <<'PY'
+  PYTHONPATH="$(dirname "$0")" python3 - "$@" <<'PY'
 import sys
+from menu_layout import MenuLayout
 W, H = int(sys.argv[2]), int(sys.argv[3])
-sy = 1024 / H
-pair = (W - W // 10, H - H / 6)
+L = MenuLayout(W, H)
+pair = L.pair()
 def click(f, x, y): print(f"{f - 1} mouse at {int(x + 0.5)} {int(y + 0.5)}\n{f} mouse down 1\n{f + 1} mouse up 1")
 if sys.argv[1] == "game_over":
-    click(10, W / 2, H / 1.8 + 60 / sy)  # slot 1
+    click(10, *L.profile_slot(1))  # slot 1
 click(20, *pair)  # select
 if sys.argv[1] == "closed":
-    print(f"29 mouse at {int(W / 2 + 0.5)} {int(H / 1.5 + 60 / sy + 0.5)}")  # onto level selection
+    x, y = L.main_row(1)
+    print(f"29 mouse at {int(x + 0.5)} {int(y + 0.5)}")  # onto level selection
     sys.exit()
-click(30, W / 2, H / 1.5)  # campaign
+click(30, *L.main_row(0))  # campaign
 if sys.argv[1] != "finished":
     click(40, *pair)  # start
 if sys.argv[1] == "game_over":
     print("100 key down 1\n103 key up 1")  # pause
-    click(110, W / 2, H / 2 + 60 / sy)  # restart
+    click(110, *L.pause_row(1))  # restart
 else:
     leave = 1200 if sys.argv[1] == "campaign_end" else 60
     if sys.argv[1] == "campaign_end":
         print("60 key down 205")  # walk right, past the end
     click(leave, W / 2, H / 2)  # leave the campaign's end
-    click(leave + 20, W / 2, H / 1.5 + 2 * 60 / sy)  # profiles
+    click(leave + 20, *L.main_row(2))  # profiles
 PY
 }
 
@@ -199,7 +201,7 @@ pictures)
   # Every screen at both sizes in both languages, from the walkthrough played in a real window; then
   # game over, the campaign's end and the trophy from a prepared profile.
   dir=$(game_dir 17)
-  for size in 1280x1024 800x600; do
+  for size in ${BLOTVALE_PICTURE_SIZES:-1280x1024 800x600}; do
     shots=$(python3 "$path" "${size%x*}" "${size#*x}" shots)
     for lang in pl eng; do
       python3 "$path" "${size%x*}" "${size#*x}" script > "$work/script.txt"

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "game/GameState.h"
+#include "game/shell/Display.h"
 #include "game/shell/EngineObjects.h"
 
 class NullGame {
@@ -13,8 +14,7 @@ class NullGame {
         game.engine->InitWindowed("test", 800, 600);
         game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight,
                                   game.display.screenDepth);
-        game.display.hudScaleX = 1280.0f / static_cast<float>(game.display.screenWidth);
-        game.display.hudScaleY = 1024.0f / static_cast<float>(game.display.screenHeight);
+        game.display.layoutScale = LayoutScaleFor(game.display.screenWidth, game.display.screenHeight);
     }
     ~NullGame() { FreeEngineObjects(); }
     NullGame(const NullGame&) = delete;

@@ -45,10 +45,11 @@ class MenuScreensTest : public ::testing::Test {
         Frame(screen, x, y, false);
     }
 
-    static constexpr float W = 800, H = 600, kSx = 1280 / W, kSy = 1024 / H;
-    static float MainMenuRow(int i) { return H / 1.5f + static_cast<float>(i) * 60 / kSy; }
+    // The menus lay out a 5:4 area, 750 x 600 here, centred: 25 pixels in from each side.
+    static constexpr float W = 800, H = 600, kS = 1024 / H, kAreaW = 750, kLeft = 25;
+    static float MainMenuRow(int i) { return H / 1.5f + static_cast<float>(i) * 60 / kS; }
     // The bottom-right pair: confirm, and the second button left of it.
-    static constexpr float kPairX = 800 - 80, kPairY = H - H / 6, kSecondX = kPairX - 160 / kSx;
+    static constexpr float kPairX = kLeft + kAreaW - 75, kPairY = H - H / 6, kSecondX = kPairX - 200 / kS;
 
     NullGame engine_;
     std::unique_ptr<SoundSystem> sound_;
@@ -100,8 +101,8 @@ TEST_F(MenuScreensTest, APressDraggedOntoAnItemActsOnlyOffTheMainMenu) {
 TEST_F(MenuScreensTest, CharacterArrowsStayInRangeAndConfirmSaves) {
     CharacterScreen character;
     character.Enter();
-    const float left = std::nearbyint(W - W / 2.5f), right = W - 80, y0 = H / 2;
-    const auto row = [&](float reference) { return y0 + std::nearbyint(reference / kSy); };
+    const float left = kLeft + std::nearbyint(kAreaW - kAreaW / 2.5f), right = kPairX, y0 = H / 2;
+    const auto row = [&](float reference) { return y0 + std::nearbyint(reference / kS); };
     const struct {
         float x, y;
         int presses;
@@ -146,7 +147,7 @@ TEST_F(MenuScreensTest, ProfilesScreenDeletesOnlyAfterConfirmation) {
     ProfilesScreen profiles;
     profiles.Enter();
     game.state = StateProfiles;
-    const float slot1 = H / 1.8f + 60 / kSy;
+    const float slot1 = H / 1.8f + 60 / kS;
     Click(profiles, W / 2, slot1);
     EXPECT_EQ(game.currentProfile, 1);
     Click(profiles, kSecondX, kPairY); // delete
@@ -185,7 +186,7 @@ TEST_F(MenuScreensTest, ADamagedProfileIsShownWithoutRewritingTheFile) {
     }
     EXPECT_EQ(std::filesystem::last_write_time(path), written);
     // The first press of "next" brings the browsed level back within what the profile has unlocked.
-    Click(levels, W - W / 4, H / 2);
+    Click(levels, kLeft + kAreaW - 187, H / 2);
     EXPECT_EQ(game.freeLevel, kLastLevel);
 }
 

@@ -17,7 +17,7 @@ void Splatters(cairo_t* cr, double w, double h, uint32_t seed, int count, double
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
         const Rgb c = kPaint[rng.Int(6)].Alpha(alpha);
-        Splash(cr, rng.Range(0, w), rng.Range(0, h), rng.Range(0.03, 0.09) * w, rng.Next(), c, 0);
+        Splash(cr, rng.Range(0, w), rng.Range(0, h), rng.Range(0.03, 0.09) * h, rng.Next(), c, 0);
     }
 }
 
@@ -28,7 +28,7 @@ void Backdrop(cairo_t* cr, double w, double h, const Rgb& top, const Rgb& bottom
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
-    Splatters(cr, w, h, seed, 26, 0.55);
+    Splatters(cr, w, h, seed, static_cast<int>(26 * w / h), 0.55);
 }
 
 void MainMenuPicture(cairo_t* cr, int w, int h) {
@@ -36,15 +36,19 @@ void MainMenuPicture(cairo_t* cr, int w, int h) {
     Sun(cr, w * 0.5, h * 0.5, h * 0.08, Hex(0xff8a65));
     Hills(cr, w, h, h * 0.62, h * 0.05, Hex(0x5c4d7d), 3, 0);
     Hills(cr, w, h, h * 0.72, h * 0.04, Hex(0x3f6b3a), 4, 4);
-    for (int i = 0; i < 7; ++i)
-        Tree(cr, w * (0.05 + i * 0.15), h * (0.74 + (i % 2) * 0.03), h * 0.22,
+    // Trees across the whole width, as every screen shape shows some of them.
+    const int trees = static_cast<int>(7 * w / h / 1.25);
+    for (int i = 0; i < trees; ++i)
+        Tree(cr, w * (0.05 + i * 0.9 / (trees - 1)), h * (0.74 + (i % 2) * 0.03), h * 0.22,
              i % 3 ? TreeKind::Pine : TreeKind::Leafy, uint32_t(i), 4);
     Hills(cr, w, h, h * 0.86, h * 0.02, Hex(0x2e4d2a), 5, 4);
-    // A few paint hits on the foreground, away from the logo and the buttons.
+    // A few paint hits on the foreground, away from the logo and the buttons: in the corners of the middle
+    // 5:4, which every screen shape shows.
     const Rgb paints[] = {Hex(0xff1744), Hex(0x2979ff), Hex(0xffea00), Hex(0x00e676)};
+    const double middle = h * 1.25;
     for (int i = 0; i < 4; ++i)
-        Splash(cr, w * (i < 2 ? 0.06 + i * 0.1 : 0.84 + (i - 2) * 0.1), h * (0.9 + (i % 2) * 0.05), w * 0.045,
-               uint32_t(40 + i), paints[i], 3);
+        Splash(cr, (w - middle) / 2 + middle * (i < 2 ? 0.06 + i * 0.1 : 0.84 + (i - 2) * 0.1),
+               h * (0.9 + (i % 2) * 0.05), middle * 0.045, uint32_t(40 + i), paints[i], 3);
 }
 
 void Button(cairo_t* cr, double w, double h, bool dark, bool hover) {
@@ -201,9 +205,10 @@ void Arrow(cairo_t* cr, double s) {
 
 void AddMenuImages(Catalogue& cat, const Texts&) {
     cat.Add("gfx/radial_dot.dds", 512, 512, [](cairo_t* cr) { RadialDots(cr, 512); });
-    cat.Add("gfx/menu/test.jpg", 1024, 1024,
-            [](cairo_t* cr) { Backdrop(cr, 1024, 1024, Hex(0x1a2a3a), Hex(0x0b1118), 23); });
-    cat.Add("gfx/menu/mainmenu_.jpg", 1024, 1024, [](cairo_t* cr) { MainMenuPicture(cr, 1024, 1024); });
+    // Backdrops as wide as the widest screens (21:9 and beyond, 2.5:1): narrower ones show their middle.
+    cat.Add("gfx/menu/test.jpg", 2560, 1024,
+            [](cairo_t* cr) { Backdrop(cr, 2560, 1024, Hex(0x1a2a3a), Hex(0x0b1118), 23); });
+    cat.Add("gfx/menu/mainmenu_.jpg", 2560, 1024, [](cairo_t* cr) { MainMenuPicture(cr, 2560, 1024); });
     cat.Add("gfx/menu/cd1.dds", 256, 256, [](cairo_t* cr) { Spinner(cr, 256, 0); });
     cat.Add("gfx/menu/cd2.dds", 256, 256, [](cairo_t* cr) { Spinner(cr, 256, 1); });
     for (int hover = 0; hover < 2; ++hover) {

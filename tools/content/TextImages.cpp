@@ -51,7 +51,7 @@ TextStyle Caption(double size) {
     return st;
 }
 
-constexpr double kCaptionSize = 22;
+constexpr double kCaptionSize = 25;
 
 void CaptionCell(cairo_t* cr, const Rect& r, const std::string& text, double size = kCaptionSize) {
     // Hint lines are long; they shrink to the cell.
@@ -73,12 +73,12 @@ double PairCaptionSize(cairo_t* cr, const Texts& texts, std::string_view lang) {
 }
 
 void LevelCell(cairo_t* cr, const Rect& r, const std::string& name, const std::string& line) {
-    TextStyle title = Caption(21);
+    TextStyle title = Caption(28);
     title.fill = Hex(0xffe082);
-    DrawText(cr, name, title, r.x + r.w / 2.0, r.y + 15, Align::Centre, r.w - 12);
-    TextStyle sub = Caption(14);
+    DrawText(cr, name, title, r.x + r.w / 2.0, r.y + 21, Align::Centre, r.w - 12);
+    TextStyle sub = Caption(24);
     sub.font = "DejaVu Sans Condensed Bold";
-    DrawText(cr, line, sub, r.x + r.w / 2.0, r.y + 37, Align::Centre, r.w - 10);
+    DrawText(cr, line, sub, r.x + r.w / 2.0, r.y + 53, Align::Centre, r.w - 10);
 }
 
 void ScoreGlyph(cairo_t* cr, const Rect& r) {

@@ -81,8 +81,9 @@ void AddTitleImages(Catalogue& cat, const Texts& texts) {
                 [&texts, lang](cairo_t* cr) {
                     TitleCard(cr, 512, texts.Get(lang, "game_over"), Hex(0xd50000), Hex(0xeceff1), 62);
                 });
-        cat.Add(gamedata::Localise("gfx/menu/end_{lang}.jpg", lang), 1024, 1024,
-                [&texts, lang](cairo_t* cr) { CampaignEnd(cr, 1024, 1024, texts, lang); });
+        // The shape of the game's layout: it fills the layout's area at every screen shape.
+        cat.Add(gamedata::Localise("gfx/menu/end_{lang}.jpg", lang), 1280, 1024,
+                [&texts, lang](cairo_t* cr) { CampaignEnd(cr, 1280, 1024, texts, lang); });
     }
     cat.Add("gfx/text/ctf_start.dds", 512, 128, [](cairo_t* cr) { FlagMessage(cr, 512, 128, false); });
     cat.Add("gfx/text/ctf_back.dds", 512, 128, [](cairo_t* cr) { FlagMessage(cr, 512, 128, true); });

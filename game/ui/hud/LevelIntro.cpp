@@ -24,7 +24,7 @@ void DrawMessage(const char* key, float t, float from) {
         if (game.sound->IsPlaying("ctf_mode")) game.sound->Stop("ctf_mode");
     }
     const int W = game.display.screenWidth;
-    const float w = static_cast<float>(W) / 2.5f;
+    const float w = 1280 / 2.5f / game.display.layoutScale;
     DrawImage(ImageId(key), engine::RGBA(1, 1, 1, opacity), static_cast<float>(W / 2),
               static_cast<float>(game.display.screenHeight / 4), w, w / 4);
 }

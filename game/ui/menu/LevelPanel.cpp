@@ -15,14 +15,12 @@ void BeginLevelScreen() {
     if (!game.sound->IsPlaying("music_levelinfo")) game.sound->FadeIn("music_levelinfo", 1.0f);
     BeginMenuFrame();
     const MenuLayout l = CurrentLayout();
-    const DotPattern dots[] = {{0, static_cast<float>(l.ih / 2), 1280 / l.sx, 0.001f}};
+    const DotPattern dots[] = {{l.left, l.top + static_cast<float>(l.ih / 2), 1280 / l.s, 0.001f}};
     DrawBackdrop(dots);
 }
 
 void DrawLevelScreenFooter() {
-    const MenuLayout l = CurrentLayout();
-    DrawTextPart("ml_info", engine::RGBA(1, 1, 1, 1), TextSet::MenuText1, static_cast<float>(l.iw / 6),
-                 l.h - l.h / 6, 0.7f / l.sx);
+    DrawHelpLine("ml_info");
     DrawButtonPair({kLevelScreenStart, "m_wybierz"}, {kLevelScreenBack, "m_anuluj"});
 }
 

@@ -26,15 +26,22 @@ void DrawShadedImage(int texture, float x1, float y1, float x2, float y2, bool a
 
 namespace {
 
-// The picture under a dark band fading in from an eighth of the height to a fifth, a darker middle, and
-// the same band fading out towards the bottom: as black boxes of opacity 0 to 0.5, 0.8 to 0.7 and 0.5 to
-// 0 would leave it, drawn in one opaque pass.
+// The picture, covering the screen at its own proportions, under a dark band fading in from an eighth of
+// the layout's height to a fifth, a darker middle, and the same band fading out towards the bottom: as
+// black boxes of opacity 0 to 0.5, 0.8 to 0.7 and 0.5 to 0 would leave it, drawn in one opaque pass.
 void DrawShadedBackdrop(const MenuLayout& l) {
-    const float top = static_cast<float>(l.ih / 8), band = static_cast<float>(l.ih / 5);
-    const ShadeStop shade[] = {
-        {0, 1},         {top, 1}, {band, 0.5f}, {band, 0.2f}, {l.h - band, 0.3f}, {l.h - band, 0.5f},
-        {l.h - top, 1}, {l.h, 1}};
-    DrawShadedImage(game.menu->images.backdrop, 0, 0, l.w, l.h, false, shade);
+    const float top = l.top + static_cast<float>(l.ih / 8), band = l.top + static_cast<float>(l.ih / 5);
+    const float bottom = l.top + l.h;
+    const ScreenRect picture = CoverRect(game.menu->images.backdrop, l.screenW, l.screenH);
+    const ShadeStop shade[] = {{picture.y1, 1},
+                               {top, 1},
+                               {band, 0.5f},
+                               {band, 0.2f},
+                               {bottom - (band - l.top), 0.3f},
+                               {bottom - (band - l.top), 0.5f},
+                               {bottom - (top - l.top), 1},
+                               {picture.y2, 1}};
+    DrawShadedImage(game.menu->images.backdrop, picture.x1, picture.y1, picture.x2, picture.y2, false, shade);
 }
 
 // The shaded backdrop never changes: it is drawn once into a picture of the screen's size, which each
@@ -42,7 +49,8 @@ void DrawShadedBackdrop(const MenuLayout& l) {
 // display) it is drawn as it is.
 void DrawStillBackdrop(const MenuLayout& l) {
     engine::RenderSurface* still = game.menuBackdrop;
-    if (!still || still->GetTexture() == 0 || still->GetWidth() != l.iw || still->GetHeight() != l.ih) {
+    const int screenW = game.display.screenWidth, screenH = game.display.screenHeight;
+    if (!still || still->GetTexture() == 0 || still->GetWidth() != screenW || still->GetHeight() != screenH) {
         DrawShadedBackdrop(l);
         return;
     }
@@ -54,7 +62,7 @@ void DrawStillBackdrop(const MenuLayout& l) {
     }
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     game.screen2D->SetAlphaMode(engine::AlphaMode::OpaqueTextures); // an opaque copy
-    game.screen2D->DrawTexture(still->GetTexture(), 0, 0, l.w, l.h, white, white, white, white);
+    game.screen2D->DrawTexture(still->GetTexture(), 0, 0, l.screenW, l.screenH, white, white, white, white);
     game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
 }
 
@@ -73,21 +81,28 @@ void DrawBackdrop(std::span<const DotPattern> patterns) {
 void DrawBackdropLines() {
     const MenuLayout l = CurrentLayout();
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    const float band = static_cast<float>(l.ih / 5), thick = 4 / l.sy;
-    game.screen2D->DrawFilledBoxGradient(0, band, l.w, band + thick, white, white, white, white);
-    game.screen2D->DrawFilledBoxGradient(0, l.h - band, l.w, l.h - band + thick, white, white, white, white);
+    const float band = static_cast<float>(l.ih / 5), thick = 4 / l.s;
+    const float upper = l.top + band, lower = l.top + l.h - band;
+    game.screen2D->DrawFilledBoxGradient(0, upper, l.screenW, upper + thick, white, white, white, white);
+    game.screen2D->DrawFilledBoxGradient(0, lower, l.screenW, lower + thick, white, white, white, white);
+}
+
+void DrawHelpLine(std::string_view part) {
+    const MenuLayout l = CurrentLayout();
+    DrawTextPart(part, engine::RGBA(1, 1, 1, 1), TextSet::MenuText1, l.left + l.w / 2, l.top + l.h - l.h / 14,
+                 1 / l.s);
 }
 
 void DrawButtonPair(PairButton confirm, PairButton second, float confirmCaptionScale) {
     const MenuLayout l = CurrentLayout();
-    const float x = static_cast<float>(l.iw - l.iw / 10), y = l.h - l.h / 6, size = 64 / l.sy;
+    const float x = l.left + static_cast<float>(l.iw - l.iw / 10), y = l.top + l.h - l.h / 6, size = 64 / l.s;
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     MenuButtonSquare(game.menu->images.ok, confirm.item, x, y, size);
-    const float scale = confirmCaptionScale > 0 ? confirmCaptionScale : 1 / l.sx;
-    DrawTextPart(confirm.caption, white, TextSet::MenuText1, x - 80 / l.sx, y, scale);
+    const float scale = confirmCaptionScale > 0 ? confirmCaptionScale : 1 / l.s;
+    DrawTextPart(confirm.caption, white, TextSet::MenuText1, x - 100 / l.s, y, scale);
     if (second.caption.empty()) return;
-    MenuButtonSquare(game.menu->images.del, second.item, x - 160 / l.sx, y, size);
-    DrawTextPart(second.caption, white, TextSet::MenuText1, x - 240 / l.sx, y, 1 / l.sx);
+    MenuButtonSquare(game.menu->images.del, second.item, x - 200 / l.s, y, size);
+    DrawTextPart(second.caption, white, TextSet::MenuText1, x - 300 / l.s, y, 1 / l.s);
 }
 
 namespace {

@@ -31,6 +31,9 @@ void DrawShadedImage(int texture, float x1, float y1, float x2, float y2, bool a
 // The two white lines along the middle band; screens with content on the band draw them after it.
 void DrawBackdropLines();
 
+// The screen's one line of help (a MenuText1 part), centred under the bottom-right pair.
+void DrawHelpLine(std::string_view part);
+
 // A button of the bottom-right pair with its caption (the MenuText1 part) to its left.
 struct PairButton {
     int32_t item;

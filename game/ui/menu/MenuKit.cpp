@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 void ResolveMenuImages() {
@@ -24,13 +25,14 @@ void ResolveMenuImages() {
 
 MenuLayout CurrentLayout() {
     const DisplayMetrics& d = game.display;
-    return {static_cast<float>(d.screenWidth),
-            static_cast<float>(d.screenHeight),
-            d.screenWidth,
-            d.screenHeight,
-            d.hudScaleX,
-            d.hudScaleY,
-            game.engine->GetTick()};
+    const float screenW = static_cast<float>(d.screenWidth), screenH = static_cast<float>(d.screenHeight);
+    const int iw = std::min(d.screenWidth, static_cast<int>(std::lround(1280 / d.layoutScale)));
+    const int ih = std::min(d.screenHeight, static_cast<int>(std::lround(1024 / d.layoutScale)));
+    // Whole pixels, so a layout that is the screen on a 5:4 one stays pixel for pixel where it was.
+    const float left = static_cast<float>((d.screenWidth - iw) / 2),
+                top = static_cast<float>((d.screenHeight - ih) / 2);
+    return {static_cast<float>(iw), static_cast<float>(ih), iw, ih, left, top, screenW, screenH,
+            d.layoutScale,          game.engine->GetTick()};
 }
 
 void ReadMenuPointer() {
@@ -78,7 +80,7 @@ void BeginBlackFrame(bool glow) {
     if (glow) s.SetBlendMode(engine::Blend2D::Glow);
     const uint32_t black = engine::RGBA(0, 0, 0, 1);
     const MenuLayout l = CurrentLayout();
-    s.DrawFilledBoxGradient(0, 0, l.w, l.h, black, black, black, black);
+    s.DrawFilledBoxGradient(0, 0, l.screenW, l.screenH, black, black, black, black);
 }
 
 void PresentFrame() {

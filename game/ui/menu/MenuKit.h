@@ -27,11 +27,15 @@ void PresentFrame();
 // Reads the pointer into game.mouse (absolute position and buttons).
 void ReadMenuPointer();
 
-// Screen size and the reference-screen scales, as floats, for layouts.
+// Where a menu lays itself out: an area of the reference screen's shape (1280 x 1024), as large as the
+// screen holds and centred on it, at one scale across and down. Content keeps its place in the area;
+// backdrops and bands fill the whole screen.
 struct MenuLayout {
-    float w, h;   // screen size
-    int iw, ih;   // the same as integers, for the layouts that divide them
-    float sx, sy; // 1280 / w and 1024 / h
-    double tick;  // engine milliseconds
+    float w, h;             // the area's size
+    int iw, ih;             // the same as integers, for the layouts that divide them
+    float left, top;        // the area's top-left corner on the screen
+    float screenW, screenH; // the whole screen
+    float s;                // reference pixels per screen pixel: 1280 / w, which is 1024 / h
+    double tick;            // engine milliseconds
 };
 MenuLayout CurrentLayout();

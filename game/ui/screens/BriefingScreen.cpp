@@ -18,17 +18,18 @@ void BriefingScreen::Enter() {
 void BriefingScreen::Frame() {
     BeginLevelScreen();
     const MenuLayout l = CurrentLayout();
-    const float mapX = l.w / 2.4f, mapY = static_cast<float>(l.ih / 2);
-    DrawImage(worldMap_, engine::RGBA(1, 1, 1, 1), mapX, mapY, 1024 / l.sy, 512 / l.sy);
+    const float mapX = l.left + l.w / 2.4f, mapY = l.top + static_cast<float>(l.ih / 2);
+    DrawImage(worldMap_, engine::RGBA(1, 1, 1, 1), mapX, mapY, 1024 / l.s, 512 / l.s);
     const int32_t level = CampaignLevel(game.profiles[game.currentProfile]);
     const LevelCatalogueEntry& entry = game.levelCatalogue[level];
     // The marker spins at 200 degrees a second and pulses between 34 and 84 reference pixels.
-    const float pulse = static_cast<float>(std::fabs(std::sin(l.tick * 0.001))) * 50 / l.sx + 34 / l.sx;
-    DrawImageRotated(marker_, engine::RGBA(1, 0, 0, 0.8f), entry.x / l.sy + mapX, entry.y / l.sy + mapY,
+    const float pulse = static_cast<float>(std::fabs(std::sin(l.tick * 0.001))) * 50 / l.s + 34 / l.s;
+    DrawImageRotated(marker_, engine::RGBA(1, 0, 0, 0.8f), entry.x / l.s + mapX, entry.y / l.s + mapY,
                      static_cast<float>(l.tick * 0.2), pulse, pulse);
     DrawBackdropLines();
-    DrawLevelDescription(level, TextSet::Info0, static_cast<float>(l.iw / 2), l.h / 6, 1 / l.sy);
-    DrawLevelPicture(level, l.w / 1.28f, mapY, 512 / l.sy);
+    DrawLevelDescription(level, TextSet::Info0, l.left + static_cast<float>(l.iw / 2), l.top + l.h / 6,
+                         1 / l.s);
+    DrawLevelPicture(level, l.left + l.w / 1.28f, mapY, 512 / l.s);
     DrawLevelScreenFooter();
     const int item = TakeMenuClick(ClickRule::ActOnReach);
     if (item == kLevelScreenStart || item == kLevelScreenBack)

@@ -30,8 +30,9 @@ struct Columns {
     float left, right, middle, captions;
 };
 Columns ColumnsOf(const MenuLayout& l) {
-    return {std::nearbyint(l.w - l.w / 2.5f), std::nearbyint(static_cast<float>(l.iw - l.iw / 10)),
-            std::nearbyint(l.h / 2), l.w - l.w / 4};
+    return {l.left + std::nearbyint(l.w - l.w / 2.5f),
+            l.left + std::nearbyint(static_cast<float>(l.iw - l.iw / 10)), l.top + std::nearbyint(l.h / 2),
+            l.left + l.w - l.w / 4};
 }
 } // namespace
 
@@ -43,17 +44,16 @@ void CharacterScreen::Enter() {
 void CharacterScreen::Frame() {
     BeginMenuFrame();
     const MenuLayout l = CurrentLayout();
-    const DotPattern dots[] = {{l.w, static_cast<float>(l.ih / 2), 1280 / l.sx, 0.001f}};
+    const DotPattern dots[] = {{l.left + l.w, l.top + static_cast<float>(l.ih / 2), 1280 / l.s, 0.001f}};
     DrawBackdrop(dots);
     DrawBackdropLines();
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    DrawTextPart("mc_info", white, TextSet::MenuText1, static_cast<float>(l.iw / 6), l.h - l.h / 6,
-                 0.7f / l.sx);
+    DrawHelpLine("mc_info");
     Profile& profile = game.profiles[game.currentProfile];
     const Profile shown = ShownProfile(profile);
-    const float size = 480 / l.sy;
-    DrawSoldier(shown, white, static_cast<float>(l.iw / 10) + size / 2, l.h / 2.15f - 240 / l.sy + size / 2,
-                size);
+    const float size = 480 / l.s;
+    DrawSoldier(shown, white, l.left + static_cast<float>(l.iw / 10) + size / 2,
+                l.top + l.h / 2.15f - 240 / l.s + size / 2, size);
     DrawGauge(shown);
     DrawArrowsAndSwatch();
     DrawButtonPair({kConfirm, "m_wybierz"}, {kBack, "m_anuluj"});
@@ -65,21 +65,21 @@ void CharacterScreen::Frame() {
 
 void CharacterScreen::DrawGauge(const Profile& shown) const {
     const MenuLayout l = CurrentLayout();
-    const float y = l.h / 1.35f;
-    DrawImage(shield_, engine::RGBA(1, 1, 1, 0.9f), l.w / 4.5f, y, static_cast<float>(l.iw / 4),
+    const float y = l.top + l.h / 1.35f;
+    DrawImage(shield_, engine::RGBA(1, 1, 1, 0.9f), l.left + l.w / 4.5f, y, static_cast<float>(l.iw / 4),
               static_cast<float>(l.iw / 16));
     const int lit = HitPoints(shown.difficulty);
     const float cube = static_cast<float>(l.iw / 34), step = static_cast<float>(l.iw / 48);
     for (int k = 1; k <= kMaxHitPoints; ++k)
         DrawImage(cube_, k <= lit ? engine::RGBA(1, 1, 1, 1) : engine::RGBA(0, 0, 0, 0.2f),
-                  l.w / 6.5f + step * static_cast<float>(k), y, cube, cube);
+                  l.left + l.w / 6.5f + step * static_cast<float>(k), y, cube, cube);
 }
 
 void CharacterScreen::DrawArrowsAndSwatch() const {
     const MenuLayout l = CurrentLayout();
     const Columns c = ColumnsOf(l);
-    const float size = 64 / l.sy;
-    const auto down = [&](float reference) { return c.middle + std::nearbyint(reference / l.sy); };
+    const float size = 64 / l.s;
+    const auto down = [&](float reference) { return c.middle + std::nearbyint(reference / l.s); };
     const MenuImages& images = game.menu->images;
     MenuButtonSquare(images.left, kDifficultyDown, c.left, down(-180), size);
     MenuButtonSquare(images.right, kDifficultyUp, c.right, down(-180), size);
@@ -91,16 +91,16 @@ void CharacterScreen::DrawArrowsAndSwatch() const {
     MenuButtonSquare(images.right, kColourUp, c.right, down(240), size);
     const uint32_t colour = kPaintColors[game.menu->colourChoice];
     const uint32_t faded = colour - engine::RGBA(0, 0, 0, 0.5f);
-    game.screen2D->DrawFilledBoxGradient(l.w - l.w / 3, down(210), l.w - l.w / 6, down(270), colour, colour,
-                                         faded, faded);
+    game.screen2D->DrawFilledBoxGradient(l.left + l.w - l.w / 3, down(210), l.left + l.w - l.w / 6, down(270),
+                                         colour, colour, faded, faded);
 }
 
 void CharacterScreen::DrawCaptions(const Profile& shown) const {
     const MenuLayout l = CurrentLayout();
     const Columns c = ColumnsOf(l);
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    const float scale = 1 / l.sx;
-    const auto at = [&](float reference) { return c.middle + std::nearbyint(reference / l.sy); };
+    const float scale = 1 / l.s;
+    const auto at = [&](float reference) { return c.middle + std::nearbyint(reference / l.s); };
     const char difficulty[] = {'p', 't', '_', static_cast<char>('0' + shown.difficulty), '\0'};
     DrawTextPart("pt_info", white, TextSet::MenuText2, c.captions, at(-240), scale);
     DrawTextPart(difficulty, white, TextSet::MenuText2, c.captions, at(-180), scale);

@@ -1,6 +1,7 @@
 #include "game/ui/screens/GameEndScreen.h"
 
 #include "engine/Color.h"
+#include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/menu/MenuKit.h"
@@ -17,8 +18,10 @@ void GameEndScreen::Frame() {
     game.player.slowMotion = 1;
     const MenuLayout l = CurrentLayout();
     BeginBlackFrame(true);
-    DrawImage(picture_, engine::RGBA(1, 1, 1, 1), static_cast<float>(l.iw / 2), static_cast<float>(l.ih / 2),
-              l.w, l.h);
+    // The picture fills the layout at its own proportions; black beside it.
+    const ScreenRect r = FitRect(picture_, {l.left, l.top, l.left + l.w, l.top + l.h});
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
+    game.screen2D->DrawTexture(picture_, r.x1, r.y1, r.x2, r.y2, white, white, white, white);
     if (TakeClickAnywhere()) {
         game.sound->StopAll();
         game.menu->endSoundPlayed = false;

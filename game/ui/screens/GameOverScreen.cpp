@@ -23,7 +23,7 @@ void GameOverScreen::Frame() {
     const int w = game.display.screenWidth, h = game.display.screenHeight;
     BeginBlackFrame(true);
     if (t > 350 && !game.sound->IsFadingOut("game_over")) game.sound->FadeOut("game_over", true);
-    const float size = 512 / game.display.hudScaleX * (t / 1000 + 1);
+    const float size = 512 / game.display.layoutScale * (t / 1000 + 1);
     DrawImage(title_, GameOverTitleColour(t), static_cast<float>(w / 2), static_cast<float>(h / 2), size,
               size);
     if (t > 400) {

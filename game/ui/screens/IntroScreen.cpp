@@ -28,7 +28,7 @@ void IntroScreen::DrawFrame() const {
     BeginBlackFrame(true);
     if (intro.logo > 0) {
         const int index = std::min(intro.logo, kLastLogo) - 1;
-        const float size = ((intro.logo == kLastLogo ? 1024 : 512) + intro.zoom) / game.display.hudScaleY;
+        const float size = ((intro.logo == kLastLogo ? 1024 : 512) + intro.zoom) / game.display.layoutScale;
         DrawImage(logos_[index], engine::RGBA(1, 1, 1, intro.alpha), w / 2, h / 2, size, size);
     }
     PresentFrame();

@@ -23,15 +23,16 @@ void LevelSelectScreen::Enter() {
 void LevelSelectScreen::Frame() {
     BeginLevelScreen();
     const MenuLayout l = CurrentLayout();
-    const float cx = static_cast<float>(l.iw / 2), cy = static_cast<float>(l.ih / 2);
-    DrawImage(worldMap_, engine::RGBA(1, 1, 1, 0.2f), cx, cy, 1024 / l.sy, 512 / l.sy);
+    const float cx = l.left + static_cast<float>(l.iw / 2), cy = l.top + static_cast<float>(l.ih / 2);
+    DrawImage(worldMap_, engine::RGBA(1, 1, 1, 0.2f), cx, cy, 1024 / l.s, 512 / l.s);
     DrawBackdropLines();
     const int32_t level = game.freeLevel;
     DrawLevelDescription(level, level < gamedata::kFirstLevelOfInfo1 ? TextSet::Info0 : TextSet::Info1, cx,
-                         l.h / 6, 1 / l.sy);
-    DrawLevelPicture(level, cx, cy, 512 / l.sy);
-    MenuButtonSquare(game.menu->images.left, kPrevious, static_cast<float>(l.iw / 4), cy, 64 / l.sy);
-    MenuButtonSquare(game.menu->images.right, kNext, static_cast<float>(l.iw - l.iw / 4), cy, 64 / l.sy);
+                         l.top + l.h / 6, 1 / l.s);
+    DrawLevelPicture(level, cx, cy, 512 / l.s);
+    MenuButtonSquare(game.menu->images.left, kPrevious, l.left + static_cast<float>(l.iw / 4), cy, 64 / l.s);
+    MenuButtonSquare(game.menu->images.right, kNext, l.left + static_cast<float>(l.iw - l.iw / 4), cy,
+                     64 / l.s);
     DrawLevelScreenFooter();
     Act(TakeMenuClick(ClickRule::ActOnReach));
     FinishMenuFrame();

@@ -28,29 +28,32 @@ void MainMenuScreen::Enter() {
 void MainMenuScreen::DrawBackground() const {
     const MenuLayout l = CurrentLayout();
     engine::Screen2D& s = *game.screen2D;
-    // The picture breathes, a little larger than the screen, once in about 31 seconds; a band down each
-    // side at half brightness, as a half-opaque black box over it would leave it.
+    // The picture covers the screen at its own proportions and breathes, a little larger, once in about
+    // 31 seconds; outside the red lines near the layout's sides it is at half brightness, as a
+    // half-opaque black box over it would leave it.
     const float breath = static_cast<float>(std::fabs(150 * std::sin(l.tick * 0.0001)));
-    const float band = static_cast<float>(l.iw / 7), stripe = 4 / l.sy;
-    const float left = l.w / 2 - (l.w + breath) / 2, right = l.w / 2 + (l.w + breath) / 2;
-    const ShadeStop sides[] = {{left, 0.5f},    {band, 0.5f},       {band, 1},
-                               {l.w - band, 1}, {l.w - band, 0.5f}, {right, 0.5f}};
-    DrawShadedImage(background_, left, l.h / 2 - (l.h + breath) / 2, right, l.h / 2 + (l.h + breath) / 2,
-                    true, sides);
+    const ScreenRect picture = CoverRect(background_, l.screenW, l.screenH, breath);
+    const float band = static_cast<float>(l.iw / 7), stripe = 4 / l.s;
+    const float leftLine = l.left + band, rightLine = l.left + l.w - band;
+    const ShadeStop sides[] = {{picture.x1, 0.5f}, {leftLine, 0.5f},  {leftLine, 1},
+                               {rightLine, 1},     {rightLine, 0.5f}, {picture.x2, 0.5f}};
+    DrawShadedImage(background_, picture.x1, picture.y1, picture.x2, picture.y2, true, sides);
     const uint32_t redClear = engine::RGBA(1, 0, 0, 0), red = engine::RGBA(1, 0, 0, 1);
-    s.DrawFilledBoxGradient(band, 0, band + stripe, l.h, redClear, redClear, red, red);
-    s.DrawFilledBoxGradient(l.w - band, 0, l.w - band + stripe, l.h, redClear, redClear, red, red);
+    s.DrawFilledBoxGradient(leftLine, 0, leftLine + stripe, l.screenH, redClear, redClear, red, red);
+    s.DrawFilledBoxGradient(rightLine, 0, rightLine + stripe, l.screenH, redClear, redClear, red, red);
     const uint32_t dots = engine::RGBA(0, 0, 0, 0.3f);
-    const float big = 1080 / l.sx, bigger = 1280 / l.sx;
-    s.DrawTextureRotated(game.menu->images.radialDots, static_cast<float>(l.iw / 8),
-                         static_cast<float>((-l.ih) / 8), big, big, static_cast<float>(l.tick * 0.003), dots);
-    s.DrawTextureRotated(game.menu->images.radialDots, l.w, l.h, bigger, bigger,
+    const float big = 1080 / l.s, bigger = 1280 / l.s;
+    s.DrawTextureRotated(game.menu->images.radialDots, l.left + static_cast<float>(l.iw / 8),
+                         l.top + static_cast<float>((-l.ih) / 8), big, big,
+                         static_cast<float>(l.tick * 0.003), dots);
+    s.DrawTextureRotated(game.menu->images.radialDots, l.left + l.w, l.top + l.h, bigger, bigger,
                          static_cast<float>(l.tick * 0.001), dots);
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
-    DrawImage(gameLogo_, white, l.w / 2, l.h / 5.5f, 724 / l.sy, 724 / l.sy);
-    // The studio's logo stays whole on the screen.
-    const float studio = 256 / l.sy;
-    DrawImage(studioLogo_, white, std::min(l.w / 1.08f, l.w - studio / 2), l.h / 1.17f, studio, studio);
+    DrawImage(gameLogo_, white, l.left + l.w / 2, l.top + l.h / 5.5f, 724 / l.s, 724 / l.s);
+    // The studio's logo stays whole in the layout.
+    const float studio = 256 / l.s;
+    DrawImage(studioLogo_, white, l.left + std::min(l.w / 1.08f, l.w - studio / 2), l.top + l.h / 1.17f,
+              studio, studio);
 }
 
 void MainMenuScreen::Frame() {
@@ -58,26 +61,24 @@ void MainMenuScreen::Frame() {
     BeginMenuFrame();
     DrawBackground();
     const MenuLayout l = CurrentLayout();
-    const float w = 512 / l.sx, h = 56 / l.sy, y0 = l.h / 1.5f;
+    const float w = 512 / l.s, h = 56 / l.s, x = l.left + l.w / 2, y0 = l.top + l.h / 1.5f;
     // The rows do not overlap, so every button goes before every red shine: two batches, not ten.
-    const auto row = [&](int i) { return y0 + static_cast<float>(i) * 60 / l.sy; };
+    const auto row = [&](int i) { return y0 + static_cast<float>(i) * 60 / l.s; };
     for (int i = 0; i < kEntries; ++i)
-        MenuButton(button_, i, l.w / 2, row(i), w, h);
+        MenuButton(button_, i, x, row(i), w, h);
     for (int i = 0; i < kEntries; ++i)
-        DrawImage(game.menu->images.select, engine::RGBA(1, 0, 0, 0.5f), l.w / 2, row(i), w, h);
+        DrawImage(game.menu->images.select, engine::RGBA(1, 0, 0, 0.5f), x, row(i), w, h);
     // Level selection is offered once a soldier has been set up.
     const bool levelSelectOpen = ShownProfile(game.profiles[game.currentProfile]).bestLevel != 0;
     if (!levelSelectOpen && game.menu->hovered == kLevelSelectEntry) game.menu->hovered = kNoItem;
     for (int i = 0; i < kEntries; ++i) {
-        const float y = y0 + std::nearbyint(static_cast<float>(i) * 60 / l.sy);
+        const float y = y0 + std::nearbyint(static_cast<float>(i) * 60 / l.s);
         if (i == kLevelSelectEntry && !levelSelectOpen)
-            DrawTextPart(kCaptions[i], engine::RGBA(0.5f, 0.5f, 0.5f, 1), TextSet::MenuText1, l.w / 2, y,
-                         1 / l.sx);
+            DrawTextPart(kCaptions[i], engine::RGBA(0.5f, 0.5f, 0.5f, 1), TextSet::MenuText1, x, y, 1 / l.s);
         else if (game.menu->hovered == i)
-            DrawTextPart(kCaptions[i], engine::RGBA(1, 1, 0, 1), TextSet::MenuText1, l.w / 2, y,
-                         1.05f / l.sx);
+            DrawTextPart(kCaptions[i], engine::RGBA(1, 1, 0, 1), TextSet::MenuText1, x, y, 1.05f / l.s);
         else
-            DrawTextPart(kCaptions[i], engine::RGBA(1, 1, 1, 0.9f), TextSet::MenuText1, l.w / 2, y, 1 / l.sx);
+            DrawTextPart(kCaptions[i], engine::RGBA(1, 1, 1, 0.9f), TextSet::MenuText1, x, y, 1 / l.s);
     }
     Act(TakeMenuClick(ClickRule::LatchEveryPress));
     FinishMenuFrame();

@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Engine.h"
+#include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
@@ -24,20 +25,22 @@ void PauseMenuScreen::Frame() {
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     // The level as it stopped, darkened so the menu stands out; the menus' backdrop when it was not kept.
     const int frozen = game.engine->KeptFrame();
-    if (frozen != 0)
-        DrawImage(frozen, engine::RGBA(0.4f, 0.4f, 0.4f, 1), l.w / 2, l.h / 2, l.w, l.h);
-    else
-        DrawImage(game.menu->images.backdrop, white, l.w / 2, l.h / 2, l.w, l.h);
-    const float row = 60 / l.sy;
+    if (frozen != 0) {
+        DrawImage(frozen, engine::RGBA(0.4f, 0.4f, 0.4f, 1), l.screenW / 2, l.screenH / 2, l.screenW,
+                  l.screenH);
+    } else {
+        const ScreenRect r = CoverRect(game.menu->images.backdrop, l.screenW, l.screenH);
+        game.screen2D->DrawTexture(game.menu->images.backdrop, r.x1, r.y1, r.x2, r.y2, white, white, white,
+                                   white);
+    }
+    const float row = 60 / l.s, x = l.left + l.w / 2, y = l.top + l.h / 2;
     for (int i = kResume; i <= kLeave; ++i)
-        MenuButton(game.menu->images.slot, i, l.w / 2, l.h / 2 + static_cast<float>(i) * row, 512 / l.sx,
-                   56 / l.sy);
-    const float scale = 1 / l.sx;
-    DrawTextPart("pm0", engine::RGBA(1, 1, 0, 1), TextSet::MenuText2, l.w / 2, l.h / 2 - std::nearbyint(row),
-                 scale);
-    DrawTextPart("pm1", white, TextSet::MenuText2, l.w / 2, l.h / 2, scale);
-    DrawTextPart("pm3", white, TextSet::MenuText2, l.w / 2, l.h / 2 + std::nearbyint(row), scale);
-    DrawTextPart("pm2", white, TextSet::MenuText2, l.w / 2, l.h / 2 + std::nearbyint(2 * row), scale);
+        MenuButton(game.menu->images.slot, i, x, y + static_cast<float>(i) * row, 512 / l.s, 56 / l.s);
+    const float scale = 1 / l.s;
+    DrawTextPart("pm0", engine::RGBA(1, 1, 0, 1), TextSet::MenuText2, x, y - std::nearbyint(row), scale);
+    DrawTextPart("pm1", white, TextSet::MenuText2, x, y, scale);
+    DrawTextPart("pm3", white, TextSet::MenuText2, x, y + std::nearbyint(row), scale);
+    DrawTextPart("pm2", white, TextSet::MenuText2, x, y + std::nearbyint(2 * row), scale);
     switch (TakeMenuClick(ClickRule::LatchEveryPress)) {
     case kResume:
         game.sound->Play("menu_enter");

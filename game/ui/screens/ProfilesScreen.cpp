@@ -25,25 +25,25 @@ void ProfilesScreen::Frame() {
     BeginMenuFrame();
     const MenuLayout l = CurrentLayout();
     const DotPattern dots[] = {
-        {static_cast<float>(l.iw / 8), static_cast<float>((-l.ih) / 8), 1080 / l.sx, 0.003f},
-        {l.w, l.h, 1280 / l.sx, 0.001f}};
+        {l.left + static_cast<float>(l.iw / 8), l.top + static_cast<float>((-l.ih) / 8), 1080 / l.s, 0.003f},
+        {l.left + l.w, l.top + l.h, 1280 / l.s, 0.001f}};
     DrawBackdrop(dots);
     DrawBackdropLines();
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     // Higher than a seventh of the height, so the logo's drips and motto end above the band's white line.
-    DrawImage(gameLogo_, white, l.w / 2, l.h / 7 - 50 / l.sy, 356 / l.sy, 356 / l.sy);
-    DrawTextPart("mp_info", white, TextSet::MenuText1, l.w / 5.5f, l.h - l.h / 6, 0.7f / l.sx);
+    DrawImage(gameLogo_, white, l.left + l.w / 2, l.top + l.h / 7 - 50 / l.s, 356 / l.s, 356 / l.s);
+    DrawHelpLine("mp_info");
     const Profile shown = ShownProfile(game.profiles[game.currentProfile]);
     if (game.menu->deleteMode)
         DrawButtonPair({kConfirmDelete, "m_usun"}, {kCancelDelete, "m_anuluj"});
     else if (!shown.created)
-        DrawButtonPair({kAdd, "m_dodaj"}, {kNoItem, ""}, 1 / l.sy);
+        DrawButtonPair({kAdd, "m_dodaj"}, {kNoItem, ""}, 1 / l.s);
     else
         DrawButtonPair({kSelect, "m_wybierz"}, {kDelete, "m_usun"});
-    const float w = 512 / l.sx, h = 56 / l.sy, y0 = l.h / 1.8f, row = 60 / l.sy;
+    const float w = 512 / l.s, h = 56 / l.s, x = l.left + l.w / 2, y0 = l.top + l.h / 1.8f, row = 60 / l.s;
     for (int i = 0; i < kProfileCount; ++i)
-        MenuButton(game.menu->images.slot, i, l.w / 2, y0 + static_cast<float>(i) * row, w, h);
-    DrawImage(game.menu->images.select, engine::RGBA(1, 1, 1, 0.8f), l.w / 2,
+        MenuButton(game.menu->images.slot, i, x, y0 + static_cast<float>(i) * row, w, h);
+    DrawImage(game.menu->images.select, engine::RGBA(1, 1, 1, 0.8f), x,
               y0 + static_cast<float>(game.currentProfile) * row, w, h);
     DrawPreview(shown);
     // While a deletion is asked for, the slots light up but stay silent.
@@ -54,7 +54,7 @@ void ProfilesScreen::Frame() {
 
 void ProfilesScreen::DrawPreview(const Profile& shown) const {
     const MenuLayout l = CurrentLayout();
-    const float cx = l.w / 2, cy = l.h / 2.8f, size = 280 / l.sy;
+    const float cx = l.left + l.w / 2, cy = l.top + l.h / 2.8f, size = 280 / l.s;
     if (!shown.created) {
         // A dimmed soldier: a black shape would vanish on the dark backdrop, a see-through one shows its
         // seams.
@@ -63,7 +63,7 @@ void ProfilesScreen::DrawPreview(const Profile& shown) const {
     }
     const uint32_t white = engine::RGBA(1, 1, 1, 1);
     // The score stands beside the soldier's head; the trophy's handles reach that far, so beside the trophy.
-    float scoreX = l.w / 1.87f;
+    float scoreX = l.left + l.w / 1.87f;
     if (shown.levelReached == kCampaignFinished) {
         DrawImage(trophy_, white, cx, cy, size, size);
         scoreX = std::max(scoreX, cx + size / 2);
@@ -71,12 +71,12 @@ void ProfilesScreen::DrawPreview(const Profile& shown) const {
         DrawSoldier(shown, white, cx, cy, size);
         const float cube = static_cast<float>(l.iw / 54), step = static_cast<float>(l.iw / 78);
         for (int k = 1; k <= shown.lives; ++k)
-            DrawImage(lifeCube_, white, l.w / 1.68f - step * static_cast<float>(k - 1), l.h / 2.1f, cube,
-                      cube);
+            DrawImage(lifeCube_, white, l.left + l.w / 1.68f - step * static_cast<float>(k - 1),
+                      l.top + l.h / 2.1f, cube, cube);
     }
     char score[16];
     std::snprintf(score, sizeof score, "%d", static_cast<int>(shown.score));
-    DrawFontText(score, TextSet::ScoreFont, scoreX, l.h / 4, 0.7f / l.sx);
+    DrawFontText(score, TextSet::ScoreFont, scoreX, l.top + l.h / 4, 0.7f / l.s);
 }
 
 void ProfilesScreen::Act(int item) const {
