@@ -232,6 +232,8 @@ EngineStats GetEngineStats() {
     s.backendBuffers = b.liveBuffers;
     s.drawCalls3D = b.drawCalls3D;
     s.triangles3D = World3D().trianglesSubmitted;
+    s.stretchedDraws2D = c.stretchedDraws;
+    s.lastStretchedTexture = c.lastStretchedTexture;
     return s;
 }
 

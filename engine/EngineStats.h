@@ -14,6 +14,10 @@ struct EngineStats {
     int backendBuffers = 0;    // 3-D vertex/index buffers alive in the back end
     long long drawCalls3D = 0; // 3-D draw calls since the display opened
     long long triangles3D = 0; // 3-D triangles drawn since the display opened
+    // 2-D draws of a picture (or a part of it) wider or narrower than its own proportions by more than 2 %
+    // and a pixel and a half, and the texture of the last one: art a screen shape stretches.
+    long long stretchedDraws2D = 0;
+    int lastStretchedTexture = 0;
 };
 
 EngineStats GetEngineStats();

@@ -78,6 +78,21 @@ void Quad(int texture, const float* xy, const float* uv, const uint32_t* colours
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
+// Counts a picture drawn w x h from a du x dv share of it when that is not its own shape, by more than 2 %
+// beyond what rounding each side to whole pixels explains.
+void NoteProportions(int texture, float w, float h, float du, float dv) {
+    EngineContext& c = Ctx();
+    const TextureEntry* t = c.textures.Get(texture);
+    if (!t || t->placeholder || t->imageWidth <= 0 || t->imageHeight <= 0) return;
+    w = std::fabs(w), h = std::fabs(h), du = std::fabs(du), dv = std::fabs(dv);
+    if (w < 2 || h < 2 || du <= 0 || dv <= 0) return;
+    const float own = du * static_cast<float>(t->imageWidth) / (dv * static_cast<float>(t->imageHeight));
+    const float lowest = (w - 1) / (h + 1) / 1.02f, highest = (w + 1) / (h - 1) * 1.02f;
+    if (own >= lowest && own <= highest) return;
+    ++c.stretchedDraws;
+    c.lastStretchedTexture = texture;
+}
+
 } // namespace
 
 Screen2D::Screen2D() = default;
@@ -109,6 +124,7 @@ void Screen2D::DrawTexture(int texture, float x1, float y1, float x2, float y2, 
     const float xy[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
     const float uv[8] = {u1, v1, u2, v1, u2, v2, u1, v2};
     const uint32_t colours[4] = {c1, c2, c3, c4};
+    NoteProportions(texture, x2 - x1, y2 - y1, u2 - u1, v2 - v1);
     Quad(texture, xy, uv, colours);
 }
 
@@ -167,6 +183,7 @@ void Screen2D::DrawTextureRotated(int texture, float x, float y, float w, float 
     }
     const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
     const uint32_t colours[4] = {color, color, color, color};
+    NoteProportions(texture, w, h, 1, 1);
     Quad(texture, xy, uv, colours);
 }
 

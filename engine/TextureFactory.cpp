@@ -93,6 +93,11 @@ bool TextureLoaded(int index) {
     return e && !e->placeholder;
 }
 
+std::string TextureKey(int index) {
+    const TextureEntry* e = Ctx().textures.Get(index);
+    return e ? e->key : std::string();
+}
+
 bool TextureImageSize(int index, int& width, int& height) {
     const TextureEntry* e = Ctx().textures.Get(index);
     if (!e) return false;

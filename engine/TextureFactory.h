@@ -44,6 +44,8 @@ int FindTexture(const std::string& key);
 // or unreadable file gets, so a caller can choose to draw nothing instead.
 bool TextureLoaded(int index);
 
+// The key a texture is known by; empty for an unknown index.
+std::string TextureKey(int index);
 // The size of the image a texture was read from; false for an unknown index.
 bool TextureImageSize(int index, int& width, int& height);
 

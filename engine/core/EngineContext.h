@@ -37,6 +37,8 @@ struct EngineContext {
     BatchState alphaState{};
     BatchState blendState{};
     int targetWidth = 0, targetHeight = 0; // the render target 2-D pixels refer to
+    long long stretchedDraws = 0;          // pictures drawn out of their own proportions (Screen2D)
+    int lastStretchedTexture = 0;
     uint32_t boundTarget = 0;
 
     // Frame bookkeeping of Engine.

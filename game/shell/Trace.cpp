@@ -1,4 +1,6 @@
+#include "engine/EngineStats.h"
 #include "engine/InputDevice.h"
+#include "engine/TextureFactory.h"
 #include "game/GameState.h"
 #include "game/player/Animation.h"
 #include "game/player/Collision.h"
@@ -120,6 +122,18 @@ std::string MenuFields() {
     return buf;
 }
 
+// The screen's size and the pictures drawn out of their own proportions so far, with the last one's key.
+std::string ScreenFields() {
+    const engine::EngineStats stats = engine::GetEngineStats();
+    std::string key = stats.lastStretchedTexture ? engine::TextureKey(stats.lastStretchedTexture) : "";
+    std::erase_if(key, [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  ",\"screen\":{\"w\":%d,\"h\":%d,\"stretched\":%lld,\"lastStretched\":\"%.64s\"}",
+                  game.display.screenWidth, game.display.screenHeight, stats.stretchedDraws2D, key.c_str());
+    return buf;
+}
+
 // JSON has no NaN or infinity: such a number (printed "nan", "-nan", "inf" or "-inf") becomes null.
 std::string WithNullForNonFinite(const std::string& line) {
     std::string out;
@@ -181,6 +195,7 @@ std::string TraceLine(long frame) {
     std::string line = buf;
     line.pop_back(); // the closing brace comes after the HUD's fields and the bots' slots
     line += MenuFields();
+    line += ScreenFields();
     line += HudFields();
     line += DriverFields(paintballs, targets);
     line += BotFields(bots);

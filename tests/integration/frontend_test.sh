@@ -227,6 +227,27 @@ pictures)
     done
   done
   ;;
+shapes)
+  # At every common screen shape, from 4:3 to 21:9, the walkthrough and the endings lay out every screen
+  # with no picture drawn out of its own proportions (check_trace asserts that after every run).
+  dir=$(game_dir 17)
+  for size in 800x600 1280x720 1280x800 1280x1024 1920x1080 2560x1080; do
+    rm -rf "$dir/profiles"
+    mkdir -p "$dir/profiles"
+    keys=(intro=1)
+    python3 "$path" "${size%x*}" "${size#*x}" script > "$work/script.txt"
+    play "$size" 2000
+    states_are "$walkthrough_states" "assert rows[-1]['screen']['w'] == ${size%x*} and rows[-1]['screen']['h'] == ${size#*x}"
+    for ending in "game_over 1 1 17 0 250 9 400" "finished 0 1 666 3 120 18 120" "campaign_end 0 1 17 3 120 17 1240"; do
+      read -r kind slot created reached lives score best frames <<< "$ending"
+      prepared "$slot" "$created" "$reached" "$lives" "$score" "$best"
+      ending_script "$kind" "${size%x*}" "${size#*x}" > "$work/script.txt"
+      keys=(intro=0)
+      play "$size" "$frames"
+      check_trace "assert len({r['gameState'] for r in rows}) > 2"
+    done
+  done
+  ;;
 real_clicks)
   # The walkthrough by real clicks (xdotool) in a window at 800 x 600 on the real clock, pictures of every
   # screen on the way; it ends by quitting from the main menu, so the trace is complete.

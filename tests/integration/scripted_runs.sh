@@ -65,5 +65,7 @@ play = [r for r in rows if r["gameState"] == 2]
 P = lambda r: r["player"]
 B = lambda r: r["botSlots"][0]
 $1
+# Whatever the run showed, it drew no picture out of its own proportions.
+assert not rows or rows[-1]["screen"]["stretched"] == 0, f"pictures drawn stretched: {rows[-1]['screen']}"
 PY
 }

@@ -212,10 +212,11 @@ void AddMenuImages(Catalogue& cat, const Texts&) {
     cat.Add("gfx/menu/cd1.dds", 256, 256, [](cairo_t* cr) { Spinner(cr, 256, 0); });
     cat.Add("gfx/menu/cd2.dds", 256, 256, [](cairo_t* cr) { Spinner(cr, 256, 1); });
     for (int hover = 0; hover < 2; ++hover) {
-        cat.Add("gfx/menu/menubutton" + std::to_string(hover) + "_.dds", 512, 64,
-                [hover](cairo_t* cr) { Button(cr, 512, 64, false, hover); });
-        cat.Add("gfx/menu/menubutton" + std::to_string(hover) + ".dds", 512, 64,
-                [hover](cairo_t* cr) { Button(cr, 512, 64, true, hover); });
+        // The shape the menus draw them in (512 x 56 reference pixels), so nothing stretches them.
+        cat.Add("gfx/menu/menubutton" + std::to_string(hover) + "_.dds", 512, 56,
+                [hover](cairo_t* cr) { Button(cr, 512, 56, false, hover); });
+        cat.Add("gfx/menu/menubutton" + std::to_string(hover) + ".dds", 512, 56,
+                [hover](cairo_t* cr) { Button(cr, 512, 56, true, hover); });
         const std::pair<const char*, Glyph> glyphs[] = {
             {"right", Glyph::Right}, {"left", Glyph::Left}, {"ok", Glyph::Ok}, {"del", Glyph::Del}};
         for (const auto& [name, g] : glyphs) {
@@ -224,7 +225,7 @@ void AddMenuImages(Catalogue& cat, const Texts&) {
                     [glyph, hover](cairo_t* cr) { RoundButton(cr, 64, glyph, hover); });
         }
     }
-    cat.Add("gfx/menu/menu_select_.dds", 512, 64, [](cairo_t* cr) { SelectBar(cr, 512, 64); });
+    cat.Add("gfx/menu/menu_select_.dds", 512, 56, [](cairo_t* cr) { SelectBar(cr, 512, 56); });
     cat.Add("gfx/cursor.dds", 128, 128, [](cairo_t* cr) { AimCursor(cr, 128); });
     cat.Add("gfx/cursor_pointer.dds", 128, 128, [](cairo_t* cr) { Pointer(cr, 128); });
     cat.Add("gfx/cursor_arrow.dds", 128, 128, [](cairo_t* cr) { Arrow(cr, 128); });
