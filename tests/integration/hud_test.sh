@@ -2,7 +2,8 @@
 # What the player sees over a level: hud_test.sh CHECK GAME LEVEL_COMPILER DIST_DIR FIXTURE_SOURCES
 # Each check plays a fixture level with --video null to find its moments in the trace and check the HUD's
 # clocks, then plays it again in a real window under Xvfb (the same run, frame for frame) at 1280 x 1024
-# and 800 x 600 to take the pictures, kept in $BLOTVALE_KEEP_PICTURES when set.
+# and 800 x 600 (or the sizes in $BLOTVALE_PICTURE_SIZES) to take the pictures, kept in
+# $BLOTVALE_KEEP_PICTURES when set.
 source "$(dirname "$0")/scripted_runs.sh" "$@"
 out=${BLOTVALE_KEEP_PICTURES:-$work/pictures}
 mkdir -p "$out"
@@ -16,9 +17,9 @@ pictures() {
   local name=$1 start=(--level "$2") last=$3 shots=$4
   [[ $2 == campaign:* ]] && start=(--campaign "${2#campaign:}")
   shift 4
-  for size in 1280x1024 800x600; do
+  for size in ${BLOTVALE_PICTURE_SIZES:-1280x1024 800x600}; do
     for lang in ${LANGS:-pl}; do
-      [ "$lang" = eng ] && [ "$size" != 1280x1024 ] && continue
+      [ "$lang" = eng ] && [ "$size" = 800x600 ] && continue
       configure "res_x=${size%x*}" "res_y=${size#*x}" "lang=$lang" ${extra_keys[@]+"${extra_keys[@]}"}
       local options=()
       for shot in $shots; do
