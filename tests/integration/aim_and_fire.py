@@ -21,6 +21,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from menu_layout import MenuLayout  # noqa: E402
+
 RIGHT, LEFT, JUMP, DUCK = 205, 203, 200, 208
 PLAYING, BRIEFING, GAME_OVER, GAME_END = 2, 11, 16, 17
 CHUNK = 2  # frames between two looks at the trace: a ball is dodged within a frame or two
@@ -41,8 +44,8 @@ STUCK_FRAMES = 24  # walking without moving this long means something blocks the
 
 COUNTDOWN_X = 300  # the tutorial raises its last two targets once the player has stood here two seconds
 
-# The briefing's start button on the default 800 x 600 screen (bottom right, W - W div 10, H - H / 6).
-START_BUTTON = (720, 500)
+# The briefing's start button on the 800 x 600 screen these runs use (the bottom-right pair's confirm).
+START_BUTTON = tuple(int(v + 0.5) for v in MenuLayout(800, 600).pair())
 START_ITEM = 10
 
 

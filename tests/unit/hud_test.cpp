@@ -218,8 +218,10 @@ TEST_F(HudTest, TheEndOfMissionOverlayRunsOnRealTimeAndLeavesTheLevel) {
 }
 
 TEST_F(HudTest, StatusRowsRoundTheEnergyToEvenAndFreePlayHidesScoreAndLives) {
-    const int W = game.display.screenWidth, H = game.display.screenHeight;
-    const float cube = static_cast<float>(W / 34);
+    // The panels are laid out at the layout's one scale, a twentieth of the reference height from the top
+    // and the bottom edges; a cube is a 34th of the reference width.
+    const float unit = 1 / game.display.layoutScale, H = static_cast<float>(game.display.screenHeight);
+    const float cube = 1280.0f / 34 * unit, top = 1024.0f / 20 * unit, bottom = H - top;
     // Filled cubes of a row: white quads of cube size centred on the row's height.
     auto filledAt = [&](const std::vector<engine::Vertex2D>& v, float rowY) {
         int corners = 0;
@@ -237,14 +239,14 @@ TEST_F(HudTest, StatusRowsRoundTheEnergyToEvenAndFreePlayHidesScoreAndLives) {
         game.player.bulletTimeEnergy = k.energy;
         DrawStatusPanels();
         const auto v = Drawn();
-        EXPECT_EQ(filledAt(v, static_cast<float>(H - H / 20)), k.cubes) << k.energy;
-        EXPECT_EQ(filledAt(v, static_cast<float>(H / 20)), 3) << "hit points";
+        EXPECT_EQ(filledAt(v, bottom), k.cubes) << k.energy;
+        EXPECT_EQ(filledAt(v, top), 3) << "hit points";
     }
     game.player.lives = 2;
     game.player.clips = 4;
     game.freeMode = false;
     DrawStatusPanels();
-    EXPECT_EQ(filledAt(Drawn(), static_cast<float>(H / 20)), 3 + 2 + 4) << "campaign adds the lives";
+    EXPECT_EQ(filledAt(Drawn(), top), 3 + 2 + 4) << "campaign adds the lives";
 }
 
 TEST_F(HudTest, TheGlowPassFollowsGlowOn) {
