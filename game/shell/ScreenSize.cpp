@@ -24,5 +24,6 @@ bool ApplyScreenSize() {
     game.menuBackdrop = game.scene->CreateRenderSurface(d.screenWidth, d.screenHeight);
     game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
     game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
-    return game.renderSurface->GetWidth() == d.screenWidth && game.renderSurface->GetHeight() == d.screenHeight;
+    return game.renderSurface->GetWidth() == d.screenWidth &&
+           game.renderSurface->GetHeight() == d.screenHeight;
 }
