@@ -85,6 +85,7 @@ class GlBackend final : public Backend {
     bool sdlStarted_ = false;
     WindowMode mode_ = WindowMode::Window;
     int exclusiveWidth_ = 0, exclusiveHeight_ = 0; // the mode an exclusive screen switches to
+    int windowWidth_ = 0, windowHeight_ = 0;       // the window that leaving full screen returns to
     float gamma_ = 1.0f;
     Log* log_ = nullptr;      // the engine's, which outlives the back end
     bool enterTaken_ = false; // the Return of an Alt+Enter is down: its release is not input either

@@ -46,6 +46,8 @@ bool GlBackend::CreateWindow(const DisplayRequest& request, Log& log) {
         w = std::min(w, usable.w);
         h = std::min(h, usable.h);
     }
+    windowWidth_ = w;
+    windowHeight_ = h;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | FullscreenFlag(request.mode);
     window_ =
         SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -86,10 +88,15 @@ bool GlBackend::SetWindowMode(WindowMode mode) {
             return false;
         }
     }
-    // SDL keeps the window's own size while it is full screen and gives it back on the way out.
+    if (mode_ == WindowMode::Window) SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     if (SDL_SetWindowFullscreen(window_, FullscreenFlag(mode)) != 0) {
         if (log_) log_->Say(EngineMessage::ScreenModeFailed, SDL_GetError());
         return false;
+    }
+    // Not every window manager (nor none at all) gives the window its size back by itself.
+    if (mode == WindowMode::Window) {
+        SDL_SetWindowSize(window_, windowWidth_, windowHeight_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     mode_ = mode;
     ApplyGamma();
