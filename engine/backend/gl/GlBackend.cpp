@@ -160,6 +160,9 @@ void GlBackend::Close() {
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    mode_ = WindowMode::Window;
+    enterTaken_ = false;
+    reportedWidth_ = reportedHeight_ = 0;
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     sdlStarted_ = false;
 }
