@@ -111,6 +111,16 @@ resize)
   [ "$(grep -c '^_xs :' "$dir/debug.log")" = 3 ] || fail "screen size applied $(grep -c '^_xs :' "$dir/debug.log") times"
   grep -q '^_xs :1100' "$dir/debug.log" && grep -q '^_ys :450' "$dir/debug.log" || fail "sizes not in the log"
   ;;
+desktop_default)
+  # A file that names no display and no size: full screen at the desktop's size, filled by the level.
+  printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" "lang=eng" "log=1" > "$dir/config.ini"
+  start --level 1 --frames 60 --screenshot 59:"$work/desktop.png"
+  echo "60 sync" >&3
+  finish
+  keep "$work/desktop.png" desktop
+  [ "$(size_of "$work/desktop.png")" = "$screen_w x $screen_h" ] || fail "desktop: $(size_of "$work/desktop.png")"
+  filled "$work/desktop.png"
+  ;;
 alt_enter)
   # Alt+Enter in a level: full screen at the desktop's size, and back to the window it was; the soldier
   # standing on the ground neither jumps nor fires, and the game plays on.

@@ -48,13 +48,22 @@ bool GlBackend::CreateWindow(const DisplayRequest& request, Log& log) {
     }
     windowWidth_ = w;
     windowHeight_ = h;
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | FullscreenFlag(request.mode);
-    window_ =
-        SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    // The desktop's full screen starts as a window already covering the display: where no window
+    // manager answers the request for full screen, X leaves a window at the size it was made.
+    const bool desktop = request.mode == WindowMode::Desktop;
+    SDL_Rect bounds{};
+    const bool bounded = desktop && SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0;
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (desktop ? 0 : FullscreenFlag(request.mode));
+    window_ = bounded ? SDL_CreateWindow(request.title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags)
+                      : SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         log.Add(std::string("SDL_CreateWindow: ") + SDL_GetError());
         return false;
     }
+    if (desktop && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log.Say(EngineMessage::ScreenModeFailed, SDL_GetError());
     // A smaller size asked for in the file is still honoured; only dragging stops at the minimum.
     SDL_SetWindowMinimumSize(window_, std::min(w, kMinWidth), std::min(h, kMinHeight));
     mode_ = WindowMode::Window;
@@ -88,7 +97,16 @@ bool GlBackend::SetWindowMode(WindowMode mode) {
             return false;
         }
     }
-    if (mode_ == WindowMode::Window) SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    if (mode_ == WindowMode::Window) {
+        SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+        // As at the start: covering the display first, in case no window manager makes it full.
+        SDL_Rect bounds{};
+        if (mode == WindowMode::Desktop &&
+            SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0 && bounds.w > 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, FullscreenFlag(mode)) != 0) {
         if (log_) log_->Say(EngineMessage::ScreenModeFailed, SDL_GetError());
         return false;
