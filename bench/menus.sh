@@ -27,7 +27,7 @@ PY
 for screen in "${screens[@]}"; do
   intro=0
   [ "$screen" = intro ] && intro=1
-  printf '%s\n' "[setup]" "intro=$intro" "mouse_sens=1" "res_x=$w" "res_y=$h" > "$dir/config.ini"
+  printf '%s\n' "[setup]" "display=window" "intro=$intro" "mouse_sens=1" "res_x=$w" "res_y=$h" > "$dir/config.ini"
   # The clicks that reach the screen, at positions from the menus' layout; the pointer then rests there.
   python3 - "$screen" "$w" "$h" > "$dir/script.txt" <<'PY'
 import sys

@@ -116,9 +116,30 @@ bool Engine::InitFullscreen(const std::string& title, int width, int height, flo
     r.title = title;
     r.width = width;
     r.height = height;
-    r.fullscreen = true;
+    r.mode = WindowMode::Exclusive;
     r.gamma = gamma;
     return OpenDisplay(r);
+}
+
+bool Engine::InitDesktopFullscreen(const std::string& title, int width, int height, float gamma) {
+    DisplayRequest r;
+    r.title = title;
+    r.width = width;
+    r.height = height;
+    r.mode = WindowMode::Desktop;
+    r.gamma = gamma;
+    return OpenDisplay(r);
+}
+
+bool Engine::IsFullscreen() const {
+    return Ctx().backend->CurrentWindowMode() != WindowMode::Window;
+}
+
+bool Engine::ScreenSizeChanged() {
+    EngineContext& c = Ctx();
+    const bool changed = c.sizeChangePending;
+    c.sizeChangePending = false;
+    return changed;
 }
 
 void Engine::GetVideoMode(int& width, int& height, int& depth) const {
@@ -204,7 +225,17 @@ float Engine::GetTimeElapsed() const {
 void Engine::DoEvents() {
     EngineContext& c = Ctx();
     c.input.EndFrame();
-    if (c.backend->PumpEvents(c.input)) c.closePending = true;
+    const WindowEvents events = c.backend->PumpEvents(c.input);
+    if (events.closeRequested) c.closePending = true;
+    if (events.fullscreenToggled) {
+        const bool windowed = c.backend->CurrentWindowMode() == WindowMode::Window;
+        if (c.backend->SetWindowMode(windowed ? WindowMode::Desktop : WindowMode::Window))
+            c.backend->SetRelativeMouse(c.input.relative); // the pointer stays caught in the new window
+    }
+    if (events.sizeChanged) {
+        c.sizeChangePending = true;
+        if (c.boundTarget == 0) c.backend->DrawableSize(c.targetWidth, c.targetHeight);
+    }
 }
 
 bool Engine::CloseRequested() {

@@ -33,10 +33,18 @@ class Engine {
     void AddToLog(const std::string& line);
     void DisplayFPS(bool on);
 
-    // Opens a centred window with the given client size (our stand-in for the host form).
+    // Opens a centred, resizable window with the given client size (our stand-in for the host form).
     bool InitWindowed(const std::string& title, int width, int height);
     // The screen switched to width x height, at the given gamma.
     bool InitFullscreen(const std::string& title, int width, int height, float gamma);
+    // Full screen at the desktop's own size, without a mode switch; width x height is the window that
+    // leaving full screen returns to.
+    bool InitDesktopFullscreen(const std::string& title, int width, int height, float gamma);
+    // Whether the display fills the screen now (Alt+Enter switches it, see DoEvents).
+    bool IsFullscreen() const;
+    // True once after the drawable's size changed (a resized window, a switch to or from full screen):
+    // everything made at the screen's size should be made again, and GetVideoMode gives the new size.
+    bool ScreenSizeChanged();
     void GetVideoMode(int& width, int& height, int& depth) const;
     // Screen position of the window's centre (windowed mode).
     void GetWindowCentre(int& x, int& y) const;
@@ -61,7 +69,8 @@ class Engine {
     float GetTimeElapsed() const;
 
     // Processes pending window events: keyboard and mouse go to the input engine; a close request
-    // is reported once through CloseRequested() and otherwise ignored.
+    // is reported once through CloseRequested() and otherwise ignored. Alt+Enter switches between a
+    // window and full screen at the desktop's size here, and never reaches the input.
     void DoEvents();
     bool CloseRequested();
     void ShowWindow();

@@ -7,7 +7,7 @@ namespace gamedata::launcher_skin {
 
 inline constexpr const char* kPath = "gfx/launcher/skin.png"; // below the game folder
 inline constexpr int kWidth = 477;
-inline constexpr int kHeight = 289;
+inline constexpr int kHeight = 339;
 inline constexpr uint8_t kCutOutRed = 0, kCutOutGreen = 255, kCutOutBlue = 0;
 
 } // namespace gamedata::launcher_skin

@@ -26,6 +26,14 @@ struct TextKey {
 
 inline constexpr IntKey kResX{"setup", "res_x", 800, 320, 16384};
 inline constexpr IntKey kResY{"setup", "res_y", 600, 200, 16384};
+// How the game shows itself: "window" (res_x x res_y, resizable), "desktop" (full screen at the desktop's
+// own size, no mode switch) or "exclusive" (the screen switched to res_x x res_y).
+inline constexpr TextKey kDisplay{"setup", "display", "desktop"};
+inline constexpr const char* kDisplayWindow = "window";
+inline constexpr const char* kDisplayDesktop = "desktop";
+inline constexpr const char* kDisplayExclusive = "exclusive";
+inline constexpr const char* kDisplayChoices[] = {kDisplayWindow, kDisplayDesktop, kDisplayExclusive};
+// Read only for a file that names no display: 1 meant the screen switched to res_x x res_y, 0 a window.
 inline constexpr IntKey kFullScreen{"setup", "full_screen", 0, 0, 1};
 inline constexpr IntKey kGfxDetail{"setup", "gfx_detail", 3, 1, 3}; // 3 high, 2 medium, 1 low
 inline constexpr IntKey kMouseSens{"setup", "mouse_sens", 1, 1, 5};
@@ -39,14 +47,19 @@ inline constexpr IntKey kDebug{"setup", "debug", 0, 0, 1};
 inline constexpr IntKey kIntro{"setup", "intro", 1, 0, 1};
 inline constexpr IntKey kShowFps{"setup", "showfps", 0, 0, 1};
 inline constexpr IntKey kLog{"setup", "log", 0, 0, 1};
+// The 3-D world drawn at a share of the screen's size: "auto" or 0.5 .. 1.0.
+inline constexpr TextKey kRenderScale{"setup", "render_scale", "auto"};
+inline constexpr FloatKey kRenderScaleRange{"setup", "render_scale", 1.0f, 0.5f, 1.0f};
+inline constexpr IntKey kMaxFps{"setup", "max_fps", 0, 0, 1000}; // 0: no cap
+inline constexpr IntKey kVsync{"setup", "vsync", 1, 0, 1};
 inline constexpr IntKey kPlayerTexSize{"player", "texsize", 512, 1, 4096};
 inline constexpr FloatKey kPlayerSize{"player", "size", 3.0f, 0.1f, 100.0f};
 
 // Every key, for readers and writers that walk the whole file.
 inline constexpr const IntKey* kIntKeys[] = {
-    &kResX,  &kResY,  &kFullScreen, &kGfxDetail, &kMouseSens,    &kPostProcessing,
-    &kDebug, &kIntro, &kShowFps,    &kLog,       &kPlayerTexSize};
+    &kResX,  &kResY,    &kFullScreen, &kGfxDetail, &kMouseSens, &kPostProcessing, &kDebug,
+    &kIntro, &kShowFps, &kLog,        &kMaxFps,    &kVsync,     &kPlayerTexSize};
 inline constexpr const FloatKey* kFloatKeys[] = {&kVolSfx, &kVolMusic, &kGamma, &kPlayerSize};
-inline constexpr const TextKey* kTextKeys[] = {&kLang};
+inline constexpr const TextKey* kTextKeys[] = {&kLang, &kDisplay, &kRenderScale};
 
 } // namespace gamedata::settings

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         platform::IniFile(platform::PlayerFile(gameDir, gamedata::settings::kConfigFile)));
     const launcher::DisplayModeList display = launcher::ReadDisplayModes();
     std::vector<launcher::ModeChoice> modes = launcher::OfferedModes(display.modes, display.desktop);
+    launcher::AddSavedSize(modes, saved.resX, saved.resY);
     const int selected = launcher::PreselectedMode(modes, saved.resX, saved.resY, display.desktop);
     launcher::LauncherWindow window(gameDir, saved, std::move(modes), selected);
     window.Show();

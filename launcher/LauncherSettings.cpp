@@ -3,7 +3,11 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <string>
 
 namespace launcher {
 
@@ -38,6 +42,68 @@ std::string VolumeText(int position) {
     return std::to_string(position * 100 / kVolumeScale.perUnit);
 }
 
+const char* DisplayText(Display display) {
+    switch (display) {
+    case Display::Window:
+        return "Window";
+    case Display::Exclusive:
+        return "Full screen, own mode";
+    case Display::Desktop:
+        break;
+    }
+    return "Full screen";
+}
+
+std::string RenderScaleText(int index) {
+    if (index <= 0 || index >= static_cast<int>(std::size(kRenderScales))) return "Auto";
+    return std::to_string(static_cast<int>(std::lround(std::stod(kRenderScales[index]) * 100))) + " %";
+}
+
+std::vector<int> FrameCapChoices(int saved) {
+    std::vector<int> caps{0, 30, 60, 75, 120, 144, 240};
+    if (std::find(caps.begin(), caps.end(), saved) == caps.end())
+        caps.insert(std::upper_bound(caps.begin(), caps.end(), saved), saved);
+    return caps;
+}
+
+std::string FrameCapText(int fps) {
+    return fps == 0 ? "Off" : std::to_string(fps) + " fps";
+}
+
+namespace {
+
+bool SameWord(std::string a, const char* b) {
+    const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    const size_t first = a.find_first_not_of(" \t"), last = a.find_last_not_of(" \t");
+    a = first == std::string::npos ? std::string() : a.substr(first, last - first + 1);
+    std::string word(b);
+    std::transform(a.begin(), a.end(), a.begin(), lower);
+    std::transform(word.begin(), word.end(), word.begin(), lower);
+    return a == word;
+}
+
+Display ReadDisplay(const platform::IniFile& config) {
+    const std::string display = config.ReadString(keys::kDisplay.section, keys::kDisplay.name, "");
+    for (size_t i = 0; i < std::size(keys::kDisplayChoices); ++i)
+        if (SameWord(display, keys::kDisplayChoices[i])) return static_cast<Display>(i);
+    if (display.find_first_not_of(" \t") != std::string::npos) return Display::Desktop; // unknown
+    const auto fullScreen =
+        platform::ParseIniInteger(config.ReadString(keys::kFullScreen.section, keys::kFullScreen.name, ""));
+    if (!fullScreen) return Display::Desktop;
+    return (*fullScreen & 0xFF) != 0 ? Display::Exclusive : Display::Window;
+}
+
+int ReadRenderScale(const platform::IniFile& config) {
+    const std::string text =
+        config.ReadString(keys::kRenderScale.section, keys::kRenderScale.name, keys::kRenderScale.fallback);
+    const std::optional<float> value = platform::ParseIniFloat(text);
+    for (size_t i = 1; i < std::size(kRenderScales) && value; ++i)
+        if (std::fabs(*value - std::stof(kRenderScales[i])) < 0.001f) return static_cast<int>(i);
+    return 0;
+}
+
+} // namespace
+
 LauncherChoices ReadChoices(const platform::IniFile& config) {
     const auto readInt = [&](const keys::IntKey& key, int fallback) {
         return config.ReadInteger(key.section, key.name, fallback);
@@ -57,22 +123,38 @@ LauncherChoices ReadChoices(const platform::IniFile& config) {
     c.gamma = kGammaScale.PositionOf(readFloat(keys::kGamma));
     c.sfxVolume = kVolumeScale.PositionOf(readFloat(keys::kVolSfx));
     c.musicVolume = kVolumeScale.PositionOf(readFloat(keys::kVolMusic));
+    c.display = ReadDisplay(config);
+    c.renderScale = ReadRenderScale(config);
+    c.maxFps =
+        std::clamp(readInt(keys::kMaxFps, keys::kMaxFps.fallback), keys::kMaxFps.min, keys::kMaxFps.max);
+    c.vsync = readInt(keys::kVsync, keys::kVsync.fallback) != 0;
     return c;
 }
 
-std::vector<platform::IniAssignment> ConfigValues(const LauncherChoices& c) {
+std::vector<platform::IniAssignment> ConfigValues(const LauncherChoices& shown, const LauncherChoices& now) {
     const auto number = [](float value) { return platform::FormatIniFloat(value); };
-    std::vector<platform::IniAssignment> values{
-        {keys::kResX.name, std::to_string(c.resX)},
-        {keys::kResY.name, std::to_string(c.resY)},
-        {keys::kMouseSens.name, std::to_string(c.sensitivity)},
-        {keys::kFullScreen.name, "1"},
-    };
-    if (c.detail != Detail::None)
-        values.push_back({keys::kGfxDetail.name, std::to_string(static_cast<int>(c.detail))});
-    values.push_back({keys::kVolSfx.name, number(kVolumeScale.ValueAt(c.sfxVolume))});
-    values.push_back({keys::kVolMusic.name, number(kVolumeScale.ValueAt(c.musicVolume))});
-    values.push_back({keys::kGamma.name, number(kGammaScale.ValueAt(c.gamma))});
+    std::vector<platform::IniAssignment> values;
+    if (now.display != shown.display)
+        values.push_back({keys::kDisplay.name, keys::kDisplayChoices[static_cast<int>(now.display)]});
+    if (now.resX != shown.resX || now.resY != shown.resY) {
+        values.push_back({keys::kResX.name, std::to_string(now.resX)});
+        values.push_back({keys::kResY.name, std::to_string(now.resY)});
+    }
+    if (now.sensitivity != shown.sensitivity)
+        values.push_back({keys::kMouseSens.name, std::to_string(now.sensitivity)});
+    if (now.detail != shown.detail && now.detail != Detail::None)
+        values.push_back({keys::kGfxDetail.name, std::to_string(static_cast<int>(now.detail))});
+    if (now.sfxVolume != shown.sfxVolume)
+        values.push_back({keys::kVolSfx.name, number(kVolumeScale.ValueAt(now.sfxVolume))});
+    if (now.musicVolume != shown.musicVolume)
+        values.push_back({keys::kVolMusic.name, number(kVolumeScale.ValueAt(now.musicVolume))});
+    if (now.gamma != shown.gamma)
+        values.push_back({keys::kGamma.name, number(kGammaScale.ValueAt(now.gamma))});
+    if (now.renderScale != shown.renderScale)
+        values.push_back({keys::kRenderScale.name, kRenderScales[static_cast<size_t>(now.renderScale)]});
+    if (now.maxFps != shown.maxFps) values.push_back({keys::kMaxFps.name, std::to_string(now.maxFps)});
+    if (now.vsync != shown.vsync) values.push_back({keys::kVsync.name, now.vsync ? "1" : "0"});
+    // The launcher speaks English, and so does the game it starts.
     values.push_back({keys::kLang.name, "eng"});
     return values;
 }

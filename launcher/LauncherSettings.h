@@ -37,15 +37,37 @@ std::string VolumeText(int position);
 
 enum class Detail { None, Low = 1, Medium = 2, High = 3 };
 
+// The display key's choices in the order the window lists them (keys::kDisplayChoices).
+enum class Display { Window, Desktop, Exclusive };
+// What the window calls each display choice.
+const char* DisplayText(Display display);
+
+// The render scales offered: "auto" first, then the shares of the screen's size.
+inline constexpr const char* kRenderScales[] = {"auto", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"};
+// The text the window shows for a render scale: "auto" or a percentage.
+std::string RenderScaleText(int index);
+
+// The frame caps offered (0: none), with the saved one among them when it is another, in order.
+std::vector<int> FrameCapChoices(int saved);
+// "Off" or "60 fps".
+std::string FrameCapText(int fps);
+
 // The state of the window's controls.
 struct LauncherChoices {
     int resX = 0; // 0 x 0: nothing saved yet, the desktop's size is shown first
     int resY = 0;
+    // As the game reads it: the display key, else an older file's full_screen, else the desktop.
+    Display display = Display::Desktop;
     Detail detail = Detail::High;
     int sensitivity = 0; // slider positions
     int gamma = 0;
     int sfxVolume = 0;
     int musicVolume = 0;
+    int renderScale = 0; // index into kRenderScales
+    int maxFps = 0;      // 0: no cap
+    bool vsync = true;
+
+    bool operator==(const LauncherChoices&) const = default;
 };
 
 LauncherChoices ReadChoices(const platform::IniFile& config);
@@ -53,8 +75,10 @@ LauncherChoices ReadChoices(const platform::IniFile& config);
 // The section all of the launcher's keys live in.
 inline constexpr const char* kSetupSection = keys::kResX.section;
 
-// The keys "Start game" writes, in order, as text. A detail level none of the buttons shows is not
-// written, so the file keeps its own.
-std::vector<platform::IniAssignment> ConfigValues(const LauncherChoices& choices);
+// The keys "Start game" writes, in order, as text: only those whose control the player set to something
+// other than what the window first showed (a size as both of its keys), and the launcher's language. A
+// key the player left alone keeps what the file has, or stays out of it and so follows the game's
+// default. A detail level none of the buttons shows is never written.
+std::vector<platform::IniAssignment> ConfigValues(const LauncherChoices& shown, const LauncherChoices& now);
 
 } // namespace launcher

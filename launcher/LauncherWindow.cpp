@@ -7,6 +7,7 @@
 #include "platform/GamePaths.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace launcher {
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* kTitle = "Blotvale Launcher";
 constexpr const char* kErrorTitle = "Blotvale Launcher: problem";
+constexpr int kButtonsTop = 302;
 
 void Place(GtkWidget* layout, GtkWidget* widget, int x, int y, int width = -1, int height = -1) {
     gtk_widget_set_size_request(widget, width, height);
@@ -88,6 +90,7 @@ LauncherWindow::LauncherWindow(const std::string& gameDir, const LauncherChoices
                      nullptr);
     skin_.ShapeWindow(window_);
     BuildControls(layout, saved, selectedMode);
+    shown_ = Choices();
 }
 
 LauncherWindow::~LauncherWindow() {
@@ -95,7 +98,7 @@ LauncherWindow::~LauncherWindow() {
 }
 
 void LauncherWindow::BuildControls(GtkWidget* layout, const LauncherChoices& saved, int selectedMode) {
-    const Group resolution = AddGroup(layout, "Screen resolution", 11, 138, 244, 46);
+    const Group resolution = AddGroup(layout, "Window or screen size", 11, 138, 244, 46);
     modeBox_ = gtk_combo_box_text_new();
     for (const ModeChoice& mode : modes_)
         gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(modeBox_), mode.label.c_str());
@@ -126,12 +129,59 @@ void LauncherWindow::BuildControls(GtkWidget* layout, const LauncherChoices& sav
     AddSlider(gamma_, AddGroup(layout, "Screen gamma", 357, 188, 110, 58), 29, 87, kGammaScale, saved.gamma,
               GammaText);
 
-    start_ = AddButton(layout, "Start game", 11, 252, 300, 25);
+    AddDisplayRow(layout, saved);
+
+    start_ = AddButton(layout, "Start game", 11, kButtonsTop, 300, 25);
     gtk_widget_set_name(start_, kStartButtonStyleName);
     g_signal_connect_swapped(start_, "clicked",
                              G_CALLBACK(+[](LauncherWindow* self) { self->StartGameClicked(); }), this);
-    GtkWidget* exit = AddButton(layout, "Exit", 317, 252, 150, 25);
+    GtkWidget* exit = AddButton(layout, "Exit", 317, kButtonsTop, 150, 25);
     g_signal_connect_swapped(exit, "clicked", G_CALLBACK(gtk_widget_destroy), window_);
+}
+
+void LauncherWindow::AddDisplayRow(GtkWidget* layout, const LauncherChoices& saved) {
+    namespace keys = gamedata::settings;
+    const Group display = AddGroup(layout, "Display", 11, 250, 160, 46);
+    displayBox_ = gtk_combo_box_text_new();
+    for (const Display choice : {Display::Window, Display::Desktop, Display::Exclusive})
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(displayBox_), DisplayText(choice));
+    gtk_combo_box_set_active(GTK_COMBO_BOX(displayBox_), static_cast<int>(saved.display));
+    Place(display.layout, displayBox_, 10, 17, 140, 21);
+    NameControl(displayBox_, display);
+    g_signal_connect_swapped(displayBox_, "changed",
+                             G_CALLBACK(+[](LauncherWindow* self) { self->FollowDisplayChoice(); }), this);
+    FollowDisplayChoice();
+
+    const Group scale = AddGroup(layout, "3-D detail", 175, 250, 96, 46);
+    renderScaleBox_ = gtk_combo_box_text_new();
+    for (size_t i = 0; i < std::size(kRenderScales); ++i)
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(renderScaleBox_),
+                                       RenderScaleText(static_cast<int>(i)).c_str());
+    gtk_combo_box_set_active(GTK_COMBO_BOX(renderScaleBox_), saved.renderScale);
+    Place(scale.layout, renderScaleBox_, 8, 17, 80, 21);
+    NameControl(renderScaleBox_, scale);
+
+    const Group cap = AddGroup(layout, "Frame cap", 275, 250, 110, 46);
+    frameCaps_ = FrameCapChoices(saved.maxFps);
+    maxFpsBox_ = gtk_combo_box_text_new();
+    for (const int fps : frameCaps_)
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(maxFpsBox_), FrameCapText(fps).c_str());
+    const auto savedCap = std::find(frameCaps_.begin(), frameCaps_.end(), saved.maxFps);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(maxFpsBox_), static_cast<int>(savedCap - frameCaps_.begin()));
+    Place(cap.layout, maxFpsBox_, 8, 17, 94, 21);
+    NameControl(maxFpsBox_, cap);
+
+    const Group sync = AddGroup(layout, "Vertical sync", 389, 250, 78, 46);
+    vsync_ = gtk_check_button_new_with_label("On");
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(vsync_), saved.vsync);
+    Place(sync.layout, vsync_, 11, 18);
+    atk_object_set_description(gtk_widget_get_accessible(vsync_), sync.caption);
+}
+
+void LauncherWindow::FollowDisplayChoice() {
+    const bool desktop =
+        gtk_combo_box_get_active(GTK_COMBO_BOX(displayBox_)) == static_cast<int>(Display::Desktop);
+    gtk_widget_set_sensitive(modeBox_, !desktop);
 }
 
 void LauncherWindow::AddSlider(Slider& slider, const Group& group, int height, int labelX,
@@ -176,6 +226,11 @@ LauncherChoices LauncherWindow::Choices() const {
     c.gamma = position(gamma_);
     c.sfxVolume = position(sfxVolume_);
     c.musicVolume = position(musicVolume_);
+    c.display = static_cast<Display>(std::max(0, gtk_combo_box_get_active(GTK_COMBO_BOX(displayBox_))));
+    c.renderScale = std::max(0, gtk_combo_box_get_active(GTK_COMBO_BOX(renderScaleBox_)));
+    c.maxFps =
+        frameCaps_[static_cast<size_t>(std::max(0, gtk_combo_box_get_active(GTK_COMBO_BOX(maxFpsBox_))))];
+    c.vsync = checked(vsync_);
     return c;
 }
 
@@ -184,7 +239,7 @@ void LauncherWindow::StartGameClicked() {
     if (game_.Running()) return;
     // A game started with settings that were not saved would not be what the window shows.
     if (const auto failure = SaveConfigValues(platform::PlayerFile(gameDir_, gamedata::settings::kConfigFile),
-                                              ConfigValues(Choices()))) {
+                                              ConfigValues(shown_, Choices()))) {
         ShowError(*failure + " The game was not started.");
         return;
     }

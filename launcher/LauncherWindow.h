@@ -42,6 +42,9 @@ class LauncherWindow {
     // Fills `slider` (a member, so the label updates can point at it) with a scale and its label.
     void AddSlider(Slider& slider, const Group& group, int height, int labelX, const SliderScale& range,
                    int position, std::string (*text)(int));
+    void AddDisplayRow(GtkWidget* layout, const LauncherChoices& saved);
+    // The size list means nothing for the desktop's full screen: greyed out there.
+    void FollowDisplayChoice();
     LauncherChoices Choices() const;
     void StartGameClicked();
     void ShowError(const std::string& text);
@@ -51,6 +54,11 @@ class LauncherWindow {
     WindowSkin skin_;
     GtkWidget* window_ = nullptr;
     GtkWidget* modeBox_ = nullptr;
+    GtkWidget* displayBox_ = nullptr;
+    GtkWidget* renderScaleBox_ = nullptr;
+    GtkWidget* maxFpsBox_ = nullptr;
+    std::vector<int> frameCaps_; // what each line of maxFpsBox_ stands for
+    GtkWidget* vsync_ = nullptr;
     GtkWidget* detailHigh_ = nullptr;
     GtkWidget* detailMedium_ = nullptr;
     GtkWidget* detailLow_ = nullptr;
@@ -58,6 +66,8 @@ class LauncherWindow {
     Slider sensitivity_, gamma_, sfxVolume_, musicVolume_;
     GtkWidget* start_ = nullptr; // greyed while the game started from here runs
     GameProcess game_;
+    // What the controls first showed: "Start game" writes only the settings changed from it.
+    LauncherChoices shown_;
 };
 
 } // namespace launcher

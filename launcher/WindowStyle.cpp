@@ -26,6 +26,11 @@ constexpr const char* kStyle = R"css(
   margin: 0 3px 0 0; color: #000000; background-color: #ffffff; background-image: none;
   border-color: #b6b0aa; box-shadow: none; -gtk-icon-shadow: none;
 }
+#launcher checkbutton check {
+  margin: 0 3px 0 0; color: #000000; background-color: #ffffff; background-image: none;
+  border-color: #b6b0aa; box-shadow: none; -gtk-icon-shadow: none;
+}
+#launcher checkbutton check:checked { color: #ffffff; background-color: #3584e4; border-color: #1b6acb; }
 #launcher scale { padding: 0 6px; color: #000000; }
 #launcher scale trough { background-color: #d7d3cf; background-image: none; border-color: #b6b0aa; }
 #launcher scale highlight { background-color: #3584e4; background-image: none; border-color: #1b6acb; }

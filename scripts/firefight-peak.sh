@@ -12,7 +12,7 @@ mkdir -p "$out"
 source "$(dirname "$0")/scratch-game-folder.sh"
 scratch_game_folder "$dist"
 mkdir -p "$dir/profiles"
-printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
+printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" > "$dir/config.ini"
 printf '%s\n' "[general]" "drivers=wave" "[wave]" "file=$out/firefight.wav" > "$dir/alsoft.conf"
 cat > "$dir/script.txt" << 'SCRIPT'
 200 mouse move 60 120

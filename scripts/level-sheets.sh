@@ -28,7 +28,7 @@ shoot() {
   local level=$1 x=$2 w=$3 h=$4 file=$5
   [ -s "$file" ] && return 0
   rm -rf "$dir/profiles" && mkdir -p "$dir/profiles"
-  printf '%s\n' "[setup]" "intro=0" "res_x=$w" "res_y=$h" > "$dir/config.ini"
+  printf '%s\n' "[setup]" "display=window" "intro=0" "res_x=$w" "res_y=$h" > "$dir/config.ini"
   rm -rf "$dir/lvl/level$level"
   if [ -n "$x" ]; then
     # Dropped from high up, he lands on whatever is there long before the picture.

@@ -30,13 +30,13 @@ cat > "$out/script.txt" << 'SCRIPT'
 640 key up 203
 SCRIPT
 fresh_profiles() { rm -rf "$dir/profiles" && mkdir -p "$dir/profiles"; }
-printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
+printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" > "$dir/config.ini"
 for level in $(seq 0 18); do
   fresh_profiles
   "$dist/blotvale" --game-dir "$dir" --video null --frames 700 --frame-ms 16 --seed 1 --level "$level" \
     --script "$out/script.txt" --trace "$out/trace$level.jsonl" > /dev/null 2>&1 || echo "level $level: exit status $?"
 done
-printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" "res_x=1280" "res_y=1024" > "$dir/config.ini"
+printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" "res_x=1280" "res_y=1024" > "$dir/config.ini"
 for level in 1 4 8 15 17; do
   fresh_profiles
   xvfb-run -a -s "-screen 0 1280x1024x24" "$dist/blotvale" --game-dir "$dir" --frames 460 --frame-ms 16 \

@@ -49,11 +49,23 @@ struct BatchState {
     bool operator==(const BatchState&) const = default;
 };
 
+// Window: a resizable window of width x height. Desktop: full screen at the desktop's own size, without a
+// mode switch. Exclusive: the screen switched to width x height. In full screen, width x height is still
+// the size of the window it returns to.
+enum class WindowMode { Window, Desktop, Exclusive };
+
 struct DisplayRequest {
     std::string title;
     int width = 0, height = 0;
-    bool fullscreen = false;
+    WindowMode mode = WindowMode::Window;
     float gamma = 1.0f;
+};
+
+// What the window system said while events were pumped.
+struct WindowEvents {
+    bool closeRequested = false;
+    bool sizeChanged = false;       // the drawable now has another size
+    bool fullscreenToggled = false; // Alt+Enter: the key never reaches the input
 };
 
 struct BackendCounters {
@@ -74,8 +86,14 @@ class Backend {
     virtual void DrawableSize(int& width, int& height) const = 0;
     virtual void WindowCentre(int& x, int& y) const = 0;
     virtual void ShowWindow() = 0;
-    // Feeds window events to input; returns true when the user asked to close the window.
-    virtual bool PumpEvents(InputState& input) = 0;
+    // Feeds window events to input and reports the rest.
+    virtual WindowEvents PumpEvents(InputState& input) = 0;
+    // Switches between a window and full screen; false when it could not (the mode stays as it was).
+    virtual bool SetWindowMode(WindowMode mode) {
+        (void)mode;
+        return false;
+    }
+    virtual WindowMode CurrentWindowMode() const { return WindowMode::Window; }
     virtual void SetRelativeMouse(bool on) = 0;
     // Moves the system pointer to the middle of the window's client area and gives that position in
     // window pixels; false when there is no pointer to move.

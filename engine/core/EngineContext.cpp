@@ -52,6 +52,7 @@ void ResetContext() {
     c.fpsWindowStart = 0;
     c.fpsFrames = 0;
     c.closePending = false;
+    c.sizeChangePending = false;
     c.screenshotPath.clear();
     c.lastCapture.clear();
     c.captureWidth = c.captureHeight = 0;

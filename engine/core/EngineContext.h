@@ -47,6 +47,7 @@ struct EngineContext {
     double fpsWindowStart = 0;
     int fpsFrames = 0;
     bool closePending = false;
+    bool sizeChangePending = false;   // the drawable's size changed since the game last asked
     std::string screenshotPath;       // honoured at the next present
     std::vector<uint8_t> lastCapture; // RGBA, top row first
     int captureWidth = 0, captureHeight = 0;

@@ -5,6 +5,11 @@
 #include "game/messages/Say.h"
 #include "platform/IniFile.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,6 +26,18 @@ float Read(const platform::IniFile& ini, const keys::FloatKey& key) {
 
 std::string Read(const platform::IniFile& ini, const keys::TextKey& key) {
     return ini.ReadString(key.section, key.name, key.fallback);
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool EqualNoCase(const std::string& a, const char* b) {
+    return std::equal(a.begin(), a.end(), b, b + std::strlen(b), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 std::string Text(int32_t v) {
@@ -52,6 +69,22 @@ T ReadWithin(const platform::IniFile& ini, const keys::Key<T>& key,
 
 } // namespace
 
+DisplayKind ReadDisplayKind(const platform::IniFile& config) {
+    const std::string asked = Trimmed(config.ReadString(keys::kDisplay.section, keys::kDisplay.name, ""));
+    if (!asked.empty()) {
+        const DisplayKind kinds[] = {DisplayKind::Window, DisplayKind::Desktop, DisplayKind::Exclusive};
+        for (size_t i = 0; i < std::size(kinds); ++i)
+            if (EqualNoCase(asked, keys::kDisplayChoices[i])) return kinds[i];
+        LogLine(Say(MessageId::UnknownDisplay, {asked, keys::kDisplay.fallback}));
+        return DisplayKind::Desktop;
+    }
+    // A file from before the display key keeps what it meant. Only the low byte counts, as it always did.
+    const std::optional<int> fullScreen =
+        platform::ParseIniInteger(config.ReadString(keys::kFullScreen.section, keys::kFullScreen.name, ""));
+    if (!fullScreen) return DisplayKind::Desktop;
+    return (*fullScreen & 0xFF) != 0 ? DisplayKind::Exclusive : DisplayKind::Window;
+}
+
 void ReadSettings() {
     const platform::IniFile config(PlayerFilePath(keys::kConfigFile));
     Settings& s = game.settings;
@@ -65,9 +98,7 @@ void ReadSettings() {
     }
     // Numbers are parsed with '.' whatever the locale: the INI reader never consults it.
     s.gfxDetail = Read(config, keys::kGfxDetail);
-    // Only the low byte counts; a value other than 0 or 1 there is taken as full screen (any
-    // non-zero byte asks for it), the launcher only ever writes 0 or 1.
-    s.fullScreen = (Read(config, keys::kFullScreen) & 0xFF) != 0;
+    s.display = ReadDisplayKind(config);
     s.resX = ReadWithin(config, keys::kResX, OutOfRange::UseDefault);
     s.resY = ReadWithin(config, keys::kResY, OutOfRange::UseDefault);
     s.debug = Read(config, keys::kDebug);

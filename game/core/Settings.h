@@ -6,9 +6,16 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class IniFile;
+}
+
+// How the game shows itself (config.ini's display key).
+enum class DisplayKind { Window, Desktop, Exclusive };
+
 struct Settings {
     int32_t gfxDetail = gamedata::settings::kGfxDetail.fallback;
-    bool fullScreen = gamedata::settings::kFullScreen.fallback != 0;
+    DisplayKind display = DisplayKind::Desktop;
     int32_t resX = gamedata::settings::kResX.fallback;
     int32_t resY = gamedata::settings::kResY.fallback;
     int32_t debug = gamedata::settings::kDebug.fallback;
@@ -29,3 +36,8 @@ struct Settings {
 // unparsable values keep their defaults, silently. The resolution and the soldier's sizes are held in
 // their keys' ranges, with a log line.
 void ReadSettings();
+
+// The display the file asks for: its display key, else what an older file's full_screen meant (a
+// non-zero low byte the screen switched to res_x x res_y, 0 a window), else the desktop. An unknown
+// display value gives the desktop with a log line.
+DisplayKind ReadDisplayKind(const platform::IniFile& config);

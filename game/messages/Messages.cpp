@@ -79,6 +79,8 @@ constexpr MessageTexts kMessages[] = {
     {MessageId::FileTooLarge, "plik za duzy", "file too large"},
     {MessageId::FileUnreadable, "nie mozna odczytac pliku", "cannot read the file"},
     {MessageId::UnknownLanguage, "nieznany jezyk lang=%1 - uzywam pl", "unknown language lang=%1 - using pl"},
+    {MessageId::UnknownDisplay, "nieznany tryb obrazu display=%1 - uzywam %2",
+     "unknown display mode display=%1 - using %2"},
     {MessageId::ObjectNumberUnusable, "obiekt %1: %2 = %3 - to nie liczba z zakresu -%4..%4",
      "object %1: %2 = %3 - not a number within -%4..%4"},
     {MessageId::BoxNumberUnusable, "pudlo kolizji %1: %2 = %3 - to nie liczba z zakresu -%4..%4",

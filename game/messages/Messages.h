@@ -54,6 +54,7 @@ enum class MessageId {
     FileTooLarge,
     FileUnreadable,
     UnknownLanguage,
+    UnknownDisplay,
     ObjectNumberUnusable,
     BoxNumberUnusable,
     SettingClamped,

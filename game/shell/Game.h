@@ -53,6 +53,8 @@ class Game {
     void CreateEngine();
     // False when no window could be opened.
     bool StartEngine();
+    bool OpenDisplay();
+    void FollowScreenSize();
     void ClearToBlack();
     void RunStateAction();
     void SwitchScreen(Screen* next);

@@ -32,6 +32,7 @@ void Game::RunFrame() {
     // A desktop's close box (or Ctrl-C in the terminal) ends the game: a window that refuses to close
     // leaves the player no way out. Profiles are saved as they change, so nothing is lost.
     if (game.engine->CloseRequested()) ChangeState(StateQuit);
+    FollowScreenSize();
     ++game.frame;
 }
 

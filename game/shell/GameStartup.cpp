@@ -20,6 +20,7 @@
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/menu/FrontEndState.h"
 #include "game/ui/menu/MenuKit.h"
 #include "game/world/LevelSession.h"
 #include "platform/GamePaths.h"
@@ -85,6 +86,34 @@ void Game::CreateEngine() {
     game.levelTables.textureList.clear();
 }
 
+// The window or screen the settings ask for.
+bool Game::OpenDisplay() {
+    const Settings& s = game.settings;
+    switch (s.display) {
+    case DisplayKind::Window:
+        return game.engine->InitWindowed("Blotvale", s.resX, s.resY);
+    case DisplayKind::Exclusive:
+        return game.engine->InitFullscreen("Blotvale", s.resX, s.resY, s.gamma);
+    case DisplayKind::Desktop:
+        break;
+    }
+    return game.engine->InitDesktopFullscreen("Blotvale", s.resX, s.resY, s.gamma);
+}
+
+// A window resized or switched to or from full screen: everything sized by the screen is made again,
+// between two frames.
+void Game::FollowScreenSize() {
+    if (!game.engine->ScreenSizeChanged()) return;
+    if (!ApplyScreenSize() && game.settings.postProcessing != 0) {
+        game.engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
+        game.settings.postProcessing = 0;
+        game.display.glowOn = false;
+    }
+    // The menus' still backdrop was made anew, empty.
+    if (game.menu) game.menu->backdropDrawn = false;
+    game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
+}
+
 bool Game::StartEngine() {
     game.engine->ShowWindow();
     game.engine->SetSearchDirectory(game.gameDir);
@@ -99,10 +128,7 @@ bool Game::StartEngine() {
                                         : engine::MessageLanguage::Polish);
     FlushEarlyLog();
     game.engine->DisplayFPS(game.settings.showFps == 1);
-    const bool opened = game.settings.fullScreen
-                            ? game.engine->InitFullscreen("Blotvale", game.settings.resX, game.settings.resY,
-                                                          game.settings.gamma)
-                            : game.engine->InitWindowed("Blotvale", game.settings.resX, game.settings.resY);
+    const bool opened = OpenDisplay();
     if (!opened) {
         const std::string size =
             std::to_string(game.settings.resX) + " x " + std::to_string(game.settings.resY);
@@ -110,8 +136,7 @@ bool Game::StartEngine() {
         platform::ShowMessage("Blotvale", Say(MessageId::WindowFailedDialog, {size}));
         return false;
     }
-    if (!game.settings.fullScreen)
-        game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
+    game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
     game.camera.baseZ = 0;
     const bool surfacesFit = ApplyScreenSize();
     game.text2D->CreateFont("f_console", 10, false, false);

@@ -17,7 +17,7 @@ for item in "$dist"/*; do
   *) ln -sfn "$item" "$dir/$(basename "$item")" ;;
   esac
 done
-printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" > "$dir/config.ini"
+printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" > "$dir/config.ini"
 
 # Walk right from the start (135), jumping the crate and the sandbags, and stop in the countdown band
 # at 300. Standing there: a shot into the ground (aim fully down), then level aim at target 10 on the

@@ -14,7 +14,7 @@ new_game_dir() { # name, config lines...: the built data without its settings an
   local dir=$work/$1; shift
   mkdir -p "$dir"
   for item in gfx lvl sfx; do [ -e "$dist/$item" ] && ln -s "$dist/$item" "$dir/$item"; done
-  printf '%s\n' "[setup]" "$@" > "$dir/config.ini"
+  printf '%s\n' "[setup]" "display=window" "$@" > "$dir/config.ini"
   echo "$dir"
 }
 

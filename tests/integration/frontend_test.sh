@@ -12,7 +12,7 @@ path=$(dirname "$0")/frontend_path.py
 out=${BLOTVALE_KEEP_PICTURES:-$work/pictures}
 mkdir -p "$out"
 
-configure() { printf '%s\n' "[setup]" "mouse_sens=1" "$@" > "$dir/config.ini"; }
+configure() { printf '%s\n' "[setup]" "display=window" "mouse_sens=1" "$@" > "$dir/config.ini"; }
 
 # play SIZE FRAMES [OPTIONS]: the game from its start with the script in $work/script.txt, no level given.
 play() {

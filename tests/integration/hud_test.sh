@@ -9,7 +9,7 @@ out=${BLOTVALE_KEEP_PICTURES:-$work/pictures}
 mkdir -p "$out"
 
 # configure KEY=VALUE...: the game folder's config.ini with these [setup] keys.
-configure() { printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" "$@" > "$dir/config.ini"; }
+configure() { printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" "$@" > "$dir/config.ini"; }
 
 # pictures NAME LEVEL LAST_FRAME "FRAME:LABEL ..." [MORE OPTIONS]: the run of $work/script.txt in a window
 # at both sizes (and English once when LANGS says so), a picture at each frame given.

@@ -96,7 +96,7 @@ wait_for_file() {
   for _ in $(seq 1 200); do [ -e "$1" ] && return 0; sleep 0.1; done
   return 1
 }
-start_game() { click 161 264; }
+start_game() { click 161 314; }
 expect_problem_dialog() {
   timeout 10 xdotool search --sync --onlyvisible --name '^Blotvale Launcher: problem$' > /dev/null ||
     fail "no message about the failure"
@@ -132,11 +132,12 @@ settings_and_start)
   [ "$(cat "$work/game-started")" = "started " ] || fail "the game got arguments: $(cat "$work/game-started")"
   [ ! -e "$work/stray-started" ] || fail "a game outside the launcher's folder was started"
   kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher closed"
+  # The size list was opened and its shown size chosen again: no change, so res_x, res_y and the
+  # older full_screen stay as they were, and no display key is added.
   python3 - "$work/config.before" "$game/config.ini" <<'PY'
 import sys
 before = open(sys.argv[1]).read()
-expected = (before.replace("res_x=1280", "res_x=1024").replace("res_y=1024", "res_y=768")
-            .replace("full_screen=0", "full_screen=1").replace("gfx_detail=3", "gfx_detail=1")
+expected = (before.replace("gfx_detail=3", "gfx_detail=1")
             .replace("vol_sfx=0.2", "vol_sfx=0.7").replace("lang=pl", "lang=eng")
             .replace("vol_music=1\n", "vol_music=0.9\n").replace("mouse_sens=2", "mouse_sens=3"))
 after = open(sys.argv[2]).read()
@@ -147,6 +148,40 @@ PY
   for _ in $(seq 1 50); do kill -0 "$launcher_pid" 2> /dev/null || break; sleep 0.1; done
   kill -0 "$launcher_pid" 2> /dev/null && fail "Escape did not close the launcher"
   launcher_pid=
+  ;;
+display_choice)
+  # An older file's full screen (an exclusive mode of 1280 x 1024) shows as such; with the keyboard the
+  # player picks a window and then the desktop's size for it. Only those keys change.
+  sed -i 's/full_screen=0/full_screen=1/' "$game/config.ini"
+  cp "$game/config.ini" "$work/config.before"
+  start_launcher
+  # Shift+Tab from the last control back: Exit, Start game, vertical sync, frame cap, 3-D detail, Display.
+  xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up Up
+  # ... then on to the size list: gamma, sensitivity, music, sound, detail, size.
+  xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up
+  shot "$check-chosen"
+  start_game
+  wait_for_file "$work/game-started" || fail "the game was not started"
+  python3 - "$work/config.before" "$game/config.ini" <<'PY'
+import sys
+before = open(sys.argv[1]).read()
+# A key the file did not have joins the end of its section.
+expected = (before.replace("keep me\n", "keep me\ndisplay=window\n", 1).replace("res_x=1280", "res_x=1024")
+            .replace("res_y=1024", "res_y=768").replace("lang=pl", "lang=eng"))
+after = open(sys.argv[2]).read()
+assert after == expected, "config.ini now:\n" + after
+PY
+  ;;
+writes_only_what_was_set)
+  # A file without the keys the launcher shows keeps without them when the player starts the game
+  # without changing anything: the game goes on following its own defaults (the desktop's full screen).
+  printf '%s\n' "[setup]" "intro=0" > "$game/config.ini"
+  start_launcher
+  shot "$check"
+  start_game
+  wait_for_file "$work/game-started" || fail "the game was not started"
+  [ "$(cat "$game/config.ini")" = "$(printf '%s\n' "[setup]" "intro=0" "lang=eng")" ] ||
+    fail "config.ini now: $(cat "$game/config.ini")"
   ;;
 keyboard)
   # Shift+Tab goes round to the last control, "Exit", then back to "Start game"; Enter presses it.
@@ -182,7 +217,7 @@ double_start)
     "$work/game-started" "$work/hold" > "$game/blotvale"
   touch "$work/hold"
   start_launcher
-  at 161 264 && xdotool click --repeat 2 --delay 80 1
+  at 161 314 && xdotool click --repeat 2 --delay 80 1
   wait_for_lines "$work/game-started" 1 || fail "the game was not started"
   sleep 1
   [ "$(line_count "$work/game-started")" = 1 ] || fail "a double click started $(line_count "$work/game-started") games"

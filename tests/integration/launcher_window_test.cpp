@@ -94,7 +94,8 @@ class LauncherWindowTest : public ::testing::Test {
     static std::vector<GtkWidget*> Controls() {
         std::vector<GtkWidget*> controls;
         ForEachDescendant(GTK_WIDGET(window_), [&](GtkWidget* widget) {
-            if (!gtk_widget_is_visible(widget)) return false;
+            // A greyed-out control is out of the keyboard's way on purpose.
+            if (!gtk_widget_is_visible(widget) || !gtk_widget_is_sensitive(widget)) return false;
             if (!GTK_IS_RANGE(widget) && !GTK_IS_COMBO_BOX(widget) && !GTK_IS_BUTTON(widget)) return true;
             controls.push_back(widget);
             return false;

@@ -121,7 +121,7 @@ play_apart_from_drawing)
 420 mouse down 2
 480 mouse up 2"
   for detail in 1 3 3; do
-    printf '%s\n' "[setup]" "intro=0" "mouse_sens=1" "gfx_detail=$detail" > "$dir/config.ini"
+    printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" "gfx_detail=$detail" > "$dir/config.ini"
     run 3 700 "$script"
     n=$work/detail$detail.jsonl
     [ -f "$n" ] && n=$work/again.jsonl

@@ -17,7 +17,7 @@ new_game_dir() { # name, copy-levels (0/1), config lines...
   ln -s "$dist/gfx" "$dir/gfx"
   ln -s "$dist/sfx" "$dir/sfx"
   if [ "$copy" = 1 ]; then cp -r "$dist/lvl" "$dir/lvl"; else ln -s "$dist/lvl" "$dir/lvl"; fi
-  printf '%s\n' "[setup]" "$@" > "$dir/config.ini"
+  printf '%s\n' "[setup]" "display=window" "$@" > "$dir/config.ini"
   echo "$dir"
 }
 

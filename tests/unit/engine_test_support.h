@@ -131,7 +131,7 @@ inline int RegisterDisc() {
 template <typename B> B* InstallTestBackend(int width, int height) {
     auto backend = std::make_unique<B>();
     engine::Log log;
-    backend->Open(engine::DisplayRequest{"test", width, height, false, 1.0f}, log);
+    backend->Open(engine::DisplayRequest{"test", width, height, engine::WindowMode::Window, 1.0f}, log);
     B* const installed = backend.get();
     engine::InstallBackend(std::move(backend));
     engine::Ctx().targetWidth = width;

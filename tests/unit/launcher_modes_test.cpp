@@ -12,50 +12,54 @@ using launcher::DisplayMode;
 using launcher::ModeChoice;
 
 constexpr DisplayMode kDesktop{1280, 1024, 32, 60};
-const std::string kDesktopFallback = "1280 x 1024 32 bit (f)";
 
-struct ModeCase {
-    DisplayMode mode;
-    std::string offeredAs; // the fallback when the mode itself is not offered
-};
-
-TEST(LauncherModesTest, OffersGameShapedModesAt32BitsAndTheDesktopRefreshRate) {
-    const ModeCase cases[] = {
-        {{1920, 1080, 32, 60}, kDesktopFallback}, // 16:9
-        {{1280, 720, 32, 60}, kDesktopFallback},  // 16:9
-        {{1280, 800, 32, 60}, "1280 x 800 32 bit 60 Hz"},
-        {{1400, 1050, 32, 60}, "1400 x 1050 32 bit 60 Hz"},
-        {{1280, 1024, 32, 60}, "1280 x 1024 32 bit 60 Hz"},
-        {{1024, 768, 32, 60}, "1024 x 768 32 bit 60 Hz"},
-        {{1024, 768, 32, 75}, kDesktopFallback}, // another refresh rate
-        {{1024, 768, 16, 60}, kDesktopFallback}, // another depth
-        {{1024, 768, 24, 60}, kDesktopFallback},
-        {{0, 768, 32, 60}, kDesktopFallback},
-        {{1024, 0, 32, 60}, kDesktopFallback},
-    };
-    for (const ModeCase& c : cases) {
-        const std::vector<ModeChoice> offered = launcher::OfferedModes({c.mode}, kDesktop);
-        ASSERT_EQ(offered.size(), 1u);
-        EXPECT_EQ(offered[0].label, c.offeredAs) << c.mode.width << "x" << c.mode.height;
-    }
+std::vector<std::string> Labels(const std::vector<ModeChoice>& choices) {
+    std::vector<std::string> labels;
+    for (const ModeChoice& c : choices)
+        labels.push_back(c.label + " = " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    return labels;
 }
 
-TEST(LauncherModesTest, KeepsTheListedOrderAndTheSizesOfEachChoice) {
+// Every shape, each size once whatever its depth and refresh rate; the desktop's size first and marked,
+// then the rest from the largest down.
+TEST(LauncherModesTest, OffersEverySizeOnceWithTheDesktopFirst) {
     const std::vector<DisplayMode> modes = {
-        {1600, 1200, 32, 60}, {1920, 1080, 32, 60}, {800, 600, 32, 60}, {1280, 800, 32, 60}};
-    const std::vector<ModeChoice> offered = launcher::OfferedModes(modes, kDesktop);
-    ASSERT_EQ(offered.size(), 3u);
-    EXPECT_EQ(offered[0].width, 1600);
-    EXPECT_EQ(offered[1].height, 600);
-    EXPECT_EQ(offered[2].label, "1280 x 800 32 bit 60 Hz");
+        {1024, 768, 32, 60},   {2560, 1080, 32, 60},                       // 21:9
+        {1920, 1080, 32, 144}, {1920, 1080, 32, 60}, {1920, 1080, 16, 60}, // 16:9, three times
+        {1280, 1024, 32, 75},  {1280, 720, 32, 60},  {1280, 800, 24, 60},
+        {0, 768, 32, 60},      {100, 100, 32, 60}, // smaller than any window the game opens
+    };
+    EXPECT_EQ(Labels(launcher::OfferedModes(modes, kDesktop)),
+              (std::vector<std::string>{"1280 x 1024 (desktop) = 1280x1024", "2560 x 1080 = 2560x1080",
+                                        "1920 x 1080 = 1920x1080", "1280 x 800 = 1280x800",
+                                        "1280 x 720 = 1280x720", "1024 x 768 = 1024x768"}));
 }
 
-TEST(LauncherModesTest, NoModesOfferTheDesktopSize) {
-    const std::vector<ModeChoice> offered = launcher::OfferedModes({}, kDesktop);
-    ASSERT_EQ(offered.size(), 1u);
-    EXPECT_EQ(offered[0].width, 1280);
-    EXPECT_EQ(offered[0].height, 1024);
-    EXPECT_EQ(offered[0].label, kDesktopFallback);
+TEST(LauncherModesTest, WithoutModesTheDesktopElseTheGamesWindow) {
+    EXPECT_EQ(Labels(launcher::OfferedModes({}, kDesktop)),
+              (std::vector<std::string>{"1280 x 1024 (desktop) = 1280x1024"}));
+    EXPECT_EQ(Labels(launcher::OfferedModes({}, {})), (std::vector<std::string>{"800 x 600 = 800x600"}));
+    // A desktop the window system does not tell: the modes alone.
+    EXPECT_EQ(Labels(launcher::OfferedModes({{1024, 768, 32, 60}}, {})),
+              (std::vector<std::string>{"1024 x 768 = 1024x768"}));
+}
+
+TEST(LauncherModesTest, ASavedSizeNotListedJoinsAfterTheDesktop) {
+    const std::vector<ModeChoice> offered = launcher::OfferedModes({{1024, 768, 32, 60}}, kDesktop);
+    struct Case {
+        int width, height;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {1100, 700, {"1280 x 1024 (desktop) = 1280x1024", "1100 x 700 = 1100x700", "1024 x 768 = 1024x768"}},
+        {1024, 768, {"1280 x 1024 (desktop) = 1280x1024", "1024 x 768 = 1024x768"}}, // listed already
+        {0, 0, {"1280 x 1024 (desktop) = 1280x1024", "1024 x 768 = 1024x768"}},      // nothing saved
+    };
+    for (const Case& c : cases) {
+        std::vector<ModeChoice> choices = offered;
+        launcher::AddSavedSize(choices, c.width, c.height);
+        EXPECT_EQ(Labels(choices), c.labels) << c.width << "x" << c.height;
+    }
 }
 
 TEST(LauncherModesTest, RefreshRateOneEndsTheList) {

@@ -1,3 +1,4 @@
+#include "gamedata/SettingsTable.h"
 #include "launcher/LauncherSettings.h"
 #include "platform/IniFile.h"
 
@@ -9,6 +10,7 @@
 namespace {
 
 using launcher::Detail;
+using launcher::Display;
 using launcher::LauncherChoices;
 
 LauncherChoices ChoicesFrom(const std::string& config) {
@@ -17,8 +19,17 @@ LauncherChoices ChoicesFrom(const std::string& config) {
     return launcher::ReadChoices(ini);
 }
 
+// What "Start game" writes for controls the player set to these positions (from a window that first
+// showed other positions everywhere).
 std::string Written(const LauncherChoices& choices, const std::string& key) {
-    for (const platform::IniAssignment& value : launcher::ConfigValues(choices))
+    LauncherChoices before;
+    before.resX = before.resY = -1;
+    before.display = choices.display == Display::Window ? Display::Desktop : Display::Window;
+    before.detail = Detail::None;
+    before.sensitivity = before.gamma = before.sfxVolume = before.musicVolume = before.maxFps = -1;
+    before.renderScale = -1;
+    before.vsync = !choices.vsync;
+    for (const platform::IniAssignment& value : launcher::ConfigValues(before, choices))
         if (value.key == key) return value.value;
     return "(not written)";
 }
@@ -96,21 +107,79 @@ TEST(LauncherSettingsTest, AMissingFileShowsTheDefaultsAndNoSavedSize) {
     EXPECT_EQ(read.musicVolume, 10);
 }
 
-TEST(LauncherSettingsTest, StartGameWritesItsKeysInOrder) {
-    LauncherChoices choices;
-    choices.resX = 1024;
-    choices.resY = 768;
-    choices.detail = Detail::Low;
-    choices.sensitivity = 4;
-    choices.gamma = 15;
-    choices.sfxVolume = 7;
-    choices.musicVolume = 10;
+std::vector<std::string> Lines(const std::vector<platform::IniAssignment>& values) {
     std::vector<std::string> lines;
-    for (const platform::IniAssignment& value : launcher::ConfigValues(choices))
+    for (const platform::IniAssignment& value : values)
         lines.push_back(value.key + "=" + value.value);
-    EXPECT_EQ(lines, (std::vector<std::string>{"res_x=1024", "res_y=768", "mouse_sens=4", "full_screen=1",
-                                               "gfx_detail=1", "vol_sfx=0.7", "vol_music=1", "gamma=1.5",
-                                               "lang=eng"}));
+    return lines;
+}
+
+TEST(LauncherSettingsTest, StartGameWritesWhatThePlayerChangedInOrder) {
+    const LauncherChoices shown = ChoicesFrom("[setup]\nres_x=800\nres_y=600\ngamma=1.2\n");
+    LauncherChoices now = shown;
+    // Nothing changed: only the launcher's language.
+    EXPECT_EQ(Lines(launcher::ConfigValues(shown, now)), (std::vector<std::string>{"lang=eng"}));
+    now.display = Display::Window;
+    now.resX = 1024; // a size goes as both of its keys
+    now.detail = Detail::Low;
+    now.sensitivity = 4;
+    now.sfxVolume = 7;
+    now.renderScale = 2;
+    now.maxFps = 120;
+    now.vsync = false;
+    EXPECT_EQ(
+        Lines(launcher::ConfigValues(shown, now)),
+        (std::vector<std::string>{"display=window", "res_x=1024", "res_y=600", "mouse_sens=4", "gfx_detail=1",
+                                  "vol_sfx=0.7", "render_scale=0.6", "max_fps=120", "vsync=0", "lang=eng"}));
+}
+
+TEST(LauncherSettingsTest, DisplayIsReadAsTheGameReadsIt) {
+    const struct {
+        const char* lines;
+        Display display;
+    } cases[] = {
+        {"", Display::Desktop},
+        {"display=window", Display::Window},
+        {"display=Exclusive", Display::Exclusive},
+        {"display=desktop\nfull_screen=0", Display::Desktop},
+        {"full_screen=1", Display::Exclusive}, // an older file keeps what it meant
+        {"full_screen=0", Display::Window},
+        {"full_screen=256", Display::Window}, // its low byte
+        {"display=sideways", Display::Desktop},
+        {"display=sideways\nfull_screen=0", Display::Desktop},
+    };
+    for (const auto& c : cases) {
+        const LauncherChoices read = ChoicesFrom(std::string("[setup]\n") + c.lines + "\n");
+        EXPECT_EQ(read.display, c.display) << c.lines;
+        EXPECT_EQ(Written(read, "display"), gamedata::settings::kDisplayChoices[static_cast<int>(c.display)])
+            << c.lines;
+    }
+}
+
+TEST(LauncherSettingsTest, RenderScaleFrameCapAndVsyncRoundTrip) {
+    const struct {
+        const char* lines;
+        std::string scale, scaleShown;
+        int maxFps;
+        bool vsync;
+    } cases[] = {
+        {"", "auto", "Auto", 0, true},
+        {"render_scale=0.5\nmax_fps=60\nvsync=0", "0.5", "50 %", 60, false},
+        {"render_scale=1\nmax_fps=5000\nvsync=2", "1.0", "100 %", 1000, true}, // held in the range
+        {"render_scale=0.55\nmax_fps=-3", "auto", "Auto", 0, true},            // not offered: auto
+        {"render_scale=AUTO\nmax_fps=x\nvsync=x", "auto", "Auto", 0, true},
+    };
+    for (const auto& c : cases) {
+        const LauncherChoices read = ChoicesFrom(std::string("[setup]\n") + c.lines + "\n");
+        EXPECT_EQ(Written(read, "render_scale"), c.scale) << c.lines;
+        EXPECT_EQ(launcher::RenderScaleText(read.renderScale), c.scaleShown) << c.lines;
+        EXPECT_EQ(read.maxFps, c.maxFps) << c.lines;
+        EXPECT_EQ(read.vsync, c.vsync) << c.lines;
+        EXPECT_EQ(Written(read, "vsync"), c.vsync ? "1" : "0") << c.lines;
+    }
+    // A saved cap the list does not hold joins it in its place.
+    EXPECT_EQ(launcher::FrameCapChoices(100), (std::vector<int>{0, 30, 60, 75, 100, 120, 144, 240}));
+    EXPECT_EQ(launcher::FrameCapChoices(60), (std::vector<int>{0, 30, 60, 75, 120, 144, 240}));
 }
 
 } // namespace

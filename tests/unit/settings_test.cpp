@@ -14,7 +14,7 @@ TEST(SettingsTest, NoFilesGiveTheDefaults) {
     ReadSettings();
     EXPECT_EQ(game.settings.resX, 800);
     EXPECT_EQ(game.settings.resY, 600);
-    EXPECT_FALSE(game.settings.fullScreen);
+    EXPECT_EQ(game.settings.display, DisplayKind::Desktop);
     EXPECT_EQ(game.settings.gfxDetail, 3);
     EXPECT_EQ(game.settings.postProcessing, 1);
     EXPECT_EQ(game.settings.showIntro, 1);
@@ -43,7 +43,7 @@ TEST(SettingsTest, TableKeysAreUniqueAndDefaultsLieInTheirRanges) {
     }
     for (const keys::TextKey* k : keys::kTextKeys)
         add(k->section, k->name);
-    EXPECT_EQ(names.size(), 16u); // every key of config.ini
+    EXPECT_EQ(names.size(), 20u); // every key of config.ini
 }
 
 TEST(SettingsTest, ValuesAsWrittenAndAsTheyParse) {
@@ -79,20 +79,41 @@ TEST(SettingsTest, NumbersIgnoreACommaLocale) {
     EXPECT_FLOAT_EQ(game.settings.playerSize, 2.5f);
 }
 
-TEST(SettingsTest, FullScreenWithoutResolutionAndOtherLowBytes) {
-    struct Case {
-        const char* value;
-        bool fullScreen;
+// The display key, else what an older file's full_screen meant (only its low byte counts), else the
+// desktop; an unknown display is the desktop with a log line.
+TEST(SettingsTest, DisplayFromItsKeyOrAnOlderFullScreen) {
+    const struct {
+        const char* lines;
+        DisplayKind display;
+        bool logged;
+    } cases[] = {
+        {"", DisplayKind::Desktop, false},
+        {"display=window", DisplayKind::Window, false},
+        {"display=desktop", DisplayKind::Desktop, false},
+        {"display=exclusive", DisplayKind::Exclusive, false},
+        {"display = Window ", DisplayKind::Window, false}, // spaces and case as a hand may write them
+        {"display=window\nfull_screen=1", DisplayKind::Window, false}, // the newer key wins
+        {"display=", DisplayKind::Desktop, false},                     // empty: as if not there
+        {"display=fullscreen", DisplayKind::Desktop, true},
+        {"display=2\nfull_screen=1", DisplayKind::Desktop, true},
+        {"full_screen=1", DisplayKind::Exclusive, false},
+        {"full_screen=0", DisplayKind::Window, false},
+        {"full_screen=2", DisplayKind::Exclusive, false},
+        {"full_screen=257", DisplayKind::Exclusive, false},
+        {"full_screen=256", DisplayKind::Window, false},
+        {"full_screen=x", DisplayKind::Desktop, false}, // says nothing, so the default
+        {"full_screen=", DisplayKind::Desktop, false},
     };
-    const Case cases[] = {{"1", true},   {"0", false}, {"256", false},
-                          {"257", true}, {"2", true},  {"x", false}};
-    for (const Case& k : cases) {
+    for (const auto& c : cases) {
         TestGameDir dir;
-        dir.Write("config.ini", std::string("[setup]\nfull_screen=") + k.value + "\n");
+        dir.Write("config.ini", std::string("[setup]\nlang=eng\n") + c.lines + "\n");
         ReadSettings();
-        EXPECT_EQ(game.settings.fullScreen, k.fullScreen) << k.value;
-        EXPECT_EQ(game.settings.resX, 800);
-        EXPECT_EQ(game.settings.resY, 600);
+        EXPECT_EQ(game.settings.display, c.display) << c.lines;
+        EXPECT_EQ(game.settings.resX, 800) << c.lines;
+        ASSERT_EQ(game.earlyLog.size(), c.logged ? 1u : 0u) << c.lines;
+        if (c.logged) {
+            EXPECT_NE(game.earlyLog[0].find("unknown display mode"), std::string::npos) << game.earlyLog[0];
+        }
     }
 }
 

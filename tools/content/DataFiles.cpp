@@ -16,11 +16,10 @@ std::string Number(double v) {
     return buf;
 }
 
+// No display, size or screen mode: a fresh game follows the game's own default (full screen at the
+// desktop's size) until the player picks one in the launcher.
 std::string ConfigIni() {
     return "[setup]\n"
-           "res_x=800\n"
-           "res_y=600\n"
-           "full_screen=0\n"
            "gfx_detail=3\n"
            "mouse_sens=1\n"
            "vol_sfx=1\n"

@@ -17,7 +17,7 @@ struct Blob {
 
 // Splats that stick out of the panel and give the window its ragged outline.
 constexpr Blob kOutlineSplats[] = {
-    {34, 24, 26, 11}, {250, 12, 15, 12}, {448, 24, 22, 13}, {462, 270, 16, 14}, {16, 272, 15, 15},
+    {34, 24, 26, 11}, {250, 12, 15, 12}, {448, 24, 22, 13}, {462, 320, 16, 14}, {16, 322, 15, 15},
 };
 
 // The panel and its splats, each filled on its own so their union is the outline whatever way each path

@@ -56,28 +56,9 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 
-    const int w = request.width > 0 ? request.width : 640, h = request.height > 0 ? request.height : 480;
-    Uint32 flags = SDL_WINDOW_OPENGL;
-    if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
-    window_ =
-        SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (!window_) {
-        log.Add(std::string("SDL_CreateWindow: ") + SDL_GetError());
+    if (!CreateWindow(request, log)) {
         Close();
         return false;
-    }
-    if (request.fullscreen) {
-        SDL_DisplayMode mode{};
-        mode.w = w;
-        mode.h = h;
-        SDL_DisplayMode closest{};
-        if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode, &closest) == nullptr ||
-            SDL_SetWindowDisplayMode(window_, &closest) != 0)
-            log.Say(EngineMessage::ScreenModeFailed, SDL_GetError());
-        // 1 is the desktop's own ramp: leave it alone.
-        if (request.gamma > 0 && request.gamma != 1.0f &&
-            SDL_SetWindowBrightness(window_, std::clamp(request.gamma, 0.25f, 4.0f)) != 0)
-            log.Say(EngineMessage::GammaFailed, SDL_GetError());
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -95,6 +76,7 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
     }
     BindRenderTarget(0, 0, 0);
     Clear();
+    DrawableSize(reportedWidth_, reportedHeight_);
     return true;
 }
 
@@ -178,6 +160,9 @@ void GlBackend::Close() {
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    mode_ = WindowMode::Window;
+    enterTaken_ = false;
+    reportedWidth_ = reportedHeight_ = 0;
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     sdlStarted_ = false;
 }
@@ -203,21 +188,24 @@ void GlBackend::ShowWindow() {
     if (window_) SDL_ShowWindow(window_);
 }
 
-bool GlBackend::PumpEvents(InputState& input) {
-    bool close = false;
+WindowEvents GlBackend::PumpEvents(InputState& input) {
+    WindowEvents events;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
-            close = true;
+            events.closeRequested = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) close = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.closeRequested = true;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (e.key.repeat == 0)
+            if (TakeFullscreenKey(e)) {
+                if (e.type == SDL_KEYDOWN && e.key.repeat == 0) events.fullscreenToggled = true;
+            } else if (e.key.repeat == 0) {
                 input.Key(DirectInputFromSdl(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            }
             break;
         case SDL_MOUSEMOTION:
             input.Motion(e.motion.x, e.motion.y, e.motion.xrel, e.motion.yrel);
@@ -233,7 +221,21 @@ bool GlBackend::PumpEvents(InputState& input) {
             break;
         }
     }
-    return close;
+    // Compared rather than taken from SDL_WINDOWEVENT_SIZE_CHANGED alone: a resize and its undoing within
+    // one pump change nothing, and a mode switch may move the drawable without a window event.
+    int w = 0, h = 0;
+    DrawableSize(w, h);
+    if (w != reportedWidth_ || h != reportedHeight_) {
+        reportedWidth_ = w;
+        reportedHeight_ = h;
+        events.sizeChanged = true;
+        if (targetIsWindow_ && context_) {
+            targetWidth_ = w;
+            targetHeight_ = h;
+            glViewport(0, 0, w, h);
+        }
+    }
+    return events;
 }
 
 void GlBackend::SetRelativeMouse(bool on) {

@@ -8,6 +8,7 @@
 #include "engine/backend/Backend.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -25,7 +26,9 @@ class GlBackend final : public Backend {
     void DrawableSize(int& width, int& height) const override;
     void WindowCentre(int& x, int& y) const override;
     void ShowWindow() override;
-    bool PumpEvents(InputState& input) override;
+    WindowEvents PumpEvents(InputState& input) override;
+    bool SetWindowMode(WindowMode mode) override;
+    WindowMode CurrentWindowMode() const override { return mode_; }
     void SetRelativeMouse(bool on) override;
     bool CentrePointer(int& x, int& y) override;
 
@@ -50,6 +53,12 @@ class GlBackend final : public Backend {
     void Submit3D(const Frame3D& frame) override;
 
   private:
+    // GlWindowMode.cpp: the window in the mode asked for, and the screen's gamma while it is full.
+    bool CreateWindow(const DisplayRequest& request, Log& log);
+    void ApplyGamma();
+    // True for the Alt+Enter key event (the key-down and its key-up), which toggles instead of typing.
+    bool TakeFullscreenKey(const SDL_Event& e);
+
     struct Target {
         uint32_t colour = 0;
         uint32_t depth = 0;
@@ -74,6 +83,13 @@ class GlBackend final : public Backend {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
+    WindowMode mode_ = WindowMode::Window;
+    int exclusiveWidth_ = 0, exclusiveHeight_ = 0; // the mode an exclusive screen switches to
+    int windowWidth_ = 0, windowHeight_ = 0;       // the window that leaving full screen returns to
+    float gamma_ = 1.0f;
+    Log* log_ = nullptr;      // the engine's, which outlives the back end
+    bool enterTaken_ = false; // the Return of an Alt+Enter is down: its release is not input either
+    int reportedWidth_ = 0, reportedHeight_ = 0; // the drawable size last reported
     int maxTextureSize_ = 2048;
     Program2D general_, copy_, colour_, taps_, wholeTaps_;
     uint32_t vao_ = 0, vbo_ = 0, white_ = 0, nearestSampler_ = 0;

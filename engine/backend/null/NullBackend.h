@@ -13,7 +13,7 @@ class NullBackend : public Backend {
     void DrawableSize(int& width, int& height) const override;
     void WindowCentre(int& x, int& y) const override;
     void ShowWindow() override {}
-    bool PumpEvents(InputState&) override { return false; }
+    WindowEvents PumpEvents(InputState&) override { return {}; }
     void SetRelativeMouse(bool) override {}
     bool CentrePointer(int& x, int& y) override {
         x = width_ / 2;
