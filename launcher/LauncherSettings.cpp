@@ -1,5 +1,6 @@
 #include "launcher/LauncherSettings.h"
 
+#include "gamedata/DisplayChoice.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>
@@ -72,25 +73,11 @@ std::string FrameCapText(int fps) {
 
 namespace {
 
-bool SameWord(std::string a, const char* b) {
-    const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
-    const size_t first = a.find_first_not_of(" \t"), last = a.find_last_not_of(" \t");
-    a = first == std::string::npos ? std::string() : a.substr(first, last - first + 1);
-    std::string word(b);
-    std::transform(a.begin(), a.end(), a.begin(), lower);
-    std::transform(word.begin(), word.end(), word.begin(), lower);
-    return a == word;
-}
-
 Display ReadDisplay(const platform::IniFile& config) {
-    const std::string display = config.ReadString(keys::kDisplay.section, keys::kDisplay.name, "");
-    for (size_t i = 0; i < std::size(keys::kDisplayChoices); ++i)
-        if (SameWord(display, keys::kDisplayChoices[i])) return static_cast<Display>(i);
-    if (display.find_first_not_of(" \t") != std::string::npos) return Display::Desktop; // unknown
-    const auto fullScreen =
-        platform::ParseIniInteger(config.ReadString(keys::kFullScreen.section, keys::kFullScreen.name, ""));
-    if (!fullScreen) return Display::Desktop;
-    return (*fullScreen & 0xFF) != 0 ? Display::Exclusive : Display::Window;
+    const int choice = keys::DisplayChoiceOf(
+        config.ReadString(keys::kDisplay.section, keys::kDisplay.name, ""),
+        platform::ParseIniInteger(config.ReadString(keys::kFullScreen.section, keys::kFullScreen.name, "")));
+    return choice == keys::kUnknownDisplay ? Display::Desktop : static_cast<Display>(choice);
 }
 
 int ReadRenderScale(const platform::IniFile& config) {

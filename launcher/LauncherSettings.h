@@ -38,7 +38,7 @@ std::string VolumeText(int position);
 enum class Detail { None, Low = 1, Medium = 2, High = 3 };
 
 // The display key's choices in the order the window lists them (keys::kDisplayChoices).
-enum class Display { Window, Desktop, Exclusive };
+enum class Display { Window, Desktop, Exclusive }; // in the order of gamedata kDisplayChoices
 // What the window calls each display choice.
 const char* DisplayText(Display display);
 

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "game/GameState.h"
 #include "game/messages/Say.h"
+#include "gamedata/DisplayChoice.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>
@@ -26,18 +27,6 @@ float Read(const platform::IniFile& ini, const keys::FloatKey& key) {
 
 std::string Read(const platform::IniFile& ini, const keys::TextKey& key) {
     return ini.ReadString(key.section, key.name, key.fallback);
-}
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool EqualNoCase(const std::string& a, const char* b) {
-    return std::equal(a.begin(), a.end(), b, b + std::strlen(b), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 std::string Text(int32_t v) {
@@ -70,19 +59,13 @@ T ReadWithin(const platform::IniFile& ini, const keys::Key<T>& key,
 } // namespace
 
 DisplayKind ReadDisplayKind(const platform::IniFile& config) {
-    const std::string asked = Trimmed(config.ReadString(keys::kDisplay.section, keys::kDisplay.name, ""));
-    if (!asked.empty()) {
-        const DisplayKind kinds[] = {DisplayKind::Window, DisplayKind::Desktop, DisplayKind::Exclusive};
-        for (size_t i = 0; i < std::size(kinds); ++i)
-            if (EqualNoCase(asked, keys::kDisplayChoices[i])) return kinds[i];
-        LogLine(Say(MessageId::UnknownDisplay, {asked, keys::kDisplay.fallback}));
-        return DisplayKind::Desktop;
-    }
-    // A file from before the display key keeps what it meant. Only the low byte counts, as it always did.
-    const std::optional<int> fullScreen =
-        platform::ParseIniInteger(config.ReadString(keys::kFullScreen.section, keys::kFullScreen.name, ""));
-    if (!fullScreen) return DisplayKind::Desktop;
-    return (*fullScreen & 0xFF) != 0 ? DisplayKind::Exclusive : DisplayKind::Window;
+    const std::string asked = config.ReadString(keys::kDisplay.section, keys::kDisplay.name, "");
+    const int choice = keys::DisplayChoiceOf(
+        asked,
+        platform::ParseIniInteger(config.ReadString(keys::kFullScreen.section, keys::kFullScreen.name, "")));
+    if (choice != keys::kUnknownDisplay) return static_cast<DisplayKind>(choice);
+    LogLine(Say(MessageId::UnknownDisplay, {asked, keys::kDisplay.fallback}));
+    return DisplayKind::Desktop;
 }
 
 void ReadSettings() {

@@ -11,7 +11,7 @@ class IniFile;
 }
 
 // How the game shows itself (config.ini's display key).
-enum class DisplayKind { Window, Desktop, Exclusive };
+enum class DisplayKind { Window, Desktop, Exclusive }; // in the order of gamedata kDisplayChoices
 
 struct Settings {
     int32_t gfxDetail = gamedata::settings::kGfxDetail.fallback;
