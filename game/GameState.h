@@ -12,6 +12,7 @@
 #include "game/player/SoldierIntent.h"
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
+#include "game/shell/SceneScaleRule.h"
 #include "game/world/LevelTables.h"
 
 #include <cstdint>
@@ -139,6 +140,10 @@ struct DisplayMetrics {
     int32_t objectDetail = 0;           // objects above this detail are not drawn
     bool reducedDetail = false;         // textures at half size
     bool glowOn = false;                // the glow pass: post-processing on, bullet time off
+    float sceneScale = 1;               // the 3-D world's share of the screen (SceneScale)
+    bool autoSceneScale = false;        // chosen as the game runs (render_scale=auto, real frame times)
+    SceneScaleRule sceneScaleRule;
+    long lastLevelFrame = -1; // the frame that last drew a level
 };
 
 // The screen flash after a hit (drawn over the level).

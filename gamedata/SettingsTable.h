@@ -39,14 +39,19 @@ inline constexpr IntKey kDebug{"setup", "debug", 0, 0, 1};
 inline constexpr IntKey kIntro{"setup", "intro", 1, 0, 1};
 inline constexpr IntKey kShowFps{"setup", "showfps", 0, 0, 1};
 inline constexpr IntKey kLog{"setup", "log", 0, 0, 1};
+// The 3-D world's share of the screen's size in each direction, 0.5 .. 1.0, or "auto" (as much as holds
+// 60 frames a second); 0 frames a second is no cap; vsync 1 waits for the display's refresh.
+inline constexpr TextKey kRenderScale{"setup", "render_scale", "auto"};
+inline constexpr IntKey kMaxFps{"setup", "max_fps", 0, 0, 1000};
+inline constexpr IntKey kVsync{"setup", "vsync", 1, 0, 1};
 inline constexpr IntKey kPlayerTexSize{"player", "texsize", 512, 1, 4096};
 inline constexpr FloatKey kPlayerSize{"player", "size", 3.0f, 0.1f, 100.0f};
 
 // Every key, for readers and writers that walk the whole file.
 inline constexpr const IntKey* kIntKeys[] = {
     &kResX,  &kResY,  &kFullScreen, &kGfxDetail, &kMouseSens,    &kPostProcessing,
-    &kDebug, &kIntro, &kShowFps,    &kLog,       &kPlayerTexSize};
+    &kDebug, &kIntro, &kShowFps,    &kLog,       &kPlayerTexSize, &kMaxFps, &kVsync};
 inline constexpr const FloatKey* kFloatKeys[] = {&kVolSfx, &kVolMusic, &kGamma, &kPlayerSize};
-inline constexpr const TextKey* kTextKeys[] = {&kLang};
+inline constexpr const TextKey* kTextKeys[] = {&kLang, &kRenderScale};
 
 } // namespace gamedata::settings

@@ -45,6 +45,9 @@ struct BatchState {
     // the unshifted copy leaves below white, so a bright picture brightens without burning to white;
     // copies shifted past the picture's side then repeat its edge column instead of ending there.
     float tapKnee = 0;
+    // Texel rows need not lie on pixel rows (a picture drawn smaller and scaled up): each copy is read
+    // filtered in both directions.
+    bool tapFiltered = false;
 
     bool operator==(const BatchState&) const = default;
 };
@@ -54,6 +57,7 @@ struct DisplayRequest {
     int width = 0, height = 0;
     bool fullscreen = false;
     float gamma = 1.0f;
+    bool vsync = true;
 };
 
 struct BackendCounters {

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "game/GameState.h"
 #include "game/shell/Display.h"
+#include "game/shell/SceneScale.h"
 
 #include <string>
 
@@ -18,11 +19,10 @@ bool ApplyScreenSize() {
     game.engine->AddToLog("_ys :" + std::to_string(d.screenHeight));
     d.hudScaleX = 1280.0f / static_cast<float>(d.screenWidth > 0 ? d.screenWidth : 1);
     d.hudScaleY = 1024.0f / static_cast<float>(d.screenHeight > 0 ? d.screenHeight : 1);
-    if (game.renderSurface) game.scene->DestroyRenderSurface(game.renderSurface);
     if (game.menuBackdrop) game.scene->DestroyRenderSurface(game.menuBackdrop);
-    game.renderSurface = game.scene->CreateRenderSurface(d.screenWidth, d.screenHeight);
     game.menuBackdrop = game.scene->CreateRenderSurface(d.screenWidth, d.screenHeight);
+    const bool fits = MakeSceneSurface();
     game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
     game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
-    return game.renderSurface->GetWidth() == d.screenWidth && game.renderSurface->GetHeight() == d.screenHeight;
+    return fits;
 }

@@ -10,6 +10,7 @@
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/player/Timers.h"
+#include "game/shell/SceneScale.h"
 #include "game/ui/EndMission.h"
 #include "game/ui/Popups.h"
 #include "game/ui/UiKit.h"
@@ -137,9 +138,11 @@ void DrawHitFlash() {
 void DrawOverlay() {
     const float W = static_cast<float>(game.display.screenWidth),
                 H = static_cast<float>(game.display.screenHeight);
-    if (game.settings.postProcessing == 1) {
+    // The world's picture, drawn at a share of the screen's size, is scaled up here once; the glow reads
+    // the same picture, so neither adds a pass for the scale.
+    if (SceneSurfaceInUse()) {
         ComposeSurface(W, H);
-        if (game.display.glowOn) GlowPass(W, H);
+        if (game.settings.postProcessing == 1 && game.display.glowOn) GlowPass(W, H);
     }
     DarkenEdges(game.display.screenWidth, game.display.screenHeight);
     BulletTimeTint();
