@@ -182,7 +182,8 @@ void Engine::RenderToScreen() {
                                             std::chrono::duration<double>(1.0 / c.maxFps));
         if (now < due) {
             std::this_thread::sleep_until(due);
-            waitedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+            waitedMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
         }
         // A frame that ran late starts the next share from now, not from the missed deadline.
         c.frameStart = now < due ? due : now;

@@ -49,8 +49,8 @@ inline constexpr FloatKey kPlayerSize{"player", "size", 3.0f, 0.1f, 100.0f};
 
 // Every key, for readers and writers that walk the whole file.
 inline constexpr const IntKey* kIntKeys[] = {
-    &kResX,  &kResY,  &kFullScreen, &kGfxDetail, &kMouseSens,    &kPostProcessing,
-    &kDebug, &kIntro, &kShowFps,    &kLog,       &kPlayerTexSize, &kMaxFps, &kVsync};
+    &kResX,  &kResY,    &kFullScreen, &kGfxDetail,     &kMouseSens, &kPostProcessing, &kDebug,
+    &kIntro, &kShowFps, &kLog,        &kPlayerTexSize, &kMaxFps,    &kVsync};
 inline constexpr const FloatKey* kFloatKeys[] = {&kVolSfx, &kVolMusic, &kGamma, &kPlayerSize};
 inline constexpr const TextKey* kTextKeys[] = {&kLang, &kRenderScale};
 

@@ -46,11 +46,11 @@ struct EngineContext {
     double fpsWindowStart = 0;
     int fpsFrames = 0;
     bool closePending = false;
-    bool vsync = true;                                 // asked of the next display opened
-    int maxFps = 0;                                    // 0: frames follow each other at once
+    bool vsync = true;                                  // asked of the next display opened
+    int maxFps = 0;                                     // 0: frames follow each other at once
     std::chrono::steady_clock::time_point frameStart{}; // the frame cap counts from here
-    std::string screenshotPath;       // honoured at the next present
-    std::vector<uint8_t> lastCapture; // RGBA, top row first
+    std::string screenshotPath;                         // honoured at the next present
+    std::vector<uint8_t> lastCapture;                   // RGBA, top row first
     int captureWidth = 0, captureHeight = 0;
     bool captureValid = false;
     // The frame kept on request (Engine::KeepNextFrame): an off-screen target holding its picture,

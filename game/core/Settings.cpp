@@ -104,9 +104,9 @@ void ReadSettings() {
     bool held = false;
     s.renderScale = ParseRenderScale(scale, held);
     if (held)
-        LogLine(Say(MessageId::SettingClamped, {keys::kRenderScale.section, keys::kRenderScale.name, scale,
-                                                Text(kMinRenderScale), Text(kMaxRenderScale),
-                                                Text(s.renderScale)}));
+        LogLine(Say(MessageId::SettingClamped,
+                    {keys::kRenderScale.section, keys::kRenderScale.name, scale, Text(kMinRenderScale),
+                     Text(kMaxRenderScale), Text(s.renderScale)}));
     s.maxFps = ReadWithin(config, keys::kMaxFps);
     // Anything but 0 asks for the wait.
     s.vsync = Read(config, keys::kVsync) != 0 ? 1 : 0;

@@ -31,7 +31,8 @@ bool MakeSceneSurface() {
     d.sceneScale = scale;
     if (d.screenWidth <= 0 || d.screenHeight <= 0) return false;
     // Scaled by whole pixels the shape may differ a little from the screen's; the world keeps the screen's.
-    game.renderSurface->SetShownAspect(static_cast<float>(d.screenWidth) / static_cast<float>(d.screenHeight));
+    game.renderSurface->SetShownAspect(static_cast<float>(d.screenWidth) /
+                                       static_cast<float>(d.screenHeight));
     return game.renderSurface->GetWidth() == w && game.renderSurface->GetHeight() == h;
 }
 
@@ -52,6 +53,7 @@ void UpdateSceneScale() {
     if (!d.autoSceneScale || game.settings.renderScale > 0 || !followsLevelFrame) return;
     const float scale = d.sceneScaleRule.Feed(game.engine->GetFrameWorkMs());
     if (scale == d.sceneScale) return;
-    game.engine->AddToLog("render_scale auto: " + std::to_string(d.sceneScale) + " -> " + std::to_string(scale));
+    game.engine->AddToLog("render_scale auto: " + std::to_string(d.sceneScale) + " -> " +
+                          std::to_string(scale));
     MakeSceneSurface();
 }

@@ -53,7 +53,8 @@ float SceneScaleRule::Feed(float ms) {
         while (step < last && likely(step) > kBudgetMs)
             ++step;
         Change(step);
-    } else if (step_ > 0 && !settling && sinceChangeMs_ >= holdUpMs_ && likely(step_ - 1) < kUpMargin * kBudgetMs) {
+    } else if (step_ > 0 && !settling && sinceChangeMs_ >= holdUpMs_ &&
+               likely(step_ - 1) < kUpMargin * kBudgetMs) {
         Change(step_ - 1);
     }
     return Scale();

@@ -10,7 +10,7 @@
 class SceneScaleRule {
   public:
     static constexpr std::array<float, 6> kSteps{1.0f, 0.85f, 0.75f, 0.67f, 0.6f, 0.5f};
-    static constexpr float kBudgetMs = 16.7f;   // 60 frames a second
+    static constexpr float kBudgetMs = 16.7f;    // 60 frames a second
     static constexpr int kWindow = 90;           // frames whose median is judged
     static constexpr int kLevelStartFrames = 20; // a level's first frames load and fade in
     static constexpr float kHitchMs = 250;       // a longer frame loaded something: not counted

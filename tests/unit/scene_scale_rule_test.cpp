@@ -44,10 +44,10 @@ TEST(SceneScaleRule, SettlesOnTheLargestStepThatHolds60FramesASecond) {
         Machine machine;
         float scale;
     } cases[] = {
-        {{4, 10}, 1.0f},   // 14 ms at full scale
-        {{4, 20}, 0.75f},  // 24 ms; 0.85 would take 18.5
-        {{4, 40}, 0.5f},   // 44 ms; 0.6 would take 18.4
-        {{30, 5}, 0.5f},   // over budget at any scale: the smallest step
+        {{4, 10}, 1.0f},       // 14 ms at full scale
+        {{4, 20}, 0.75f},      // 24 ms; 0.85 would take 18.5
+        {{4, 40}, 0.5f},       // 44 ms; 0.6 would take 18.4
+        {{30, 5}, 0.5f},       // over budget at any scale: the smallest step
         {{6, 10.5f, 3}, 1.0f}, // a wobbling frame whose median holds
     };
     for (const auto& c : cases) {
@@ -56,7 +56,8 @@ TEST(SceneScaleRule, SettlesOnTheLargestStepThatHolds60FramesASecond) {
         EXPECT_FLOAT_EQ(rule.Scale(), c.scale) << c.machine.floorMs << " + " << c.machine.worldMs;
         // Settled early in the level.
         for (const Change& ch : changes)
-            EXPECT_LT(ch.atMs, SceneScaleRule::kSettleMs + 2000) << c.machine.floorMs << " + " << c.machine.worldMs;
+            EXPECT_LT(ch.atMs, SceneScaleRule::kSettleMs + 2000)
+                << c.machine.floorMs << " + " << c.machine.worldMs;
     }
 }
 

@@ -439,7 +439,7 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     if (solid && CoversTarget(vertices, count, targetWidth_, targetHeight_)) pendingColourClear_ = false;
     ResolveClear(true, false);
 
-    const Program2D& p = state.taps > 0       ? (state.tapFiltered                ? filteredTaps_
+    const Program2D& p = state.taps > 0       ? (state.tapFiltered               ? filteredTaps_
                                                  : WholeTexelShifts(state, texW) ? wholeTaps_
                                                                                  : taps_)
                          : copy               ? copy_
