@@ -13,6 +13,8 @@ class RenderSurface {
     RenderSurface(const RenderSurface&) = delete;
     RenderSurface& operator=(const RenderSurface&) = delete;
 
+    // Made, with its picture, by the back end in use.
+    bool Ready() const { return target_ != 0 && width_ > 0 && height_ > 0 && GetTexture() != 0; }
     int GetWidth() const { return width_; }
     int GetHeight() const { return height_; }
     // Drawing goes here (3-D and 2-D) until EndRender; clear empties it to opaque black first.

@@ -12,7 +12,7 @@
 #include "game/player/SoldierIntent.h"
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
-#include "game/shell/SceneScaleRule.h"
+#include "game/core/SceneScaleRule.h"
 #include "game/world/LevelTables.h"
 
 #include <cstdint>

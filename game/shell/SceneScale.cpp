@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -37,8 +38,7 @@ bool MakeSceneSurface() {
 }
 
 bool SceneSurfaceInUse() {
-    const engine::RenderSurface* s = game.renderSurface;
-    return s && s->GetTexture() != 0 && s->GetWidth() > 0 && s->GetHeight() > 0;
+    return game.renderSurface && game.renderSurface->Ready();
 }
 
 void SceneScaleLevelStarted() {

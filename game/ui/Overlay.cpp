@@ -10,7 +10,6 @@
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/player/Timers.h"
-#include "game/shell/SceneScale.h"
 #include "game/ui/EndMission.h"
 #include "game/ui/Popups.h"
 #include "game/ui/UiKit.h"
@@ -140,7 +139,7 @@ void DrawOverlay() {
                 H = static_cast<float>(game.display.screenHeight);
     // The world's picture, drawn at a share of the screen's size, is scaled up here once; the glow reads
     // the same picture, so neither adds a pass for the scale.
-    if (SceneSurfaceInUse()) {
+    if (game.renderSurface && game.renderSurface->Ready()) {
         ComposeSurface(W, H);
         if (game.settings.postProcessing == 1 && game.display.glowOn) GlowPass(W, H);
     }

@@ -1,4 +1,4 @@
-#include "game/shell/SceneScaleRule.h"
+#include "game/core/SceneScaleRule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/shell/SceneScaleRule.h"
+#include "game/core/SceneScaleRule.h"
 
 #include <algorithm>
 #include <cmath>
