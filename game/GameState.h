@@ -5,6 +5,7 @@
 // the level values below that say why they stay here; what goes on from one level into the next on
 // purpose is in CarriedOver.
 #include "engine/BitmapParts.h"
+#include "game/core/SceneScaleRule.h"
 #include "game/core/Settings.h"
 #include "game/player/Animation.h"
 #include "game/player/Bindings.h"
@@ -12,7 +13,6 @@
 #include "game/player/SoldierIntent.h"
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
-#include "game/core/SceneScaleRule.h"
 #include "game/world/LevelTables.h"
 
 #include <cstdint>
