@@ -120,10 +120,9 @@ void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, flo
     BatchState state = StateFor(texture);
     const bool adding = state.dst == BlendFactor::One &&
                         (state.src == BlendFactor::One || state.src == BlendFactor::SrcAlpha);
-    // With texel rows on pixel rows the summing shader filters along rows only; otherwise (a picture drawn
-    // smaller than the screen) it reads each copy filtered both ways.
+    // The summing shader filters along rows only; with texel rows off pixel rows (a picture drawn smaller
+    // than the screen) each pixel row reads its nearest texel row.
     const TextureEntry* entry = Ctx().textures.Get(texture);
-    const bool rows = entry && RowsMatchPixels(y1, y2, v1, v2, entry->height);
     if (count == 0 || x2 == x1 || !adding || !entry || c1 != c2 || c3 != c4) {
         const auto scaled = [](uint32_t argb, float k) {
             const float a = static_cast<float>(argb >> 24) * std::clamp(k, 0.0f, 1.0f);
@@ -139,7 +138,6 @@ void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, flo
     const float uPerPixel = (u2 - u1) / (x2 - x1);
     float left = shifts[0], right = shifts[0];
     state.taps = count;
-    state.tapFiltered = !rows;
     for (int i = 0; i < count; ++i) {
         left = std::min(left, shifts[i]);
         right = std::max(right, shifts[i]);

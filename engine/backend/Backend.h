@@ -45,9 +45,6 @@ struct BatchState {
     // the unshifted copy leaves below white, so a bright picture brightens without burning to white;
     // copies shifted past the picture's side then repeat its edge column instead of ending there.
     float tapKnee = 0;
-    // Texel rows need not lie on pixel rows (a picture drawn smaller and scaled up): each copy is read
-    // filtered in both directions.
-    bool tapFiltered = false;
 
     bool operator==(const BatchState&) const = default;
 };

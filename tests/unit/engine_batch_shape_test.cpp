@@ -157,8 +157,8 @@ TEST(DrawTextureShifted, AddingBlendWithVerticalGradientIsOnePass) {
     EXPECT_FLOAT_EQ(b.state.tapUMax, 1);
 }
 
-// A picture drawn smaller than the screen and scaled up: still one pass, each copy read filtered.
-TEST(DrawTextureShifted, TexelRowsOffPixelRowsSumFilteredInOnePass) {
+// A picture drawn smaller than the screen and scaled up keeps its one pass.
+TEST(DrawTextureShifted, TexelRowsOffPixelRowsStillSumInOnePass) {
     for (const float heightScale : {1.0f, 1.5f, 2.0f}) {
         ShiftedFixture f;
         f.screen.SetBlendMode(engine::Blend2D::Glow);
@@ -166,7 +166,6 @@ TEST(DrawTextureShifted, TexelRowsOffPixelRowsSumFilteredInOnePass) {
         ASSERT_EQ(f.batches().size(), 1u) << heightScale;
         EXPECT_EQ(f.batches()[0].vertices.size(), 6u) << heightScale;
         EXPECT_EQ(f.batches()[0].state.taps, 3) << heightScale;
-        EXPECT_EQ(f.batches()[0].state.tapFiltered, heightScale != 1.0f) << heightScale;
     }
 }
 

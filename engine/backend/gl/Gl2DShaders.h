@@ -84,9 +84,7 @@ void main() {
     int row = clamp(int(floor(vUV.y * uTexSize.y)), 0, int(uTexSize.y) - 1);
     int last = int(uTexSize.x) - 1;
     vec3 sum = vec3(0.0);
-#if defined(FILTERED)
-#define READ(c) texture(uTexture, vec2(u.c, vUV.y))
-#elif defined(WHOLE_TEXELS)
+#ifdef WHOLE_TEXELS
 #define READ(c) texelFetch(uTexture, ivec2(clamp(int(left.c + 0.5), 0, last), row), 0)
 #else
 #define READ(c)                                                                                            \
@@ -103,12 +101,8 @@ void main() {
     TAP(x) TAP(y) TAP(z) TAP(w)
     if (uTapKnee > 0.0) {
         // The picture under this pixel is the unshifted copy; the sum fills part of its headroom.
-#ifdef FILTERED
-        vec3 under = texture(uTexture, vUV).rgb;
-#else
-        vec3 under = texelFetch(uTexture, ivec2(clamp(int(floor(vUV.x * uTexSize.x)), 0, last), row), 0).rgb;
-#endif
-        vec3 room = max(uTapKnee * (1.0 - under), vec3(1e-4));
+        int x = clamp(int(floor(vUV.x * uTexSize.x)), 0, last);
+        vec3 room = max(uTapKnee * (1.0 - texelFetch(uTexture, ivec2(x, row), 0).rgb), vec3(1e-4));
         sum = room * (1.0 - exp(-sum / room));
     }
     fragColour = vec4(sum, 1.0);

@@ -110,14 +110,10 @@ bool GlBackend::CreatePipeline(Log& log) {
     const std::string taps = std::string("#version 330 core\n") + gl2d::kTapsFragmentBody;
     const std::string wholeTaps =
         std::string("#version 330 core\n#define WHOLE_TEXELS\n") + gl2d::kTapsFragmentBody;
-    const std::string filteredTaps =
-        std::string("#version 330 core\n#define FILTERED\n") + gl2d::kTapsFragmentBody;
     taps_.id = LinkProgram(gl2d::kVertex, taps.c_str(), log);
     wholeTaps_.id = LinkProgram(gl2d::kVertex, wholeTaps.c_str(), log);
-    filteredTaps_.id = LinkProgram(gl2d::kVertex, filteredTaps.c_str(), log);
-    if (!general_.id || !copy_.id || !colour_.id || !taps_.id || !wholeTaps_.id || !filteredTaps_.id)
-        return false;
-    for (Program2D* p : {&general_, &copy_, &colour_, &taps_, &wholeTaps_, &filteredTaps_}) {
+    if (!general_.id || !copy_.id || !colour_.id || !taps_.id || !wholeTaps_.id) return false;
+    for (Program2D* p : {&general_, &copy_, &colour_, &taps_, &wholeTaps_}) {
         const auto at = [id = p->id](const char* name) { return glGetUniformLocation(id, name); };
         glUseProgram(p->id);
         glUniform1i(at("uTexture"), 0);
@@ -173,14 +169,14 @@ void GlBackend::Close() {
         if (white_) glDeleteTextures(1, &white_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
-        for (Program2D* p : {&general_, &copy_, &colour_, &taps_, &wholeTaps_, &filteredTaps_})
+        for (Program2D* p : {&general_, &copy_, &colour_, &taps_, &wholeTaps_})
             if (p->id) glDeleteProgram(p->id);
         if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
         SDL_GL_DeleteContext(context_);
     }
     targets_.clear();
     textures_.clear();
-    general_ = copy_ = colour_ = taps_ = wholeTaps_ = filteredTaps_ = Program2D{};
+    general_ = copy_ = colour_ = taps_ = wholeTaps_ = Program2D{};
     white_ = vbo_ = vao_ = nearestSampler_ = 0;
     pendingColourClear_ = pendingDepthClear_ = false;
     context_ = nullptr;
@@ -439,9 +435,7 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     if (solid && CoversTarget(vertices, count, targetWidth_, targetHeight_)) pendingColourClear_ = false;
     ResolveClear(true, false);
 
-    const Program2D& p = state.taps > 0       ? (state.tapFiltered               ? filteredTaps_
-                                                 : WholeTexelShifts(state, texW) ? wholeTaps_
-                                                                                 : taps_)
+    const Program2D& p = state.taps > 0       ? (WholeTexelShifts(state, texW) ? wholeTaps_ : taps_)
                          : copy               ? copy_
                          : state.texture == 0 ? colour_
                                               : general_;

@@ -75,7 +75,7 @@ class GlBackend final : public Backend {
     void* context_ = nullptr;
     bool sdlStarted_ = false;
     int maxTextureSize_ = 2048;
-    Program2D general_, copy_, colour_, taps_, wholeTaps_, filteredTaps_;
+    Program2D general_, copy_, colour_, taps_, wholeTaps_;
     uint32_t vao_ = 0, vbo_ = 0, white_ = 0, nearestSampler_ = 0;
     bool pendingColourClear_ = false, pendingDepthClear_ = false;
     int targetWidth_ = 0, targetHeight_ = 0;
