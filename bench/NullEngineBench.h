@@ -13,7 +13,7 @@ struct NullEngine {
         game.engine->InitWindowed("bench", 1280, 1024);
         game.engine->GetVideoMode(game.display.screenWidth, game.display.screenHeight,
                                   game.display.screenDepth);
-        game.display.hudScaleX = game.display.hudScaleY = 1;
+        game.display.layoutScale = 1;
         game.display.objectDetail = 4;
     }
     ~NullEngine() { FreeEngineObjects(); }

@@ -2,6 +2,9 @@
 
 #include <stb_image_write.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/EngineStats.h"
 #include "engine/backend/BackendFactory.h"
 #include "engine/backend/null/NullBackend.h"
@@ -13,8 +16,9 @@ namespace engine {
 
 namespace {
 
-bool OpenDisplay(const DisplayRequest& request) {
+bool OpenDisplay(DisplayRequest request) {
     EngineContext& c = Ctx();
+    request.vsync = c.vsync;
     std::unique_ptr<Backend> backend = MakeBackend(c.backendKind);
     bool ok = backend->Open(request, c.log);
     if (!ok) {
@@ -102,6 +106,12 @@ void Engine::AddToLog(const std::string& line) {
 void Engine::DisplayFPS(bool on) {
     Ctx().displayFps = on;
 }
+void Engine::SetVsync(bool on) {
+    Ctx().vsync = on;
+}
+void Engine::SetFrameRateCap(int fps) {
+    Ctx().maxFps = fps > 0 ? fps : 0;
+}
 
 bool Engine::InitWindowed(const std::string& title, int width, int height) {
     DisplayRequest r;
@@ -186,13 +196,26 @@ void Engine::RenderToScreen() {
         c.screenshotPath.clear();
     }
 
-    c.clock.FrameDone();
+    double waitedMs = 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (c.maxFps > 0) {
+        const auto due = c.frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                            std::chrono::duration<double>(1.0 / c.maxFps));
+        if (now < due) {
+            std::this_thread::sleep_until(due);
+            waitedMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+        }
+        // A frame that ran late starts the next share from now, not from the missed deadline.
+        c.frameStart = now < due ? due : now;
+    }
+    c.clock.FrameDone(waitedMs);
     ++c.fpsFrames;
-    const double now = c.clock.Tick();
-    if (now - c.fpsWindowStart >= 1000.0) {
-        c.fps = static_cast<float>(c.fpsFrames * 1000.0 / (now - c.fpsWindowStart));
+    const double tick = c.clock.Tick();
+    if (tick - c.fpsWindowStart >= 1000.0) {
+        c.fps = static_cast<float>(c.fpsFrames * 1000.0 / (tick - c.fpsWindowStart));
         c.fpsFrames = 0;
-        c.fpsWindowStart = now;
+        c.fpsWindowStart = tick;
     }
 }
 
@@ -220,6 +243,10 @@ double Engine::GetTick() const {
 }
 float Engine::GetTimeElapsed() const {
     return Ctx().clock.Elapsed();
+}
+
+float Engine::GetFrameWorkMs() const {
+    return Ctx().clock.WorkMs();
 }
 
 void Engine::DoEvents() {

@@ -33,6 +33,11 @@ class Engine {
     void AddToLog(const std::string& line);
     void DisplayFPS(bool on);
 
+    // Before a display opens: wait for the display's refresh when presenting (adaptively where the driver
+    // can, so a late frame is not held for a whole refresh).
+    void SetVsync(bool on);
+    // At most fps frames a second, the rest of each frame's share slept away; 0: no cap.
+    void SetFrameRateCap(int fps);
     // Opens a centred, resizable window with the given client size (our stand-in for the host form).
     bool InitWindowed(const std::string& title, int width, int height);
     // The screen switched to width x height, at the given gamma.
@@ -67,6 +72,8 @@ class Engine {
     double GetTick() const;
     // Duration of the last frame in milliseconds.
     float GetTimeElapsed() const;
+    // Real milliseconds the last frame took, its frame cap sleep left out; real under a fixed frame time too.
+    float GetFrameWorkMs() const;
 
     // Processes pending window events: keyboard and mouse go to the input engine; a close request
     // is reported once through CloseRequested() and otherwise ignored. Alt+Enter switches between a

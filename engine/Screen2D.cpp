@@ -136,10 +136,10 @@ void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, flo
     BatchState state = StateFor(texture);
     const bool adding = state.dst == BlendFactor::One &&
                         (state.src == BlendFactor::One || state.src == BlendFactor::SrcAlpha);
-    // The summing shader filters along rows only, so it needs texel rows lying on pixel rows.
+    // The summing shader filters along rows only; with texel rows off pixel rows (a picture drawn smaller
+    // than the screen) each pixel row reads its nearest texel row.
     const TextureEntry* entry = Ctx().textures.Get(texture);
-    const bool rows = entry && RowsMatchPixels(y1, y2, v1, v2, entry->height);
-    if (count == 0 || x2 == x1 || !adding || !rows || c1 != c2 || c3 != c4) {
+    if (count == 0 || x2 == x1 || !adding || !entry || c1 != c2 || c3 != c4) {
         const auto scaled = [](uint32_t argb, float k) {
             const float a = static_cast<float>(argb >> 24) * std::clamp(k, 0.0f, 1.0f);
             return (argb & 0x00FFFFFFu) | (static_cast<uint32_t>(a + 0.5f) << 24);

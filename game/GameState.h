@@ -5,6 +5,7 @@
 // the level values below that say why they stay here; what goes on from one level into the next on
 // purpose is in CarriedOver.
 #include "engine/BitmapParts.h"
+#include "game/core/SceneScaleRule.h"
 #include "game/core/Settings.h"
 #include "game/player/Animation.h"
 #include "game/player/Bindings.h"
@@ -138,9 +139,13 @@ struct DisplayMetrics {
     // Reference pixels (a 1280 x 1024 screen) per screen pixel, the same across and down: the reference
     // screen's shape is laid on the screen as large as it fits, so nothing is stretched.
     float layoutScale = 1;
-    int32_t objectDetail = 0;   // objects above this detail are not drawn
-    bool reducedDetail = false; // textures at half size
-    bool glowOn = false;        // the glow pass: post-processing on, bullet time off
+    int32_t objectDetail = 0;    // objects above this detail are not drawn
+    bool reducedDetail = false;  // textures at half size
+    bool glowOn = false;         // the glow pass: post-processing on, bullet time off
+    float sceneScale = 1;        // the 3-D world's share of the screen (SceneScale)
+    bool autoSceneScale = false; // chosen as the game runs (render_scale=auto, real frame times)
+    SceneScaleRule sceneScaleRule;
+    long lastLevelFrame = -1; // the frame that last drew a level
 };
 
 // The screen flash after a hit (drawn over the level).

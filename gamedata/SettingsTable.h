@@ -47,10 +47,11 @@ inline constexpr IntKey kDebug{"setup", "debug", 0, 0, 1};
 inline constexpr IntKey kIntro{"setup", "intro", 1, 0, 1};
 inline constexpr IntKey kShowFps{"setup", "showfps", 0, 0, 1};
 inline constexpr IntKey kLog{"setup", "log", 0, 0, 1};
-// The 3-D world drawn at a share of the screen's size: "auto" or 0.5 .. 1.0.
+// The 3-D world's share of the screen's size in each direction, 0.5 .. 1.0, or "auto" (as much as holds
+// 60 frames a second); 0 frames a second is no cap; vsync 1 waits for the display's refresh.
 inline constexpr TextKey kRenderScale{"setup", "render_scale", "auto"};
 inline constexpr FloatKey kRenderScaleRange{"setup", "render_scale", 1.0f, 0.5f, 1.0f};
-inline constexpr IntKey kMaxFps{"setup", "max_fps", 0, 0, 1000}; // 0: no cap
+inline constexpr IntKey kMaxFps{"setup", "max_fps", 0, 0, 1000};
 inline constexpr IntKey kVsync{"setup", "vsync", 1, 0, 1};
 inline constexpr IntKey kPlayerTexSize{"player", "texsize", 512, 1, 4096};
 inline constexpr FloatKey kPlayerSize{"player", "size", 3.0f, 0.1f, 100.0f};

@@ -59,6 +59,7 @@ struct DisplayRequest {
     int width = 0, height = 0;
     WindowMode mode = WindowMode::Window;
     float gamma = 1.0f;
+    bool vsync = true;
 };
 
 // What the window system said while events were pumped.

@@ -48,6 +48,9 @@ void ResetContext() {
     c.blendState = BatchState{};
     c.targetWidth = c.targetHeight = 0;
     c.displayFps = false;
+    c.vsync = true;
+    c.maxFps = 0;
+    c.frameStart = {};
     c.fps = 0;
     c.fpsWindowStart = 0;
     c.fpsFrames = 0;

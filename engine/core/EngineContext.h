@@ -1,6 +1,7 @@
 #pragma once
 // The state every engine object shares: the current back end, the texture registry, input, the log, the
 // clock, the 2-D batch and its blend state, fonts and material names. One per process; Engine resets it.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,9 +48,12 @@ struct EngineContext {
     double fpsWindowStart = 0;
     int fpsFrames = 0;
     bool closePending = false;
-    bool sizeChangePending = false;   // the drawable's size changed since the game last asked
-    std::string screenshotPath;       // honoured at the next present
-    std::vector<uint8_t> lastCapture; // RGBA, top row first
+    bool sizeChangePending = false; // the drawable's size changed since the game last asked
+    bool vsync = true;              // asked of the next display opened
+    int maxFps = 0;                 // 0: frames follow each other at once
+    std::chrono::steady_clock::time_point frameStart{}; // the frame cap counts from here
+    std::string screenshotPath;                         // honoured at the next present
+    std::vector<uint8_t> lastCapture;                   // RGBA, top row first
     int captureWidth = 0, captureHeight = 0;
     bool captureValid = false;
     // The frame kept on request (Engine::KeepNextFrame): an off-screen target holding its picture,

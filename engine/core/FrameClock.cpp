@@ -1,5 +1,7 @@
 #include "engine/core/FrameClock.h"
 
+#include <algorithm>
+
 namespace engine {
 
 FrameClock::FrameClock() {
@@ -13,6 +15,8 @@ void FrameClock::Reset() {
     fixedFrames_ = 0;
     fixedMs_ = 0;
     elapsedMs_ = 0;
+    lastDoneReal_ = 0;
+    workMs_ = 0;
     frames_ = 0;
 }
 
@@ -36,15 +40,17 @@ void FrameClock::SetFixedFrameTime(float ms) {
     }
 }
 
-void FrameClock::FrameDone() {
+void FrameClock::FrameDone(double waitedMs) {
     ++frames_;
+    const double real = RealMs();
+    workMs_ = static_cast<float>(std::max(0.0, real - lastDoneReal_ - waitedMs));
+    lastDoneReal_ = real;
     if (fixedMs_ > 0) {
         ++fixedFrames_;
         return;
     }
-    const double now = RealMs();
-    elapsedMs_ = static_cast<float>(now - lastFrameReal_);
-    lastFrameReal_ = now;
+    elapsedMs_ = static_cast<float>(real - lastFrameReal_);
+    lastFrameReal_ = real;
 }
 
 double FrameClock::Tick() const {

@@ -9,11 +9,13 @@ class FrameClock {
     FrameClock();
     void Reset();
     void SetFixedFrameTime(float ms);
-    // Called once per presented frame.
-    void FrameDone();
+    // Called once per presented frame; waitedMs of it went to the frame cap's sleep.
+    void FrameDone(double waitedMs = 0);
     double Tick() const;
     float Elapsed() const { return fixedMs_ > 0 ? fixedMs_ : elapsedMs_; }
     long long Frames() const { return frames_; }
+    // Real milliseconds the last frame worked (its sleep left out), under a fixed frame time too.
+    float WorkMs() const { return workMs_; }
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -25,6 +27,8 @@ class FrameClock {
     long long fixedFrames_ = 0;
     float fixedMs_ = 0;
     float elapsedMs_ = 0;
+    double lastDoneReal_ = 0;
+    float workMs_ = 0;
     long long frames_ = 0;
 };
 

@@ -32,6 +32,7 @@ ViewParams TargetParams(int width, int height) {
     ViewParams v = SceneParams(width, height);
     const RenderSurface* s = w.boundSurface;
     if (!s) return v;
+    if (s->ShownAspect() > 0) v.aspect = s->ShownAspect();
     if (s->ViewCamera().WasPlaced()) Place(s->ViewCamera(), v);
     float fov = 0, farDistance = 0, aspectScale = 1;
     if (s->GetViewFrustum(fov, farDistance, aspectScale)) {

@@ -6,10 +6,8 @@
 #include "gamedata/DisplayChoice.h"
 #include "platform/IniFile.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstring>
-#include <iterator>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -56,6 +54,8 @@ T ReadWithin(const platform::IniFile& ini, const keys::Key<T>& key,
     return held;
 }
 
+constexpr float kMinRenderScale = 0.5f, kMaxRenderScale = 1.0f;
+
 } // namespace
 
 DisplayKind ReadDisplayKind(const platform::IniFile& config) {
@@ -66,6 +66,20 @@ DisplayKind ReadDisplayKind(const platform::IniFile& config) {
     if (choice != keys::kUnknownDisplay) return static_cast<DisplayKind>(choice);
     LogLine(Say(MessageId::UnknownDisplay, {asked, keys::kDisplay.fallback}));
     return DisplayKind::Desktop;
+}
+
+float ParseRenderScale(const std::string& text, bool& held) {
+    held = false;
+    const size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
+    if (first == std::string::npos) return 0;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    float value = 0;
+    const auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end || !std::isfinite(value)) return 0;
+    if (value >= kMinRenderScale && value <= kMaxRenderScale) return value;
+    held = true;
+    return value < kMinRenderScale ? kMinRenderScale : kMaxRenderScale;
 }
 
 void ReadSettings() {
@@ -96,6 +110,16 @@ void ReadSettings() {
     s.sfxVolume = Read(config, keys::kVolSfx);
     s.musicVolume = Read(config, keys::kVolMusic);
     s.logEnabled = Read(config, keys::kLog);
+    const std::string scale = Read(config, keys::kRenderScale);
+    bool held = false;
+    s.renderScale = ParseRenderScale(scale, held);
+    if (held)
+        LogLine(Say(MessageId::SettingClamped,
+                    {keys::kRenderScale.section, keys::kRenderScale.name, scale, Text(kMinRenderScale),
+                     Text(kMaxRenderScale), Text(s.renderScale)}));
+    s.maxFps = ReadWithin(config, keys::kMaxFps);
+    // Anything but 0 asks for the wait.
+    s.vsync = Read(config, keys::kVsync) != 0 ? 1 : 0;
 
     const platform::IniFile catalogue(DataPath("lvl\\global.zqi"));
     for (int n = 0; n < kMaxLevels; ++n) {

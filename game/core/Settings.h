@@ -30,7 +30,14 @@ struct Settings {
     float musicVolume = gamedata::settings::kVolMusic.fallback;
     std::string lang{gamedata::settings::kLang.fallback};
     int32_t logEnabled = gamedata::settings::kLog.fallback;
+    float renderScale = 0; // the 3-D world's share of the screen, 0.5 .. 1; 0: chosen as the game runs
+    int32_t maxFps = gamedata::settings::kMaxFps.fallback; // 0: no cap
+    int32_t vsync = gamedata::settings::kVsync.fallback;
 };
+
+// render_scale as written: "auto" (or anything that is no number) gives 0, a number is held in 0.5 .. 1.
+// held tells whether it had to be.
+float ParseRenderScale(const std::string& text, bool& held);
 
 // Reads both files below the game folder into game.settings and game.levelCatalogue; missing or
 // unparsable values keep their defaults, silently. The resolution and the soldier's sizes are held in

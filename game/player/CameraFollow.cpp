@@ -38,9 +38,12 @@ void FollowCamera() {
     if (game.scene) game.scene->SetViewFrustum(fov, 110);
     if (game.renderSurface) {
         game.renderSurface->SetViewFrustum(fov, 110, 1.0f);
-        // The post-processed picture tilts a little while the camera lags behind.
-        engine::Camera* surfaceCamera = game.renderSurface->GetCamera();
-        surfaceCamera->SetPosition(camera.x, camera.y, camera.z);
-        surfaceCamera->SetRotation(0, 0, camera.lagX / 3);
+        // The post-processed picture tilts a little while the camera lags behind; without post-processing
+        // the world is drawn through the scene's camera.
+        if (game.settings.postProcessing == 1) {
+            engine::Camera* surfaceCamera = game.renderSurface->GetCamera();
+            surfaceCamera->SetPosition(camera.x, camera.y, camera.z);
+            surfaceCamera->SetRotation(0, 0, camera.lagX / 3);
+        }
     }
 }

@@ -50,6 +50,7 @@ class Game {
     template <auto screen> static Screen* Shows(Game& g) { return &(g.*screen); }
     static const StateEntry kStates[];
 
+    void ApplyHarnessDisplayOptions();
     void CreateEngine();
     // False when no window could be opened.
     bool StartEngine();

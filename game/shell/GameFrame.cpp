@@ -6,6 +6,7 @@
 #include "game/profiles/ProfileLimits.h"
 #include "game/profiles/Profiles.h"
 #include "game/shell/Game.h"
+#include "game/shell/SceneScale.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/world/LevelFolder.h"
@@ -17,6 +18,15 @@ Game::~Game() = default;
 
 void Game::RunFrame() {
     game.engine->ShowWindow();
+    if (options_.benchEmpty) {
+        // The display's floor: a cleared frame presented, nothing else.
+        game.engine->Clear();
+        game.engine->RenderToScreen();
+        game.engine->DoEvents();
+        if (game.engine->CloseRequested()) ChangeState(StateQuit);
+        ++game.frame;
+        return;
+    }
     game.frameTime = 0.04f * game.engine->GetTimeElapsed() + 0.96f * game.frameTime;
     // Before the screen reads the pointer (a pause menu finds it at the middle) and after a screen
     // resumes play (the level gets its pointer back at once).
@@ -76,6 +86,7 @@ void Game::StartLevel(int level, bool loadTextures) {
         return;
     }
     DrawLoadingFrame();
+    SceneScaleLevelStarted();
     ChangeState(StatePlaying);
 }
 

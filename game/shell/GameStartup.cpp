@@ -38,6 +38,7 @@ void Game::Start() {
         options_.gameDir.empty() ? platform::ExecutableDir() : platform::AbsolutePath(options_.gameDir);
     if (game.gameDir.back() != '/') game.gameDir += '/';
     ReadSettings();
+    ApplyHarnessDisplayOptions();
     CreateEngine();
     if (!StartEngine()) {
         // Running on without a window would leave the player a game he cannot see.
@@ -64,6 +65,21 @@ void Game::Start() {
     } else {
         ChangeState(game.settings.showIntro == 1 ? StateIntro : StateProfiles);
     }
+}
+
+// A benchmark's window size and scale over the settings'. The scale chosen as the game runs reads real frame
+// times, so under a fixed frame time (repeatable runs, their screenshots) it holds at 1 unless the command
+// line asks for it.
+void Game::ApplyHarnessDisplayOptions() {
+    Settings& s = game.settings;
+    if (options_.width > 0) {
+        s.resX = options_.width;
+        s.resY = options_.height;
+        s.display = DisplayKind::Window;
+    }
+    if (options_.renderScale) s.renderScale = *options_.renderScale;
+    game.display.autoSceneScale = s.renderScale <= 0 && (options_.frameMs <= 0 || options_.renderScale);
+    if (s.renderScale <= 0 && !game.display.autoSceneScale) s.renderScale = 1;
 }
 
 // Black while the rest loads.
@@ -128,6 +144,8 @@ bool Game::StartEngine() {
                                         : engine::MessageLanguage::Polish);
     FlushEarlyLog();
     game.engine->DisplayFPS(game.settings.showFps == 1);
+    game.engine->SetVsync(game.settings.vsync == 1);
+    game.engine->SetFrameRateCap(game.settings.maxFps);
     const bool opened = OpenDisplay();
     if (!opened) {
         const std::string size =

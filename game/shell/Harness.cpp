@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/InputDevice.h"
 #include "engine/Math.h"
+#include "game/core/Settings.h"
 #include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
 
@@ -107,6 +108,34 @@ bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out,
             if (!value(out.tracePath)) return false;
         } else if (arg == "--bench") {
             out.bench = true;
+        } else if (arg == "--bench-from") {
+            if (!value(v) || !ParseNumber(v, out.benchFrom) || out.benchFrom < 0) {
+                error = error.empty() ? "--bench-from takes a frame number" : error;
+                return false;
+            }
+        } else if (arg == "--bench-empty") {
+            out.benchEmpty = true;
+        } else if (arg == "--size") {
+            if (!value(v)) return false;
+            const size_t at = v.find('x');
+            int w = 0, h = 0;
+            if (at == std::string::npos || !ParseNumber(std::string_view(v).substr(0, at), w) ||
+                !ParseNumber(std::string_view(v).substr(at + 1), h) || w < 320 || h < 200 || w > 16384 ||
+                h > 16384) {
+                error = "--size takes WIDTHxHEIGHT (320x200 .. 16384x16384)";
+                return false;
+            }
+            out.width = w;
+            out.height = h;
+        } else if (arg == "--render-scale") {
+            if (!value(v)) return false;
+            bool held = false;
+            const float scale = ParseRenderScale(v, held);
+            if (v != "auto" && (scale <= 0 || held)) {
+                error = "--render-scale takes a number 0.5 .. 1 or auto";
+                return false;
+            }
+            out.renderScale = scale;
         } else if (arg == "--god-mode") {
             out.godMode = true;
         } else {
@@ -265,7 +294,7 @@ void Harness::AfterFrame(long frame, double frameMsReal) {
         // with real events both wait on it.
         std::fflush(trace_);
     }
-    if (options_.bench) frameTimes_.push_back(frameMsReal);
+    if (options_.bench && frame >= options_.benchFrom) frameTimes_.push_back(frameMsReal);
 }
 
 std::string Harness::BenchLine() const {

@@ -34,6 +34,10 @@ struct HarnessOptions {
     std::vector<std::pair<long, std::string>> screenshots;
     std::string tracePath;
     bool bench = false;
+    long benchFrom = 0; // --bench counts the frames from this one (a level's loading and settling left out)
+    bool benchEmpty = false;          // every frame only clears and presents: the display's floor
+    int width = 0, height = 0;        // > 0: a window of this size whatever config.ini says
+    std::optional<float> renderScale; // 0: auto (even under --frame-ms)
     bool godMode = false; // the player cannot be hurt (scripted walks through levels full of bots)
 };
 

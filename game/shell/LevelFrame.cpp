@@ -8,6 +8,7 @@
 #include "game/player/Player.h"
 #include "game/player/Timers.h"
 #include "game/shell/Game.h"
+#include "game/shell/SceneScale.h"
 #include "game/shell/TutorialScript.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Overlay.h"
@@ -42,6 +43,7 @@ void CheckMissionEnd() {
 
 void Game::PlayLevelFrame() {
     LevelSession& session = *game.session;
+    UpdateSceneScale();
     game.stepMs = game.frameTime / game.player.slowMotion;
     EmitLevelSmoke();
     CheckMissionEnd();
@@ -54,7 +56,9 @@ void Game::PlayLevelFrame() {
     }
     if (game.currentLevel == 0) RunTutorialScript();
     PlayerControls();
-    if (game.settings.postProcessing == 1)
+    // The world goes into its surface (a share of the screen's size), which the overlay scales up once.
+    const bool throughSurface = SceneSurfaceInUse();
+    if (throughSurface)
         game.renderSurface->StartRender(true);
     else
         game.engine->Clear();
@@ -76,9 +80,9 @@ void Game::PlayLevelFrame() {
     DrawLevelObjects();
     session.landscape->RenderTerrain();
     UpdateTimers();
-    if (game.settings.postProcessing == 1) {
+    if (throughSurface) {
         game.renderSurface->EndRender();
-        game.engine->Clear();
+        game.engine->Clear(); // dropped by the back end: the composed world covers the window
     }
     DrawOverlay();
     // The pause menu shows the level as it stopped.

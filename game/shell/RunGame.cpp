@@ -27,7 +27,9 @@ int RunGame(const HarnessOptions& options) {
         harness.AfterFrame(frame, ms);
         ++frame;
     }
+    // The scale the world was drawn at last (the one chosen, under render_scale=auto).
+    const float scale = game.display.sceneScale;
     shell.Shutdown();
-    if (options.bench) std::printf("%s\n", harness.BenchLine().c_str());
+    if (options.bench) std::printf("render_scale %.2f\n%s\n", scale, harness.BenchLine().c_str());
     return shell.ExitStatus();
 }

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "game/GameState.h"
 #include "game/shell/Display.h"
+#include "game/shell/SceneScale.h"
 #include "game/ui/menu/FrontEndState.h"
 
 #include <string>
@@ -18,14 +19,12 @@ bool ApplyScreenSize() {
     game.engine->AddToLog("_xs :" + std::to_string(d.screenWidth));
     game.engine->AddToLog("_ys :" + std::to_string(d.screenHeight));
     d.layoutScale = LayoutScaleFor(d.screenWidth, d.screenHeight);
-    if (game.renderSurface) game.scene->DestroyRenderSurface(game.renderSurface);
     if (game.menuBackdrop) game.scene->DestroyRenderSurface(game.menuBackdrop);
     // The menus' still backdrop is drawn again at the new size.
     if (game.menu) game.menu->backdropDrawn = false;
-    game.renderSurface = game.scene->CreateRenderSurface(d.screenWidth, d.screenHeight);
     game.menuBackdrop = game.scene->CreateRenderSurface(d.screenWidth, d.screenHeight);
+    const bool fits = MakeSceneSurface();
     game.engine->AddToLog("_RSx :" + std::to_string(game.renderSurface->GetWidth()));
     game.engine->AddToLog("_RSy :" + std::to_string(game.renderSurface->GetHeight()));
-    return game.renderSurface->GetWidth() == d.screenWidth &&
-           game.renderSurface->GetHeight() == d.screenHeight;
+    return fits;
 }

@@ -34,7 +34,8 @@ void ComposeSurface(float W, float H) {
 }
 
 // The lower band of the picture added again four times, shifted sideways with the camera's lag (by whole
-// pixels: each copy then reads one texel per pixel instead of filtering two). Added plainly, the copies
+// texels of the world's picture, whatever its scale: each copy then reads one texel instead of filtering
+// two). Added plainly, the copies
 // burnt snow, water and any bright ground to flat white; under a knee they fill at most 60 % of what
 // each pixel has left below white, so bright ground keeps its colour and texture.
 constexpr float kGlowKnee = 0.6f;
@@ -44,7 +45,10 @@ void GlowPass(float W, float H) {
     const float top = H * 0.65f;
     game.screen2D->Begin();
     game.screen2D->SetBlendMode(engine::Blend2D::Glow);
-    const float shifts[] = {-(2 * d + 2), 2 * d + 2, -(4 * d + 4), 4 * d + 4};
+    const float texelsPerPixel = static_cast<float>(game.renderSurface->GetWidth()) / W;
+    float shifts[] = {-(2 * d + 2), 2 * d + 2, -(4 * d + 4), 4 * d + 4};
+    for (float& shift : shifts)
+        shift = std::round(shift * texelsPerPixel) / texelsPerPixel;
     const float weights[] = {0.7f, 0.7f, 0.5f, 0.5f};
     const uint32_t clear = Rgba(1, 1, 1, 0), bottom = Rgba(1, 1, 1, 1);
     game.screen2D->DrawTextureShifted(game.renderSurface->GetTexture(), 0, top, W, H, clear, clear, bottom,
@@ -138,9 +142,11 @@ void DrawHitFlash() {
 void DrawOverlay() {
     const float W = static_cast<float>(game.display.screenWidth),
                 H = static_cast<float>(game.display.screenHeight);
-    if (game.settings.postProcessing == 1) {
+    // The world's picture, drawn at a share of the screen's size, is scaled up here once; the glow reads
+    // the same picture, so neither adds a pass for the scale.
+    if (game.renderSurface && game.renderSurface->Ready()) {
         ComposeSurface(W, H);
-        if (game.display.glowOn) GlowPass(W, H);
+        if (game.settings.postProcessing == 1 && game.display.glowOn) GlowPass(W, H);
     }
     DarkenEdges(game.display.screenWidth, game.display.screenHeight);
     BulletTimeTint();

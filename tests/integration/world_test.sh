@@ -124,6 +124,87 @@ PY
     done
   done
   ;;
+render_scale)
+  # The world drawn at half the screen's size and scaled up, against the same frame at full scale: the
+  # picture keeps the screen's size, the HUD its sharpness, and the scene its look (loosely: it is softer).
+  size=1280x1024 w=1280 h=1024
+  for scale in 1 0.5; do
+    dir=$(new_game_dir "s$scale" 0 intro=0 res_x=$w res_y=$h lang=eng render_scale=$scale)
+    xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --level 3 --frames 120 --frame-ms 16 \
+      --seed 1 --screenshot "119:$work/scale$scale.png" > /dev/null 2>&1 || fail "level 3 at scale $scale did not run"
+  done
+  python3 - "$work/scale1.png" "$work/scale0.5.png" "$w" "$h" <<'PY'
+import struct, sys, zlib
+
+def rows_of(path):
+    data = open(path, "rb").read()
+    w, h = struct.unpack(">II", data[16:24])
+    pos, idat = 8, b""
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"IHDR":
+            ctype = data[pos + 17]
+        if kind == b"IDAT":
+            idat += data[pos + 8:pos + 8 + n]
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    bpp = 4 if ctype == 6 else 3
+    stride = w * bpp
+    rows, prev = [], bytearray(stride)
+    for y in range(h):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    grey = [[(r[x * bpp] * 299 + r[x * bpp + 1] * 587 + r[x * bpp + 2] * 114) // 1000 for x in range(w)] for r in rows]
+    return w, h, grey
+
+full, half = rows_of(sys.argv[1]), rows_of(sys.argv[2])
+W, H = int(sys.argv[3]), int(sys.argv[4])
+assert (full[0], full[1]) == (W, H) and (half[0], half[1]) == (W, H), (full[:2], half[:2])
+g1, g2 = full[2], half[2]
+
+def sharpness(g, x0, y0, x1, y1):
+    t = n = 0
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            t += abs(4 * g[y][x] - g[y][x - 1] - g[y][x + 1] - g[y - 1][x] - g[y + 1][x])
+            n += 1
+    return t / n
+
+def mean_diff(x0, y0, x1, y1):
+    return sum(abs(g1[y][x] - g2[y][x]) for y in range(y0, y1) for x in range(x0, x1)) / ((x1 - x0) * (y1 - y0))
+
+# The health panel's icon and boxes (top left, placed by the HUD's 1280 x 1024 layout).
+sx, sy = W / 1280, H / 1024
+hud = (int(80 * sx), int(40 * sy), int(330 * sx), int(90 * sy))
+world = (int(W * 0.1), int(H * 0.35), int(W * 0.9), int(H * 0.85))
+# The HUD is drawn at full size whatever the world's scale: as sharp, and nearly the same pixels (its panel
+# lets a little of the world through).
+assert sharpness(g2, *hud) > 0.9 * sharpness(g1, *hud), (sharpness(g1, *hud), sharpness(g2, *hud))
+assert mean_diff(*hud) < 2, mean_diff(*hud)
+# The world is drawn at half the size and scaled up: softer (12 against 5 when this was written).
+assert sharpness(g2, *world) < 0.7 * sharpness(g1, *world), (sharpness(g1, *world), sharpness(g2, *world))
+# The whole picture in blocks of 16 pixels: the scaled-down world shows the same scene.
+B = 16
+blocks = [abs(sum(g1[y][x] for y in range(by, by + B) for x in range(bx, bx + B)) -
+              sum(g2[y][x] for y in range(by, by + B) for x in range(bx, bx + B))) / (B * B)
+          for by in range(0, H - B + 1, B) for bx in range(0, W - B + 1, B)]
+# 0.4 and 10 when this was written.
+assert sum(blocks) / len(blocks) < 3 and max(blocks) < 40, (sum(blocks) / len(blocks), max(blocks))
+PY
+  ;;
 *)
   fail "unknown check $check"
   ;;

@@ -157,6 +157,18 @@ TEST(DrawTextureShifted, AddingBlendWithVerticalGradientIsOnePass) {
     EXPECT_FLOAT_EQ(b.state.tapUMax, 1);
 }
 
+// A picture drawn smaller than the screen and scaled up keeps its one pass.
+TEST(DrawTextureShifted, TexelRowsOffPixelRowsStillSumInOnePass) {
+    for (const float heightScale : {1.0f, 1.5f, 2.0f}) {
+        ShiftedFixture f;
+        f.screen.SetBlendMode(engine::Blend2D::Glow);
+        f.Draw(kWhite, kWhite, kWhite, kWhite, heightScale);
+        ASSERT_EQ(f.batches().size(), 1u) << heightScale;
+        EXPECT_EQ(f.batches()[0].vertices.size(), 6u) << heightScale;
+        EXPECT_EQ(f.batches()[0].state.taps, 3) << heightScale;
+    }
+}
+
 TEST(DrawTextureShifted, OtherwiseEachCopyIsDrawnWithScaledAlpha) {
     const uint32_t half = engine::RGBA(1, 1, 1, 0.5f);
     const struct {
@@ -167,7 +179,6 @@ TEST(DrawTextureShifted, OtherwiseEachCopyIsDrawnWithScaledAlpha) {
     } cases[] = {
         {false, kWhite, kWhite, 1, "alpha blending does not sum"},
         {true, kWhite, half, 1, "colours change from left to right"},
-        {true, kWhite, kWhite, 1.5f, "texel rows do not fall on pixel rows"},
     };
     for (const auto& c : cases) {
         ShiftedFixture f;

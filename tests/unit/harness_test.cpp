@@ -105,6 +105,47 @@ TEST(HarnessTest, OptionsAreParsedAndBadOnesRefused) {
     }
 }
 
+TEST(HarnessTest, BenchSizeAndScaleOptions) {
+    const struct {
+        std::vector<const char*> args;
+        bool ok;
+        int width = 0, height = 0;
+        float scale = -1; // -1: none given, 0: auto
+        long benchFrom = 0;
+        bool empty = false;
+    } cases[] = {
+        {{"--size", "1920x1080", "--render-scale", "auto", "--bench-from", "300"},
+         true,
+         1920,
+         1080,
+         0,
+         300,
+         false},
+        {{"--size", "800x600", "--render-scale", "0.75", "--bench-empty"}, true, 800, 600, 0.75f, 0, true},
+        {{"--render-scale", "1"}, true, 0, 0, 1, 0, false},
+        {{"--size", "800"}, false},
+        {{"--size", "100x100"}, false},
+        {{"--size", "800x600x2"}, false},
+        {{"--render-scale", "0.4"}, false},
+        {{"--render-scale", "fast"}, false},
+        {{"--bench-from", "-5"}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"blotvale"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        HarnessOptions o;
+        std::string error;
+        const bool ok = ParseHarnessOptions(static_cast<int>(argv.size()), argv.data(), o, error);
+        ASSERT_EQ(ok, c.ok) << c.args[1] << " " << error;
+        if (!ok) continue;
+        EXPECT_EQ(o.width, c.width) << c.args[1];
+        EXPECT_EQ(o.height, c.height) << c.args[1];
+        EXPECT_FLOAT_EQ(o.renderScale.value_or(-1), c.scale) << c.args[1];
+        EXPECT_EQ(o.benchFrom, c.benchFrom) << c.args[1];
+        EXPECT_EQ(o.benchEmpty, c.empty) << c.args[1];
+    }
+}
+
 TEST(HarnessTest, BenchLineSummarisesFrameTimes) {
     HarnessOptions o;
     o.bench = true;

@@ -67,6 +67,34 @@ TEST(SettingsTest, ValuesAsWrittenAndAsTheyParse) {
     }
 }
 
+TEST(SettingsTest, RenderScaleFrameCapAndVsync) {
+    struct Case {
+        const char* lines;
+        float renderScale; // 0: auto
+        int32_t maxFps;
+        int32_t vsync;
+    };
+    const Case cases[] = {
+        {"", 0, 0, 1},                                        // the defaults
+        {"render_scale=auto\nmax_fps=60\nvsync=0", 0, 60, 0}, // as the launcher writes them
+        {"render_scale=0.75\nmax_fps=144", 0.75f, 144, 1},    // a scale in range
+        {"render_scale= 0.5 \nvsync=1", 0.5f, 0, 1},          // spaces around it
+        {"render_scale=0.3\nmax_fps=5000", 0.5f, 1000, 1},    // held at the nearer end
+        {"render_scale=1.5\nmax_fps=-3", 1.0f, 0, 1},         // held at the nearer end
+        {"render_scale=0,75\nvsync=7", 0, 0, 1},              // no number: auto; any other vsync waits
+        {"render_scale=fast\nmax_fps=lots", 0, 0, 1},         // no number: auto, no cap
+        {"render_scale=nan", 0, 0, 1},                        // not a scale: auto
+    };
+    for (const Case& k : cases) {
+        TestGameDir dir;
+        dir.Write("config.ini", std::string("[setup]\n") + k.lines + "\n");
+        ReadSettings();
+        EXPECT_FLOAT_EQ(game.settings.renderScale, k.renderScale) << k.lines;
+        EXPECT_EQ(game.settings.maxFps, k.maxFps) << k.lines;
+        EXPECT_EQ(game.settings.vsync, k.vsync) << k.lines;
+    }
+}
+
 TEST(SettingsTest, NumbersIgnoreACommaLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr)
         << "the pl_PL.UTF-8 locale is installed by the set-up";

@@ -66,7 +66,11 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
         Close();
         return false;
     }
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    // Adaptive first: a frame that misses the refresh shows at once instead of a whole refresh later.
+    if (!request.vsync)
+        SDL_GL_SetSwapInterval(0);
+    else if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0) maxTextureSize_ = maxSize;
