@@ -114,31 +114,17 @@ void Engine::SetFrameRateCap(int fps) {
 }
 
 bool Engine::InitWindowed(const std::string& title, int width, int height) {
-    DisplayRequest r;
-    r.title = title;
-    r.width = width;
-    r.height = height;
-    return OpenDisplay(r);
+    return OpenDisplay({.title = title, .width = width, .height = height});
 }
 
 bool Engine::InitFullscreen(const std::string& title, int width, int height, float gamma) {
-    DisplayRequest r;
-    r.title = title;
-    r.width = width;
-    r.height = height;
-    r.mode = WindowMode::Exclusive;
-    r.gamma = gamma;
-    return OpenDisplay(r);
+    return OpenDisplay(
+        {.title = title, .width = width, .height = height, .mode = WindowMode::Exclusive, .gamma = gamma});
 }
 
 bool Engine::InitDesktopFullscreen(const std::string& title, int width, int height, float gamma) {
-    DisplayRequest r;
-    r.title = title;
-    r.width = width;
-    r.height = height;
-    r.mode = WindowMode::Desktop;
-    r.gamma = gamma;
-    return OpenDisplay(r);
+    return OpenDisplay(
+        {.title = title, .width = width, .height = height, .mode = WindowMode::Desktop, .gamma = gamma});
 }
 
 bool Engine::IsFullscreen() const {

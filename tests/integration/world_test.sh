@@ -68,40 +68,12 @@ pictures)
       xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --level "$level" --frames 130 \
         --frame-ms 16 --seed 1 --screenshot "129:$out/level${level}_$size.png" > /dev/null 2>&1 \
         || fail "level $level at $size did not run"
-      python3 - "$out/level${level}_$size.png" "$w" "$h" "$level" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-w, h = struct.unpack(">II", data[16:24])
+      PYTHONPATH="$(dirname "$0")" python3 - "$out/level${level}_$size.png" "$w" "$h" "$level" <<'PY'
+import sys
+from png_rows import read_png
+w, h, bpp, rows = read_png(sys.argv[1])
 assert (w, h) == (int(sys.argv[2]), int(sys.argv[3])), (w, h)
-# Decode the PNG rows (8-bit RGBA or RGB, any filter) to look at the picture's spread of colours.
-pos, idat = 8, b""
-while pos < len(data):
-    n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-    if kind == b"IHDR":
-        depth, ctype = data[pos + 16], data[pos + 17]
-    if kind == b"IDAT":
-        idat += data[pos + 8:pos + 8 + n]
-    pos += 12 + n
-raw = zlib.decompress(idat)
-bpp = 4 if ctype == 6 else 3
-stride = w * bpp
-rows, prev = [], bytearray(stride)
-for y in range(h):
-    f = raw[y * (stride + 1)]
-    line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - bpp] if i >= bpp else 0
-        b = prev[i]
-        c = prev[i - bpp] if i >= bpp else 0
-        if f == 1: line[i] = (line[i] + a) & 255
-        elif f == 2: line[i] = (line[i] + b) & 255
-        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(line)
-    prev = line
+# The picture's spread of colours:
 colours = set()
 for y in range(0, h, 16):
     for x in range(0, w, 16):
@@ -133,40 +105,12 @@ render_scale)
     xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --level 3 --frames 120 --frame-ms 16 \
       --seed 1 --screenshot "119:$work/scale$scale.png" > /dev/null 2>&1 || fail "level 3 at scale $scale did not run"
   done
-  python3 - "$work/scale1.png" "$work/scale0.5.png" "$w" "$h" <<'PY'
-import struct, sys, zlib
+  PYTHONPATH="$(dirname "$0")" python3 - "$work/scale1.png" "$work/scale0.5.png" "$w" "$h" <<'PY'
+import sys
+from png_rows import read_png
 
 def rows_of(path):
-    data = open(path, "rb").read()
-    w, h = struct.unpack(">II", data[16:24])
-    pos, idat = 8, b""
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        if kind == b"IHDR":
-            ctype = data[pos + 17]
-        if kind == b"IDAT":
-            idat += data[pos + 8:pos + 8 + n]
-        pos += 12 + n
-    raw = zlib.decompress(idat)
-    bpp = 4 if ctype == 6 else 3
-    stride = w * bpp
-    rows, prev = [], bytearray(stride)
-    for y in range(h):
-        f = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b = prev[i]
-            c = prev[i - bpp] if i >= bpp else 0
-            if f == 1: line[i] = (line[i] + a) & 255
-            elif f == 2: line[i] = (line[i] + b) & 255
-            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
+    w, h, bpp, rows = read_png(path)
     grey = [[(r[x * bpp] * 299 + r[x * bpp + 1] * 587 + r[x * bpp + 2] * 114) // 1000 for x in range(w)] for r in rows]
     return w, h, grey
 
