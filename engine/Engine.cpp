@@ -127,10 +127,6 @@ bool Engine::InitDesktopFullscreen(const std::string& title, int width, int heig
         {.title = title, .width = width, .height = height, .mode = WindowMode::Desktop, .gamma = gamma});
 }
 
-bool Engine::IsFullscreen() const {
-    return Ctx().backend->CurrentWindowMode() != WindowMode::Window;
-}
-
 bool Engine::ScreenSizeChanged() {
     EngineContext& c = Ctx();
     const bool changed = c.sizeChangePending;

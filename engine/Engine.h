@@ -45,8 +45,6 @@ class Engine {
     // Full screen at the desktop's own size, without a mode switch; width x height is the window that
     // leaving full screen returns to.
     bool InitDesktopFullscreen(const std::string& title, int width, int height, float gamma);
-    // Whether the display fills the screen now (Alt+Enter switches it, see DoEvents).
-    bool IsFullscreen() const;
     // True once after the drawable's size changed (a resized window, a switch to or from full screen):
     // everything made at the screen's size should be made again, and GetVideoMode gives the new size.
     bool ScreenSizeChanged();

@@ -6,8 +6,6 @@
 #include "gamedata/DisplayChoice.h"
 #include "platform/IniFile.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -54,8 +52,6 @@ T ReadWithin(const platform::IniFile& ini, const keys::Key<T>& key,
     return held;
 }
 
-constexpr float kMinRenderScale = 0.5f, kMaxRenderScale = 1.0f;
-
 } // namespace
 
 DisplayKind ReadDisplayKind(const platform::IniFile& config) {
@@ -69,17 +65,13 @@ DisplayKind ReadDisplayKind(const platform::IniFile& config) {
 }
 
 float ParseRenderScale(const std::string& text, bool& held) {
+    const keys::FloatKey& range = keys::kRenderScaleRange;
     held = false;
-    const size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
-    if (first == std::string::npos) return 0;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    float value = 0;
-    const auto [stop, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || stop != end || !std::isfinite(value)) return 0;
-    if (value >= kMinRenderScale && value <= kMaxRenderScale) return value;
+    const std::optional<float> value = platform::ParseIniFloat(text);
+    if (!value) return 0;
+    if (*value >= range.min && *value <= range.max) return *value;
     held = true;
-    return value < kMinRenderScale ? kMinRenderScale : kMaxRenderScale;
+    return *value < range.min ? range.min : range.max;
 }
 
 void ReadSettings() {
@@ -114,9 +106,9 @@ void ReadSettings() {
     bool held = false;
     s.renderScale = ParseRenderScale(scale, held);
     if (held)
-        LogLine(Say(MessageId::SettingClamped,
-                    {keys::kRenderScale.section, keys::kRenderScale.name, scale, Text(kMinRenderScale),
-                     Text(kMaxRenderScale), Text(s.renderScale)}));
+        LogLine(Say(MessageId::SettingClamped, {keys::kRenderScale.section, keys::kRenderScale.name, scale,
+                                                Text(keys::kRenderScaleRange.min),
+                                                Text(keys::kRenderScaleRange.max), Text(s.renderScale)}));
     s.maxFps = ReadWithin(config, keys::kMaxFps);
     // Anything but 0 asks for the wait.
     s.vsync = Read(config, keys::kVsync) != 0 ? 1 : 0;

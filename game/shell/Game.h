@@ -56,6 +56,7 @@ class Game {
     bool StartEngine();
     bool OpenDisplay();
     void FollowScreenSize();
+    void DropPostProcessing();
     void ClearToBlack();
     void RunStateAction();
     void SwitchScreen(Screen* next);

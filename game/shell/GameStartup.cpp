@@ -20,7 +20,6 @@
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/LoadingScreen.h"
-#include "game/ui/menu/FrontEndState.h"
 #include "game/ui/menu/MenuKit.h"
 #include "game/world/LevelSession.h"
 #include "platform/GamePaths.h"
@@ -102,6 +101,13 @@ void Game::CreateEngine() {
     game.levelTables.textureList.clear();
 }
 
+// Post-processing reads surfaces of the screen's size; without them it stays off.
+void Game::DropPostProcessing() {
+    game.engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
+    game.settings.postProcessing = 0;
+    game.display.glowOn = false;
+}
+
 // The window or screen the settings ask for.
 bool Game::OpenDisplay() {
     const Settings& s = game.settings;
@@ -120,13 +126,7 @@ bool Game::OpenDisplay() {
 // between two frames.
 void Game::FollowScreenSize() {
     if (!game.engine->ScreenSizeChanged()) return;
-    if (!ApplyScreenSize() && game.settings.postProcessing != 0) {
-        game.engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
-        game.settings.postProcessing = 0;
-        game.display.glowOn = false;
-    }
-    // The menus' still backdrop was made anew, empty.
-    if (game.menu) game.menu->backdropDrawn = false;
+    if (!ApplyScreenSize() && game.settings.postProcessing != 0) DropPostProcessing();
     game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
 }
 
@@ -170,9 +170,7 @@ bool Game::StartEngine() {
         game.display.objectDetail = preset.objectDetail;
         game.display.reducedDetail = preset.reducedDetail;
     }
-    if (surfacesFit) return true;
-    game.engine->AddToLog("Brak obslugi niekwadratowych rendersurfacow - wylaczam postprocessing");
-    game.settings.postProcessing = 0;
+    if (!surfacesFit) DropPostProcessing();
     return true;
 }
 

@@ -35,9 +35,8 @@ void ComposeSurface(float W, float H) {
 
 // The lower band of the picture added again four times, shifted sideways with the camera's lag (by whole
 // texels of the world's picture, whatever its scale: each copy then reads one texel instead of filtering
-// two). Added plainly, the copies
-// burnt snow, water and any bright ground to flat white; under a knee they fill at most 60 % of what
-// each pixel has left below white, so bright ground keeps its colour and texture.
+// two). Added plainly, the copies burnt snow, water and any bright ground to flat white; under a knee they
+// fill at most 60 % of what each pixel has left below white, so bright ground keeps its colour and texture.
 constexpr float kGlowKnee = 0.6f;
 
 void GlowPass(float W, float H) {

@@ -55,6 +55,9 @@ class GlBackend final : public Backend {
   private:
     // GlWindowMode.cpp: the window in the mode asked for, and the screen's gamma while it is full.
     bool CreateWindow(const DisplayRequest& request, Log& log);
+    // The display mode nearest exclusiveWidth_ x exclusiveHeight_ for the window's full screen; false
+    // (logged) when there is none.
+    bool ChooseExclusiveMode();
     void ApplyGamma();
     // True for the Alt+Enter key event (the key-down and its key-up), which toggles instead of typing.
     bool TakeFullscreenKey(const SDL_Event& e);

@@ -69,34 +69,28 @@ bool GlBackend::CreateWindow(const DisplayRequest& request, Log& log) {
     mode_ = WindowMode::Window;
     if (request.mode == WindowMode::Window) return true;
     mode_ = request.mode;
-    if (request.mode == WindowMode::Exclusive) {
-        // The switch itself happens when the window is shown full screen; the mode is chosen here.
-        SDL_DisplayMode wanted{};
-        wanted.w = exclusiveWidth_;
-        wanted.h = exclusiveHeight_;
-        SDL_DisplayMode closest{};
-        if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window_), &wanted, &closest) == nullptr ||
-            SDL_SetWindowDisplayMode(window_, &closest) != 0)
-            log.Say(EngineMessage::ScreenModeFailed, SDL_GetError());
-    }
+    // The switch itself happens when the window is shown full screen; the mode is chosen here.
+    if (request.mode == WindowMode::Exclusive) ChooseExclusiveMode();
     ApplyGamma();
     return true;
+}
+
+bool GlBackend::ChooseExclusiveMode() {
+    SDL_DisplayMode wanted{};
+    wanted.w = exclusiveWidth_;
+    wanted.h = exclusiveHeight_;
+    SDL_DisplayMode closest{};
+    if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window_), &wanted, &closest) != nullptr &&
+        SDL_SetWindowDisplayMode(window_, &closest) == 0)
+        return true;
+    if (log_) log_->Say(EngineMessage::ScreenModeFailed, SDL_GetError());
+    return false;
 }
 
 bool GlBackend::SetWindowMode(WindowMode mode) {
     if (!window_) return false;
     if (mode == mode_) return true;
-    if (mode == WindowMode::Exclusive) {
-        SDL_DisplayMode wanted{};
-        wanted.w = exclusiveWidth_;
-        wanted.h = exclusiveHeight_;
-        SDL_DisplayMode closest{};
-        if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window_), &wanted, &closest) == nullptr ||
-            SDL_SetWindowDisplayMode(window_, &closest) != 0) {
-            if (log_) log_->Say(EngineMessage::ScreenModeFailed, SDL_GetError());
-            return false;
-        }
-    }
+    if (mode == WindowMode::Exclusive && !ChooseExclusiveMode()) return false;
     if (mode_ == WindowMode::Window) {
         SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
         // As at the start: covering the display first, in case no window manager makes it full.
