@@ -56,7 +56,9 @@ two_games_one_folder)
   printf '%s\n' "[setup]" "display=window" "intro=0" "log=1" > "$dir/config.ini"
   in_range_profiles "$dir/profiles/data.zqf"
   cp "$dir/profiles/data.zqf" "$work/start.zqf"
-  inode=$(stat -c %i "$dir/profiles/data.zqf")
+  # A save replaces the file; the filesystem may hand the new one the old inode number again, so the
+# replacement shows in the file's change time instead.
+changed=$(stat -c %z "$dir/profiles/data.zqf")
   restart_script "$work/script.txt" 200
   watch_file "$dir/profiles/data.zqf" "$work/stop" > "$work/torn.txt" &
   watcher=$!
@@ -90,7 +92,7 @@ two_games_one_folder)
   [ "$set_aside" = 0 ] || fail "a start found the profiles damaged and began anew"
   cmp -s "$dir/profiles/data.zqf" "$work/start.zqf" || fail "the profiles changed"
   [ "$leftovers" = 0 ] || fail "temporary files left"
-  [ "$(stat -c %i "$dir/profiles/data.zqf")" != "$inode" ] || fail "no game saved"
+  [ "$(stat -c %z "$dir/profiles/data.zqf")" != "$changed" ] || fail "no game saved"
   [ "$told" = 1 ] || fail "$told games reported the folder in use, not exactly one"
   ;;
 stale_temporaries_removed)
