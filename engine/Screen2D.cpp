@@ -128,29 +128,13 @@ void Screen2D::DrawTexture(int texture, float x1, float y1, float x2, float y2, 
     Quad(texture, xy, uv, colours);
 }
 
-void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, float y2, uint32_t c1,
-                                  uint32_t c2, uint32_t c3, uint32_t c4, float u1, float v1, float u2,
-                                  float v2, const float* shifts, const float* weights, int count,
-                                  float knee) {
-    count = std::clamp(count, 0, BatchState::kMaxTaps);
-    BatchState state = StateFor(texture);
-    const bool adding = state.dst == BlendFactor::One &&
-                        (state.src == BlendFactor::One || state.src == BlendFactor::SrcAlpha);
-    // The summing shader filters along rows only; with texel rows off pixel rows (a picture drawn smaller
-    // than the screen) each pixel row reads its nearest texel row.
-    const TextureEntry* entry = Ctx().textures.Get(texture);
-    if (count == 0 || x2 == x1 || !adding || !entry || c1 != c2 || c3 != c4) {
-        const auto scaled = [](uint32_t argb, float k) {
-            const float a = static_cast<float>(argb >> 24) * std::clamp(k, 0.0f, 1.0f);
-            return (argb & 0x00FFFFFFu) | (static_cast<uint32_t>(a + 0.5f) << 24);
-        };
-        for (int i = 0; i < count; ++i)
-            DrawTexture(texture, x1 + shifts[i], y1, x2 + shifts[i], y2, scaled(c1, weights[i]),
-                        scaled(c2, weights[i]), scaled(c3, weights[i]), scaled(c4, weights[i]), u1, v1, u2,
-                        v2);
-        return;
-    }
-    // One rectangle spanning every copy; the shader reads each copy's texel and adds them up.
+namespace {
+
+// The copies of DrawTextureShifted as one rectangle spanning them all; the shader reads each copy's
+// texel and adds them up.
+void PushSummedCopies(BatchState state, float x1, float y1, float x2, float y2, uint32_t top, uint32_t bottom,
+                      float u1, float v1, float u2, float v2, const float* shifts, const float* weights,
+                      int count, float knee) {
     const float uPerPixel = (u2 - u1) / (x2 - x1);
     float left = shifts[0], right = shifts[0];
     state.taps = count;
@@ -166,8 +150,68 @@ void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, flo
     const float ul = u1 + left * uPerPixel, ur = u2 + right * uPerPixel;
     const float xy[8] = {x1 + left, y1, x2 + right, y1, x2 + right, y2, x1 + left, y2};
     const float uv[8] = {ul, v1, ur, v1, ur, v2, ul, v2};
-    const uint32_t colours[4] = {c1, c2, c3, c4};
+    const uint32_t colours[4] = {top, top, bottom, bottom};
     PushQuad(Ctx().batch, state, xy, uv, colours);
+}
+
+// One pass sums the copies only for a known texture, a rectangle with width, and colours changing from
+// top to bottom alone.
+bool SummableCopies(int texture, float x1, float x2, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4,
+                    int count) {
+    return count > 0 && x2 != x1 && Ctx().textures.Get(texture) && c1 == c2 && c3 == c4;
+}
+
+} // namespace
+
+void Screen2D::DrawTextureShifted(int texture, float x1, float y1, float x2, float y2, uint32_t c1,
+                                  uint32_t c2, uint32_t c3, uint32_t c4, float u1, float v1, float u2,
+                                  float v2, const float* shifts, const float* weights, int count,
+                                  float knee) {
+    count = std::clamp(count, 0, BatchState::kMaxTaps);
+    const BatchState state = StateFor(texture);
+    const bool adding = state.dst == BlendFactor::One &&
+                        (state.src == BlendFactor::One || state.src == BlendFactor::SrcAlpha);
+    // The summing shader filters along rows only; with texel rows off pixel rows (a picture drawn smaller
+    // than the screen) each pixel row reads its nearest texel row.
+    if (adding && SummableCopies(texture, x1, x2, c1, c2, c3, c4, count)) {
+        PushSummedCopies(state, x1, y1, x2, y2, c1, c3, u1, v1, u2, v2, shifts, weights, count, knee);
+        return;
+    }
+    const auto scaled = [](uint32_t argb, float k) {
+        const float a = static_cast<float>(argb >> 24) * std::clamp(k, 0.0f, 1.0f);
+        return (argb & 0x00FFFFFFu) | (static_cast<uint32_t>(a + 0.5f) << 24);
+    };
+    for (int i = 0; i < count; ++i)
+        DrawTexture(texture, x1 + shifts[i], y1, x2 + shifts[i], y2, scaled(c1, weights[i]),
+                    scaled(c2, weights[i]), scaled(c3, weights[i]), scaled(c4, weights[i]), u1, v1, u2, v2);
+}
+
+void Screen2D::DrawTextureGlowing(int texture, float x1, float y1, float x2, float y2, uint32_t c1,
+                                  uint32_t c2, uint32_t c3, uint32_t c4, float u1, float v1, float u2,
+                                  float v2, const float* shifts, const float* weights, int count,
+                                  float knee) {
+    count = std::clamp(count, 0, BatchState::kMaxTaps);
+    if (!SummableCopies(texture, x1, x2, c1, c2, c3, c4, count)) {
+        // The same picture in two passes: the opaque copy, then the copies added over it.
+        const uint32_t white = 0xFFFFFFFFu;
+        EngineContext& c = Ctx();
+        const BatchState alphaBefore = c.alphaState, blendBefore = c.blendState;
+        SetAlphaMode(AlphaMode::OpaqueTextures);
+        DrawTexture(texture, x1, y1, x2, y2, white, white, white, white, u1, v1, u2, v2);
+        SetBlendMode(Blend2D::Glow);
+        DrawTextureShifted(texture, x1, y1, x2, y2, c1, c2, c3, c4, u1, v1, u2, v2, shifts, weights, count,
+                           knee);
+        c.alphaState = alphaBefore;
+        c.blendState = blendBefore;
+        return;
+    }
+    NoteProportions(texture, x2 - x1, y2 - y1, u2 - u1, v2 - v1);
+    BatchState state = BlendModeState(AlphaModeState(AlphaMode::OpaqueTextures), Blend2D::Glow);
+    const TextureEntry* entry = Ctx().textures.Get(texture);
+    state.texture = entry->handle;
+    state.opaqueTexture = entry->opaque;
+    state.tapsOntoPicture = true;
+    PushSummedCopies(state, x1, y1, x2, y2, c1, c3, u1, v1, u2, v2, shifts, weights, count, knee);
 }
 
 void Screen2D::DrawTextureRotated(int texture, float x, float y, float w, float h, float angle,

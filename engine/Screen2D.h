@@ -36,6 +36,12 @@ class Screen2D {
     void DrawTextureShifted(int texture, float x1, float y1, float x2, float y2, uint32_t c1, uint32_t c2,
                             uint32_t c3, uint32_t c4, float u1, float v1, float u2, float v2,
                             const float* shifts, const float* weights, int count, float knee = 0);
+    // The texture copied opaque over the rectangle with DrawTextureShifted's copies added onto it under
+    // the knee, in one pass over the pixels when DrawTextureShifted would sum them in one; the colours
+    // weigh the copies only. The alpha and blend modes stay as they were.
+    void DrawTextureGlowing(int texture, float x1, float y1, float x2, float y2, uint32_t c1, uint32_t c2,
+                            uint32_t c3, uint32_t c4, float u1, float v1, float u2, float v2,
+                            const float* shifts, const float* weights, int count, float knee);
     // Texture centred on (x, y), width w, height h, rotated by angle degrees.
     void DrawTextureRotated(int texture, float x, float y, float w, float h, float angle, uint32_t color);
     // Corner colours top-left, top-right, bottom-left, bottom-right.

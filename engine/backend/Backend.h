@@ -45,6 +45,9 @@ struct BatchState {
     // the unshifted copy leaves below white, so a bright picture brightens without burning to white;
     // copies shifted past the picture's side then repeat its edge column instead of ending there.
     float tapKnee = 0;
+    // The sum is added onto the unshifted picture itself and the result replaces the pixels: the picture
+    // and its glow in one opaque pass instead of a copy and an adding pass over it.
+    bool tapsOntoPicture = false;
 
     bool operator==(const BatchState&) const = default;
 };

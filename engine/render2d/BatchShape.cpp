@@ -91,6 +91,7 @@ bool CoversTarget(const Vertex2D* vertices, int count, int width, int height) {
 }
 
 bool IsOpaqueDraw(const Vertex2D* vertices, int count, const BatchState& state) {
+    if (state.tapsOntoPicture) return count > 0;
     const bool opaqueTexture = state.texture == 0 || state.ignoreTextureAlpha || state.opaqueTexture;
     if (!opaqueTexture || state.premultiply || state.taps != 0 || state.src != BlendFactor::SrcAlpha ||
         state.dst != BlendFactor::InvSrcAlpha || count <= 0)

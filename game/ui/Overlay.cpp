@@ -24,34 +24,35 @@ uint32_t Rgba(float r, float g, float b, float a) {
     return engine::RGBA(r, g, b, a);
 }
 
-void ComposeSurface(float W, float H) {
-    const uint32_t white = Rgba(1, 1, 1, 1);
-    game.screen2D->Begin();
-    game.screen2D->SetAlphaMode(engine::AlphaMode::OpaqueTextures);
-    game.screen2D->DrawTexture(game.renderSurface->GetTexture(), 0, 0, W, H, white, white, white, white, 0, 0,
-                               1, 1);
-    game.screen2D->End();
-}
-
-// The lower band of the picture added again four times, shifted sideways with the camera's lag (by whole
+// The lower band of the picture gets four copies added, shifted sideways with the camera's lag (by whole
 // texels of the world's picture, whatever its scale: each copy then reads one texel instead of filtering
 // two). Added plainly, the copies burnt snow, water and any bright ground to flat white; under a knee they
 // fill at most 60 % of what each pixel has left below white, so bright ground keeps its colour and texture.
 constexpr float kGlowKnee = 0.6f;
+constexpr float kGlowTop = 0.65f;
 
-void GlowPass(float W, float H) {
+void DrawGlowingBand(float W, float H) {
     const float d = std::round(1.3f * game.camera.lagX);
-    const float top = H * 0.65f;
-    game.screen2D->Begin();
-    game.screen2D->SetBlendMode(engine::Blend2D::Glow);
     const float texelsPerPixel = static_cast<float>(game.renderSurface->GetWidth()) / W;
     float shifts[] = {-(2 * d + 2), 2 * d + 2, -(4 * d + 4), 4 * d + 4};
     for (float& shift : shifts)
         shift = std::round(shift * texelsPerPixel) / texelsPerPixel;
     const float weights[] = {0.7f, 0.7f, 0.5f, 0.5f};
     const uint32_t clear = Rgba(1, 1, 1, 0), bottom = Rgba(1, 1, 1, 1);
-    game.screen2D->DrawTextureShifted(game.renderSurface->GetTexture(), 0, top, W, H, clear, clear, bottom,
-                                      bottom, 0, 0.65f, 1, 1, shifts, weights, 4, kGlowKnee);
+    game.screen2D->DrawTextureGlowing(game.renderSurface->GetTexture(), 0, H * kGlowTop, W, H, clear, clear,
+                                      bottom, bottom, 0, kGlowTop, 1, 1, shifts, weights, 4, kGlowKnee);
+}
+
+// The world's picture, drawn at a share of the screen's size, is scaled up here once; the glow is added
+// in the same pass over its band, so neither the scale nor the glow reads the screen twice.
+void ComposeSurface(float W, float H, bool glow) {
+    const uint32_t white = Rgba(1, 1, 1, 1);
+    const float copied = glow ? kGlowTop : 1.0f;
+    game.screen2D->Begin();
+    game.screen2D->SetAlphaMode(engine::AlphaMode::OpaqueTextures);
+    game.screen2D->DrawTexture(game.renderSurface->GetTexture(), 0, 0, W, H * copied, white, white, white,
+                               white, 0, 0, 1, copied);
+    if (glow) DrawGlowingBand(W, H);
     game.screen2D->End();
 }
 
@@ -141,12 +142,8 @@ void DrawHitFlash() {
 void DrawOverlay() {
     const float W = static_cast<float>(game.display.screenWidth),
                 H = static_cast<float>(game.display.screenHeight);
-    // The world's picture, drawn at a share of the screen's size, is scaled up here once; the glow reads
-    // the same picture, so neither adds a pass for the scale.
-    if (game.renderSurface && game.renderSurface->Ready()) {
-        ComposeSurface(W, H);
-        if (game.settings.postProcessing == 1 && game.display.glowOn) GlowPass(W, H);
-    }
+    if (game.renderSurface && game.renderSurface->Ready())
+        ComposeSurface(W, H, game.settings.postProcessing == 1 && game.display.glowOn);
     DarkenEdges(game.display.screenWidth, game.display.screenHeight);
     BulletTimeTint();
     const bool debug = game.settings.debug == 1;

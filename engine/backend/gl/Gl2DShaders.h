@@ -71,6 +71,7 @@ uniform vec4 uTapShift;
 uniform vec4 uTapWeight;
 uniform vec2 uURange;
 uniform float uTapKnee;
+uniform float uOntoPicture;
 out vec4 fragColour;
 void main() {
     vec4 u = vec4(vUV.x) - uTapShift;
@@ -105,7 +106,8 @@ void main() {
         vec3 room = max(uTapKnee * (1.0 - texelFetch(uTexture, ivec2(x, row), 0).rgb), vec3(1e-4));
         sum = room * (1.0 - exp(-sum / room));
     }
-    fragColour = vec4(sum, 1.0);
+    vec3 under = uOntoPicture > 0.0 ? texture(uTexture, vUV).rgb : vec3(0.0);
+    fragColour = vec4(under + sum, 1.0);
 }
 )";
 

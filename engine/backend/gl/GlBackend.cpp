@@ -101,7 +101,7 @@ bool GlBackend::CreatePipeline(Log& log) {
         glUniform1i(at("uTexture"), 0);
         *p = {p->id,          at("uScale"),   at("uOffset"),   at("uIgnoreAlpha"), at("uPremultiply"),
               at("uByAlpha"), at("uTexSize"), at("uTapShift"), at("uTapWeight"),   at("uURange"),
-              at("uTapKnee")};
+              at("uTapKnee"),  at("uOntoPicture")};
     }
     glGenSamplers(1, &nearestSampler_);
     glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -462,6 +462,7 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
         glUniform4fv(p.tapWeight, 1, state.tapWeight.data());
         glUniform2f(p.uRange, state.tapUMin, state.tapUMax);
         glUniform1f(p.tapKnee, state.tapKnee);
+        glUniform1f(p.ontoPicture, state.tapsOntoPicture ? 1.0f : 0.0f);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : white_);

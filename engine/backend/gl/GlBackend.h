@@ -72,6 +72,7 @@ class GlBackend final : public Backend {
         uint32_t id = 0;
         int scale = -1, offset = -1, ignoreAlpha = -1, premultiply = -1;
         int byAlpha = -1, texSize = -1, tapShift = -1, tapWeight = -1, uRange = -1, tapKnee = -1;
+        int ontoPicture = -1;
     };
 
     bool CreatePipeline(Log& log);
