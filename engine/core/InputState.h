@@ -1,9 +1,11 @@
 #pragma once
 // Keyboard and mouse state shared by the window's event pump and the input engine: a fixed ring of
-// key events, held keys by scan code, the absolute cursor, accumulated movement, buttons and wheel.
+// key events, held keys by scan code, the absolute cursor, accumulated movement, buttons and wheel, and
+// which device was used last.
 #include <array>
 
 #include "engine/InputDevice.h"
+#include "engine/core/EventRing.h"
 
 namespace engine {
 
@@ -37,11 +39,12 @@ class InputState {
     void TakeMotion(int& dx, int& dy, int& wheel);
 
     bool relative = false;
+    // Key and button presses, the wheel and pointer motion make the keyboard and mouse the device in
+    // use; the pads' pump sets the pad when one is used.
+    InputSource lastUsed = InputSource::KeyboardMouse;
 
   private:
-    std::array<KeyEvent, kQueueSize> queue_{};
-    int head_ = 0; // oldest event
-    int count_ = 0;
+    EventRing<KeyEvent, kQueueSize> queue_;
     // Held now, and pressed at some moment since the last EndFrame (so a tap shorter than a frame counts).
     std::array<bool, kKeyCount> held_{};
     std::array<bool, kKeyCount> pressedThisFrame_{};

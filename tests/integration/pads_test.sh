@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Playing with pads in the real game: pads_test.sh CHECK GAME LEVEL_COMPILER DIST_DIR FIXTURE_SOURCES. The
+# pads are SDL's virtual joysticks plugged in by the script, so SDL's game-controller layer sees them as
+# real pads, on the null video back end.
+
+run_options=(--god-mode) # the bots cannot hurt the scripted player, but in the hit's check
+source "$(dirname "$0")/scripted_runs.sh" "$@"
+
+# Scripts start at frame 150, once the smoothed frame time has settled near 16 ms; a pad's change in frame
+# F is read by the game in frame F + 1.
+
+case $check in
+plugged_in_pad_drives)
+  # No pad until frame 150; then the stick walks, A jumps, B ducks and the right trigger fires.
+  dir=$(game_dir 1)
+  run 1 420 "150 pad attach
+160 pad axis leftx 1
+200 pad axis leftx 0
+240 pad button down a
+242 pad button up a
+300 pad button down b
+330 pad button up b
+360 pad axis righttrigger 1
+362 pad axis righttrigger 0"
+  check_trace '
+assert not rows[149]["pad"]["connected"] and rows[150]["pad"]["connected"], (rows[149]["pad"], rows[150]["pad"])
+assert rows[150]["pad"]["lastUsed"] == "keyboard" and rows[161]["pad"]["lastUsed"] == "pad"
+assert all(P(r)["speed"] == 0 for r in rows[150:161]), "walked before the stick moved"
+assert all(P(r)["speed"] > 0 for r in rows[162:201]), [P(r)["speed"] for r in rows[158:203]]
+ground = P(rows[240])["y"]
+assert P(rows[240])["vspeed"] == 0 and max(P(r)["y"] for r in rows[241:300]) - ground > 2, "no jump"
+assert not P(rows[300])["duck"] and all(P(r)["duck"] for r in rows[302:330]), "no duck"
+assert not P(rows[335])["duck"]
+assert P(rows[361])["ammo"] == P(rows[360])["ammo"] - 1, (P(rows[360])["ammo"], P(rows[361])["ammo"])
+assert P(rows[-1])["ammo"] == P(rows[361])["ammo"], "fired after the trigger was let go"
+'
+  ;;
+unplugged_pad_pauses)
+  # The pad in use pulled out mid-level opens the pause menu, as Escape does.
+  dir=$(game_dir 1)
+  run 1 260 "150 pad attach
+160 pad axis leftx 1
+200 pad detach"
+  check_trace '
+assert all(r["gameState"] == 2 for r in rows[150:201]), "paused before the pad went"
+paused = next(r for r in rows if r["gameState"] == 5)
+assert paused["frame"] == 201, paused["frame"]
+assert paused["stateChange"] == {"from": 2, "to": 5, "frame": 201}, paused["stateChange"]
+assert not paused["pad"]["connected"]
+assert all(r["gameState"] == 5 for r in rows[201:]), "the pause did not hold"
+'
+  ;;
+last_pad_used_drives)
+  # Two pads: the first one walks right; the second one's jump takes the drive (the first stick, still
+  # held, walks no more); a fresh push on the first one's stick takes it back.
+  dir=$(game_dir 1)
+  run 1 420 "150 pad 1 attach
+150 pad 2 attach
+160 pad 1 axis leftx 1
+220 pad 2 button down a
+222 pad 2 button up a
+320 pad 1 axis leftx 0
+321 pad 1 axis leftx -1"
+  check_trace '
+assert rows[150]["pad"]["connected"]
+assert P(rows[219])["speed"] > 0 and P(rows[219])["vspeed"] == 0
+ground = P(rows[220])["y"]
+assert max(P(r)["y"] for r in rows[221:320]) - ground > 2, "the second pad did not jump"
+assert all(P(r)["speed"] == 0 for r in rows[260:320]), "the first pad still walked"
+assert all(P(r)["speed"] < 0 for r in rows[324:]), [P(r)["speed"] for r in rows[318:330]]
+'
+  ;;
+right_stick_aims)
+  # A push inside the dead zone leaves the aim alone; a full push up raises it, a full push right
+  # moves the cursor right.
+  dir=$(game_dir 1)
+  run 1 320 "150 pad attach
+160 pad axis rightx 0.15
+160 pad axis righty -0.1
+200 pad axis rightx 0
+200 pad axis righty -1
+230 pad axis righty 0
+260 pad axis rightx 1
+280 pad axis rightx 0"
+  check_trace '
+still = [(r["aimx"], r["aimy"], P(r)["angle"]) for r in rows[158:201]]
+assert len(set(still)) == 1, ("the dead zone aimed", sorted(set(still)))
+up = [r["aimy"] for r in rows[200:232]]
+assert all(b > a for a, b in zip(up[1:30], up[2:31])), up
+assert P(rows[231])["angle"] > P(rows[200])["angle"] + 5, (P(rows[200])["angle"], P(rows[231])["angle"])
+assert len({r["aimy"] for r in rows[232:]}) == 1, "the aim kept rising after the stick came back"
+right = [r["aimx"] for r in rows[260:282]]
+assert all(b > a for a, b in zip(right[1:20], right[2:21])), right
+'
+  ;;
+hit_rumbles)
+  # A sentry's ball hits the player, who walks up to it with the pad: the pad rumbles in the hit's frame.
+  run_options=()
+  dir=$(game_dir 3)
+  run 3 1200 "150 pad attach
+150 pad axis leftx 1
+270 pad axis leftx 0"
+  check_trace '
+life0 = P(rows[0])["life"]
+hit = next(i for i, r in enumerate(rows) if P(r)["life"] != life0)
+assert all(r["pad"]["rumbles"][0] == 0 for r in rows[:hit]), "rumbled before the hit"
+assert rows[hit]["pad"]["rumbles"][0] == 1, rows[hit]["pad"]
+'
+  ;;
+*)
+  fail "unknown check $check"
+  ;;
+esac
