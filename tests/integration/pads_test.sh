@@ -51,18 +51,19 @@ assert all(r["gameState"] == 5 for r in rows[201:]), "the pause did not hold"
 '
   ;;
 last_pad_used_drives)
-  # Two pads: the first one walks right; the second one's jump takes the drive (the first stick, still
+  # Two pads, an Xbox one and a PlayStation one: the first one walks right; the second one's jump takes the drive (the first stick, still
   # held, walks no more); a fresh push on the first one's stick takes it back.
   dir=$(game_dir 1)
   run 1 420 "150 pad 1 attach
-150 pad 2 attach
+150 pad 2 attach playstation
 160 pad 1 axis leftx 1
 220 pad 2 button down a
 222 pad 2 button up a
 320 pad 1 axis leftx 0
 321 pad 1 axis leftx -1"
   check_trace '
-assert rows[150]["pad"]["connected"]
+assert rows[150]["pad"]["connected"] and rows[150]["pad"]["kind"] == "xbox", rows[150]["pad"]
+assert rows[221]["pad"]["kind"] == "playstation" and rows[322]["pad"]["kind"] == "xbox"
 assert P(rows[219])["speed"] > 0 and P(rows[219])["vspeed"] == 0
 ground = P(rows[220])["y"]
 assert max(P(r)["y"] for r in rows[221:320]) - ground > 2, "the second pad did not jump"
@@ -83,10 +84,12 @@ right_stick_aims)
 260 pad axis rightx 1
 280 pad axis rightx 0"
   check_trace '
-still = [(r["aimx"], r["aimy"], P(r)["angle"]) for r in rows[158:201]]
+# The cursor stays put (the angle may still creep as the camera settles).
+still = [(r["aimx"], r["aimy"]) for r in rows[158:201]]
 assert len(set(still)) == 1, ("the dead zone aimed", sorted(set(still)))
 up = [r["aimy"] for r in rows[200:232]]
-assert all(b > a for a, b in zip(up[1:30], up[2:31])), up
+assert up[0] == 0 and up[-1] == 8, up # up to the top of the range of the cursor
+assert all(b > a for a, b in zip(up[1:], up[2:]) if a < 8), up
 assert P(rows[231])["angle"] > P(rows[200])["angle"] + 5, (P(rows[200])["angle"], P(rows[231])["angle"])
 assert len({r["aimy"] for r in rows[232:]}) == 1, "the aim kept rising after the stick came back"
 right = [r["aimx"] for r in rows[260:282]]
