@@ -30,7 +30,7 @@ void InputDevice::SetRelativeMouse(bool relative) {
 void InputDevice::CentrePointer() {
     EngineContext& c = Ctx();
     int x = 0, y = 0;
-    if (c.backend->CentrePointer(x, y)) c.input.MouseAt(x, y);
+    if (c.backend->CentrePointer(x, y)) c.input.PointerPlaced(x, y);
 }
 
 bool InputDevice::RelativeMouse() const {

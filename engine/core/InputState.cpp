@@ -44,7 +44,17 @@ void InputState::ClearQueue() {
 void InputState::Motion(int x, int y, int dx, int dy) {
     MouseAt(x, y);
     MouseMove(dx, dy);
-    if (dx != 0 || dy != 0) lastUsed = InputSource::KeyboardMouse;
+    if (dx == 0 && dy == 0) return;
+    // The first movement after the engine placed the pointer is that placing when it ends there.
+    if (!placed_ || x != placedX_ || y != placedY_) lastUsed = InputSource::KeyboardMouse;
+    placed_ = false;
+}
+
+void InputState::PointerPlaced(int x, int y) {
+    MouseAt(x, y);
+    placed_ = true;
+    placedX_ = x;
+    placedY_ = y;
 }
 
 void InputState::MouseAt(int x, int y) {

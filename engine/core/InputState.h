@@ -28,6 +28,8 @@ class InputState {
     // One pointer motion as a window reports it: the new position and the movement that led there.
     void Motion(int x, int y, int dx, int dy);
     void MouseAt(int x, int y);
+    // The engine put the pointer at x, y: the motion the window reports for it is nobody's use.
+    void PointerPlaced(int x, int y);
     void MouseMove(int dx, int dy);
     void Button(int button, bool down); // 1 left, 2 right, 3 middle
     void Wheel(int delta);
@@ -49,6 +51,8 @@ class InputState {
     std::array<bool, kKeyCount> held_{};
     std::array<bool, kKeyCount> pressedThisFrame_{};
     int x_ = 0, y_ = 0, dx_ = 0, dy_ = 0, wheel_ = 0;
+    bool placed_ = false;
+    int placedX_ = 0, placedY_ = 0;
     std::array<bool, 3> buttons_{};
     std::array<bool, 3> buttonPressedThisFrame_{};
 };

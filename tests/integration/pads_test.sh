@@ -36,19 +36,30 @@ assert P(rows[-1])["ammo"] == P(rows[361])["ammo"], "fired after the trigger was
 '
   ;;
 unplugged_pad_pauses)
-  # The pad in use pulled out mid-level opens the pause menu, as Escape does.
+  # The pad in use pulled out mid-level opens the pause menu, as Escape does: without a window, and in a
+  # real one under Xvfb, where the window's event pump hands SDL's pad events over.
   dir=$(game_dir 1)
-  run 1 260 "150 pad attach
+  script="150 pad attach
 160 pad axis leftx 1
 200 pad detach"
-  check_trace '
+  paused='
 assert all(r["gameState"] == 2 for r in rows[150:201]), "paused before the pad went"
+assert P(rows[199])["speed"] > 0, "the pad did not walk"
 paused = next(r for r in rows if r["gameState"] == 5)
-assert paused["frame"] == 201, paused["frame"]
 assert paused["stateChange"] == {"from": 2, "to": 5, "frame": 201}, paused["stateChange"]
 assert not paused["pad"]["connected"]
 assert all(r["gameState"] == 5 for r in rows[201:]), "the pause did not hold"
+# The menu centres the pointer: that is no use of the mouse.
+assert rows[-1]["pad"]["lastUsed"] == "pad", rows[-1]["pad"]
 '
+  run 1 260 "$script"
+  check_trace "$paused"
+  window_game=$work/in-xvfb.sh
+  printf '#!/bin/sh\nexec xvfb-run -a -s "-screen 0 800x600x24" "%s" "$@"\n' "$game" > "$window_game"
+  chmod +x "$window_game"
+  game=$window_game
+  run 1 260 "$script" --video gl
+  check_trace "$paused"
   ;;
 last_pad_used_drives)
   # Two pads, an Xbox one and a PlayStation one: the first one walks right; the second one's jump takes the drive (the first stick, still

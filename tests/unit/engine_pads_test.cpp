@@ -144,6 +144,22 @@ TEST(EnginePads, RumbleReachesTheDrivingPadOnly) {
     EXPECT_EQ(r.input.VirtualPadRumbles(2), 1);
 }
 
+// A menu centring the pointer makes the window report a motion there: that is nobody's use of the mouse.
+TEST(EnginePads, ThePointerTheEngineCentresLeavesThePadInUse) {
+    PadRig r;
+    ASSERT_TRUE(r.input.AttachVirtualPad(1, PadKind::Xbox));
+    r.Frame();
+    r.input.SetVirtualPadButton(1, engine::kPadA, true);
+    r.Frame();
+    ASSERT_EQ(r.input.LastInputSource(), InputSource::Pad);
+    r.input.CentrePointer();
+    // The window's report: the centre of the 640 x 480 null display, reached from where SDL last saw it.
+    engine::Ctx().input.Motion(320, 240, 310, 230);
+    EXPECT_EQ(r.input.LastInputSource(), InputSource::Pad);
+    r.input.InjectMouseMove(3, 0);
+    EXPECT_EQ(r.input.LastInputSource(), InputSource::KeyboardMouse);
+}
+
 TEST(EnginePads, ControlsAreNamedAsSdlNamesThemInAnyCase) {
     struct Case {
         const char* name;
