@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/InputState.h"
 #include "engine/core/Log.h"
@@ -38,9 +39,12 @@ bool Pads::Start(const std::string& mappingFile, Log& log) {
     }
     started_ = true;
     std::error_code error;
-    if (!mappingFile.empty() && std::filesystem::is_regular_file(mappingFile, error) &&
-        SDL_GameControllerAddMappingsFromFile(mappingFile.c_str()) < 0)
-        log.Say(EngineMessage::PadMappingsFailed, mappingFile + ": " + SDL_GetError());
+    if (mappingFile.empty() || !std::filesystem::is_regular_file(mappingFile, error)) return true;
+    // A file that adds nothing is worth a line: its writer may have meant another system or pad.
+    const int added = SDL_GameControllerAddMappingsFromFile(mappingFile.c_str());
+    if (added <= 0)
+        log.Say(EngineMessage::PadMappingsFailed,
+                mappingFile + ": " + (added < 0 ? SDL_GetError() : "no new mapping for this system in it"));
     return true;
 }
 
@@ -73,9 +77,12 @@ void Pads::Add(int deviceIndex) {
         state.Axis(id, a,
                    PadState::NormalisedAxis(
                        SDL_GameControllerGetAxis(controller, static_cast<SDL_GameControllerAxis>(a))));
-    if (log_)
-        log_->Say(EngineMessage::PadConnected,
-                  SDL_GameControllerName(controller) ? SDL_GameControllerName(controller) : "");
+    // The GUID is what a line of a mapping file names the pad by.
+    char guid[33] = {};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(SDL_GameControllerGetJoystick(controller)), guid,
+                              sizeof guid);
+    const char* name = SDL_GameControllerName(controller);
+    if (log_) log_->Say(EngineMessage::PadConnected, std::string(name ? name : "") + " (" + guid + ")");
 }
 
 void Pads::Remove(int id, InputState& input) {

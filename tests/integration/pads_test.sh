@@ -107,6 +107,30 @@ right = [r["aimx"] for r in rows[260:282]]
 assert all(b > a for a, b in zip(right[1:20], right[2:21])), right
 '
   ;;
+mapping_file)
+  # gamecontrollerdb.txt in the game folder describes pads SDL does not know: here the harness pad again
+  # (named by the GUID the log gives it) with A and B swapped, so A ducks. A file SDL cannot read is told
+  # in the log and the pads work on.
+  dir=$(game_dir 1)
+  printf '%s\n' "[setup]" "display=window" "intro=0" "log=1" "lang=eng" > "$dir/config.ini"
+  script="150 pad attach
+160 pad button down a"
+  printf 'this is no mapping\n' > "$dir/gamecontrollerdb.txt"
+  run 1 200 "$script"
+  grep -q "Cannot read the pad mappings: .*gamecontrollerdb.txt" "$dir/debug.log" || fail "no log line for a bad file"
+  check_trace 'assert max(P(r)["y"] for r in rows[161:]) > P(rows[160])["y"] + 1, "A did not jump"'
+  guid=$(sed -n 's/^Pad connected: .* (\([0-9a-f]*\))$/\1/p' "$dir/debug.log" | head -1)
+  [ ${#guid} = 32 ] || fail "no pad GUID in the log: $(grep Pad "$dir/debug.log")"
+  buttons="back:b4,guide:b5,start:b6,leftstick:b7,rightstick:b8,leftshoulder:b9,rightshoulder:b10"
+  buttons="$buttons,dpup:b11,dpdown:b12,dpleft:b13,dpright:b14,x:b2,y:b3"
+  axes="leftx:a0,lefty:a1,rightx:a2,righty:a3,lefttrigger:a4,righttrigger:a5"
+  printf '%s,Swapped pad,a:b1,b:b0,%s,%s,platform:Linux,\n' "$guid" "$buttons" "$axes" > "$dir/gamecontrollerdb.txt"
+  run 1 200 "$script"
+  ! grep -q "Cannot read the pad mappings" "$dir/debug.log" || fail "the good file was refused"
+  check_trace '
+assert all(P(r)["duck"] for r in rows[162:]) and all(P(r)["vspeed"] == 0 for r in rows[161:]), "A did not duck"
+'
+  ;;
 hit_rumbles)
   # A sentry's ball hits the player, who walks up to it with the pad: the pad rumbles in the hit's frame.
   run_options=()
