@@ -9,6 +9,15 @@
 
 namespace {
 
+// The one event a line makes; a failure (and an empty event) when it makes none or more.
+ScriptEvent OneEvent(const char* line) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_TRUE(ParseScript(line, events, error)) << line << ": " << error;
+    EXPECT_EQ(events.size(), 1u) << line;
+    return events.size() == 1 ? events[0] : ScriptEvent{};
+}
+
 TEST(HarnessTest, ScriptEventsAreReadAndOrderedByFrame) {
     std::vector<ScriptEvent> events;
     std::string error;
@@ -42,12 +51,9 @@ TEST(HarnessTest, HugePointerNumbersSaturate) {
         {"1 mouse move +12 -0", 12, 0},
     };
     for (const auto& c : cases) {
-        std::vector<ScriptEvent> events;
-        std::string error;
-        ASSERT_TRUE(ParseScript(c.line, events, error)) << c.line << ": " << error;
-        ASSERT_EQ(events.size(), 1u) << c.line;
-        EXPECT_EQ(events[0].a, c.a) << c.line;
-        EXPECT_EQ(events[0].b, c.b) << c.line;
+        const ScriptEvent e = OneEvent(c.line);
+        EXPECT_EQ(e.a, c.a) << c.line;
+        EXPECT_EQ(e.b, c.b) << c.line;
     }
 }
 
@@ -82,14 +88,11 @@ TEST(HarnessTest, PadLinesNameSdlControlsInAnyCaseAndBadOnesAreRejected) {
         {"5 pad 4 axis RightTrigger 1", K::PadAxis, 4, engine::kPadRightTrigger, 1},
     };
     for (const Good& g : good) {
-        std::vector<ScriptEvent> events;
-        std::string error;
-        ASSERT_TRUE(ParseScript(g.line, events, error)) << g.line << ": " << error;
-        ASSERT_EQ(events.size(), 1u) << g.line;
-        EXPECT_EQ(events[0].kind, g.kind) << g.line;
-        EXPECT_EQ(events[0].pad, g.pad) << g.line;
-        EXPECT_EQ(events[0].a, g.a) << g.line;
-        EXPECT_FLOAT_EQ(events[0].value, g.value) << g.line;
+        const ScriptEvent e = OneEvent(g.line);
+        EXPECT_EQ(e.kind, g.kind) << g.line;
+        EXPECT_EQ(e.pad, g.pad) << g.line;
+        EXPECT_EQ(e.a, g.a) << g.line;
+        EXPECT_FLOAT_EQ(e.value, g.value) << g.line;
     }
     const char* bad[] = {"5 pad",
                          "5 pad plug",
