@@ -234,7 +234,8 @@ float Engine::GetFrameWorkMs() const {
 void Engine::DoEvents() {
     EngineContext& c = Ctx();
     c.input.EndFrame();
-    const WindowEvents events = c.backend->PumpEvents(c.input);
+    c.pads.state.EndFrame();
+    const WindowEvents events = c.backend->PumpEvents(c.input, c.pads);
     if (events.closeRequested) c.closePending = true;
     if (events.fullscreenToggled) {
         const bool windowed = c.backend->CurrentWindowMode() == WindowMode::Window;

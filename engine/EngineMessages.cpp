@@ -34,6 +34,10 @@ constexpr Words kWords[] = {
      "Klucz tekstury nalezy do innego zestawu, odrzucono: ", "Texture key belongs to another set, refused: "},
     {EngineMessage::TexturePixelBudget, "Przekroczony limit pikseli zestawu tekstur, odrzucono: ",
      "Texture set's pixel budget exceeded, refused: "},
+    {EngineMessage::PadsUnavailable, "Pady niedostepne: ", "Pads unavailable: "},
+    {EngineMessage::PadMappingsFailed, "Nie mozna wczytac mapowan padow: ", "Cannot read the pad mappings: "},
+    {EngineMessage::PadConnected, "Podlaczono pad: ", "Pad connected: "},
+    {EngineMessage::PadDisconnected, "Odlaczono pad", "Pad disconnected"},
 };
 
 constexpr bool InOrder() {

@@ -22,6 +22,10 @@ enum class EngineMessage {
     HeightMapDamaged,
     TextureKeyTaken,
     TexturePixelBudget,
+    PadsUnavailable,
+    PadMappingsFailed,
+    PadConnected,
+    PadDisconnected,
     Count
 };
 

@@ -30,7 +30,7 @@ void InputDevice::SetRelativeMouse(bool relative) {
 void InputDevice::CentrePointer() {
     EngineContext& c = Ctx();
     int x = 0, y = 0;
-    if (c.backend->CentrePointer(x, y)) c.input.MouseAt(x, y);
+    if (c.backend->CentrePointer(x, y)) c.input.PointerPlaced(x, y);
 }
 
 bool InputDevice::RelativeMouse() const {
@@ -72,6 +72,54 @@ void InputDevice::InjectMouseAt(int x, int y) {
 
 void InputDevice::InjectButton(int button, bool down) {
     Ctx().input.Button(button, down);
+}
+
+bool InputDevice::StartPads(const std::string& mappingFile) {
+    EngineContext& c = Ctx();
+    return c.pads.Start(mappingFile.empty() ? mappingFile : ResolvePath(mappingFile), c.log);
+}
+bool InputDevice::IsPadConnected() const {
+    return Ctx().pads.state.Connected();
+}
+PadKind InputDevice::GetPadKind() const {
+    return Ctx().pads.state.Kind();
+}
+bool InputDevice::IsPadButtonPressed(int button) const {
+    return Ctx().pads.state.ButtonDown(button);
+}
+float InputDevice::GetPadAxis(int axis) const {
+    return Ctx().pads.state.AxisValue(axis);
+}
+int InputDevice::GetPadButtonArray(PadButtonEvent* events, int max) {
+    return Ctx().pads.state.TakeButtons(events, max);
+}
+void InputDevice::ClearPadBuffer() {
+    Ctx().pads.state.ClearQueue();
+}
+bool InputDevice::PadDisconnected() const {
+    return Ctx().pads.state.DriverLost();
+}
+void InputDevice::Rumble(float strength, int ms) {
+    Ctx().pads.Rumble(strength, ms);
+}
+InputSource InputDevice::LastInputSource() const {
+    return Ctx().input.lastUsed;
+}
+
+bool InputDevice::AttachVirtualPad(int pad, PadKind kind) {
+    return Ctx().virtualPads.Attach(pad, kind);
+}
+bool InputDevice::DetachVirtualPad(int pad) {
+    return Ctx().virtualPads.Detach(pad);
+}
+bool InputDevice::SetVirtualPadButton(int pad, int button, bool down) {
+    return Ctx().virtualPads.SetButton(pad, button, down);
+}
+bool InputDevice::SetVirtualPadAxis(int pad, int axis, float value) {
+    return Ctx().virtualPads.SetAxis(pad, axis, value);
+}
+int InputDevice::VirtualPadRumbles(int pad) const {
+    return Ctx().virtualPads.Rumbles(pad);
 }
 
 } // namespace engine

@@ -37,6 +37,8 @@ inline constexpr const char* kDisplayChoices[] = {kDisplayWindow, kDisplayDeskto
 inline constexpr IntKey kFullScreen{"setup", "full_screen", 0, 0, 1};
 inline constexpr IntKey kGfxDetail{"setup", "gfx_detail", 3, 1, 3}; // 3 high, 2 medium, 1 low
 inline constexpr IntKey kMouseSens{"setup", "mouse_sens", 1, 1, 5};
+// How fast a pad's right stick moves the aim, as mouse_sens does the mouse.
+inline constexpr IntKey kPadSens{"setup", "pad_sens", 3, 1, 5};
 inline constexpr FloatKey kVolSfx{"setup", "vol_sfx", 1.0f, 0.0f, 1.0f};
 inline constexpr FloatKey kVolMusic{"setup", "vol_music", 1.0f, 0.0f, 1.0f};
 // The launcher writes 1.0 .. 1.5; the game reads a whole number only (anything else gives the default).
@@ -58,8 +60,8 @@ inline constexpr FloatKey kPlayerSize{"player", "size", 3.0f, 0.1f, 100.0f};
 
 // Every key, for readers and writers that walk the whole file.
 inline constexpr const IntKey* kIntKeys[] = {
-    &kResX,  &kResY,    &kFullScreen, &kGfxDetail, &kMouseSens, &kPostProcessing, &kDebug,
-    &kIntro, &kShowFps, &kLog,        &kMaxFps,    &kVsync,     &kPlayerTexSize};
+    &kResX,  &kResY,  &kFullScreen, &kGfxDetail, &kMouseSens, &kPadSens, &kPostProcessing,
+    &kDebug, &kIntro, &kShowFps,    &kLog,       &kMaxFps,    &kVsync,   &kPlayerTexSize};
 inline constexpr const FloatKey* kFloatKeys[] = {&kVolSfx, &kVolMusic, &kGamma, &kPlayerSize};
 inline constexpr const TextKey* kTextKeys[] = {&kLang, &kDisplay, &kRenderScale};
 

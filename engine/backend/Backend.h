@@ -17,6 +17,7 @@ namespace engine {
 
 class InputState;
 class Log;
+class Pads;
 struct Frame3D;
 struct TerrainVertex;
 
@@ -90,8 +91,8 @@ class Backend {
     virtual void DrawableSize(int& width, int& height) const = 0;
     virtual void WindowCentre(int& x, int& y) const = 0;
     virtual void ShowWindow() = 0;
-    // Feeds window events to input and reports the rest.
-    virtual WindowEvents PumpEvents(InputState& input) = 0;
+    // Feeds window events to input, the pads' events to pads, and reports the rest.
+    virtual WindowEvents PumpEvents(InputState& input, Pads& pads) = 0;
     // Switches between a window and full screen; false when it could not (the mode stays as it was).
     virtual bool SetWindowMode(WindowMode mode) {
         (void)mode;

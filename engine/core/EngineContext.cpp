@@ -39,6 +39,8 @@ void ResetContext() {
     InstallBackend(std::make_unique<NullBackend>());
     c.backendKind = VideoBackend::OpenGL;
     c.input.Reset();
+    c.virtualPads.DetachAll();
+    c.pads.Stop();
     c.log.Reset();
     c.clock.Reset();
     c.searchDirectory.clear();

@@ -13,6 +13,8 @@
 #include "engine/core/InputState.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextureRegistry.h"
+#include "engine/pad/Pads.h"
+#include "engine/pad/VirtualPads.h"
 #include "engine/render2d/Batch2D.h"
 #include "engine/render2d/FontSet.h"
 
@@ -23,6 +25,8 @@ struct EngineContext {
     std::unique_ptr<Backend> backend; // never null: a null back end until a display opens
     TextureRegistry textures;
     InputState input;
+    Pads pads;
+    VirtualPads virtualPads;
     Log log;
     FrameClock clock;
     Batch2D batch;

@@ -20,25 +20,15 @@ void InputState::EndFrame() {
 void InputState::Key(int scanCode, bool down) {
     if (scanCode <= 0 || scanCode >= kKeyCount) return;
     held_[static_cast<size_t>(scanCode)] = down;
-    if (down) pressedThisFrame_[static_cast<size_t>(scanCode)] = true;
-    if (count_ == kQueueSize) {
-        // A full buffer loses its oldest event rather than the newest, so recent input is never lost.
-        head_ = (head_ + 1) % kQueueSize;
-        --count_;
+    if (down) {
+        pressedThisFrame_[static_cast<size_t>(scanCode)] = true;
+        lastUsed = InputSource::KeyboardMouse;
     }
-    queue_[static_cast<size_t>((head_ + count_) % kQueueSize)] = KeyEvent{scanCode, down};
-    ++count_;
+    queue_.Push(KeyEvent{scanCode, down});
 }
 
 int InputState::TakeKeys(KeyEvent* out, int max) {
-    if (!out || max <= 0) return 0;
-    int n = 0;
-    while (n < max && count_ > 0) {
-        out[n++] = queue_[static_cast<size_t>(head_)];
-        head_ = (head_ + 1) % kQueueSize;
-        --count_;
-    }
-    return n;
+    return queue_.Take(out, max);
 }
 
 bool InputState::KeyDown(int scanCode) const {
@@ -48,13 +38,23 @@ bool InputState::KeyDown(int scanCode) const {
 }
 
 void InputState::ClearQueue() {
-    head_ = 0;
-    count_ = 0;
+    queue_.Clear();
 }
 
 void InputState::Motion(int x, int y, int dx, int dy) {
     MouseAt(x, y);
     MouseMove(dx, dy);
+    if (dx == 0 && dy == 0) return;
+    // The first movement after the engine placed the pointer is that placing when it ends there.
+    if (!placed_ || x != placedX_ || y != placedY_) lastUsed = InputSource::KeyboardMouse;
+    placed_ = false;
+}
+
+void InputState::PointerPlaced(int x, int y) {
+    MouseAt(x, y);
+    placed_ = true;
+    placedX_ = x;
+    placedY_ = y;
 }
 
 void InputState::MouseAt(int x, int y) {
@@ -72,10 +72,14 @@ void InputState::Button(int button, bool down) {
     if (button < 1 || button > 3) return;
     const auto i = static_cast<size_t>(button - 1);
     buttons_[i] = down;
-    if (down) buttonPressedThisFrame_[i] = true;
+    if (down) {
+        buttonPressedThisFrame_[i] = true;
+        lastUsed = InputSource::KeyboardMouse;
+    }
 }
 
 void InputState::Wheel(int delta) {
+    if (delta != 0) lastUsed = InputSource::KeyboardMouse;
     wheel_ = SaturateToInt(static_cast<long long>(wheel_) + delta);
 }
 

@@ -97,6 +97,7 @@ void ReadSettings() {
     s.playerTexSize = ReadWithin(config, keys::kPlayerTexSize);
     s.playerSize = ReadWithin(config, keys::kPlayerSize);
     s.mouseSens = Read(config, keys::kMouseSens);
+    s.padSens = ReadWithin(config, keys::kPadSens);
     s.showIntro = Read(config, keys::kIntro);
     s.showFps = Read(config, keys::kShowFps);
     s.sfxVolume = Read(config, keys::kVolSfx);

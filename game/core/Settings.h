@@ -24,6 +24,7 @@ struct Settings {
     int32_t playerTexSize = gamedata::settings::kPlayerTexSize.fallback;
     float playerSize = gamedata::settings::kPlayerSize.fallback;
     int32_t mouseSens = gamedata::settings::kMouseSens.fallback;
+    int32_t padSens = gamedata::settings::kPadSens.fallback;
     int32_t showIntro = gamedata::settings::kIntro.fallback;
     int32_t showFps = gamedata::settings::kShowFps.fallback;
     float sfxVolume = gamedata::settings::kVolSfx.fallback;

@@ -14,12 +14,33 @@ constexpr Binding kDefaults[] = {
     {PlayerAction::Fire, InputControl::MouseButton, 1},
     {PlayerAction::BulletTime, InputControl::MouseButton, 2},
     {PlayerAction::Pause, InputControl::Key, kKeyEscape},
+    {PlayerAction::Left, InputControl::PadAxisMinus, engine::kPadLeftX},
+    {PlayerAction::Left, InputControl::PadButton, engine::kPadDpadLeft},
+    {PlayerAction::Right, InputControl::PadAxisPlus, engine::kPadLeftX},
+    {PlayerAction::Right, InputControl::PadButton, engine::kPadDpadRight},
+    {PlayerAction::Jump, InputControl::PadButton, engine::kPadA},
+    {PlayerAction::Duck, InputControl::PadButton, engine::kPadB},
+    {PlayerAction::Fire, InputControl::PadAxisPlus, engine::kPadRightTrigger},
+    {PlayerAction::BulletTime, InputControl::PadAxisPlus, engine::kPadLeftTrigger},
+    {PlayerAction::Pause, InputControl::PadButton, engine::kPadStart},
 };
 
 bool Reads(const Binding& b, const ControlReadings& controls) {
-    if (b.control == InputControl::MouseButton)
+    const bool padButton = b.code >= 0 && b.code < engine::kPadButtonCount;
+    const bool padAxis = b.code >= 0 && b.code < engine::kPadAxisCount;
+    switch (b.control) {
+    case InputControl::Key:
+        return controls.keyDown && controls.keyDown(b.code);
+    case InputControl::MouseButton:
         return b.code >= 1 && b.code <= 3 && controls.mouseButton[b.code];
-    return controls.keyDown && controls.keyDown(b.code);
+    case InputControl::PadButton:
+        return padButton && controls.padButton[b.code];
+    case InputControl::PadAxisPlus:
+        return padAxis && controls.padAxis[b.code] >= kPadAxisHeld;
+    case InputControl::PadAxisMinus:
+        return padAxis && controls.padAxis[b.code] <= -kPadAxisHeld;
+    }
+    return false;
 }
 
 } // namespace

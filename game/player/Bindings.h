@@ -1,6 +1,7 @@
 #pragma once
-// Which keys and mouse buttons ask for which of the player's actions: a table of data the controls are
-// read through, so other keys (or later a pad) are a change of the table, not of the code.
+// Which keys, mouse buttons and pad controls ask for which of the player's actions: a table of data the
+// controls are read through, so other keys or pad buttons are a change of the table, not of the code.
+#include "engine/PadControls.h"
 #include "game/player/SoldierIntent.h"
 
 #include <cstdint>
@@ -19,12 +20,15 @@ enum : int {
 };
 
 enum class PlayerAction : uint8_t { Left, Right, Jump, Duck, Fire, BulletTime, Pause };
-enum class InputControl : uint8_t { Key, MouseButton };
+// A pad's axis counts as held when pushed past kPadAxisHeld in its direction: plus is right or down on a
+// stick and pulled on a trigger.
+enum class InputControl : uint8_t { Key, MouseButton, PadButton, PadAxisPlus, PadAxisMinus };
+inline constexpr float kPadAxisHeld = 0.5f;
 
 struct Binding {
     PlayerAction action;
     InputControl control;
-    int code; // scan code of a key; 1 left, 2 right, 3 middle mouse button
+    int code; // scan code of a key; 1 left, 2 right, 3 middle mouse button; a pad's button or axis
 };
 
 struct BindingTable {
@@ -34,13 +38,17 @@ struct BindingTable {
 };
 
 // WASD and the arrows walk, jump and duck; the left button fires, the right one holds bullet time,
-// Escape pauses.
+// Escape pauses. On a pad the left stick or the d-pad walks, A jumps, B ducks, the right trigger fires,
+// the left one holds bullet time and Start pauses.
 BindingTable DefaultBindings();
 
-// The controls as the frame reads them: keys by scan code, mouse buttons 1..3.
+// The controls as the frame reads them: keys by scan code, mouse buttons 1..3, the driving pad's buttons
+// and axes (all up and at rest without a pad).
 struct ControlReadings {
     bool (*keyDown)(int code) = nullptr;
     bool mouseButton[4] = {};
+    bool padButton[engine::kPadButtonCount] = {};
+    float padAxis[engine::kPadAxisCount] = {};
 };
 
 // True when any control bound to the action reads as down.

@@ -1,6 +1,7 @@
 #include "game/player/Player.h"
 
 #include "engine/Color.h"
+#include "engine/InputDevice.h"
 #include "engine/Math.h"
 #include "engine/Mesh.h"
 #include "game/GameState.h"
@@ -8,6 +9,7 @@
 #include "game/player/Animation.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/Collision.h"
+#include "game/player/PadResponse.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerPose.h"
 #include "game/player/SoldierStep.h"
@@ -62,12 +64,15 @@ void DyingDrift() {
 }
 
 void TakeHit() {
+    constexpr int kDamage = 1; // every ball and touch costs one point of health
     Player& player = game.player;
     if (player.hit && !player.godMode && !player.dead && !game.invulnerable) {
         GodModeOn(2);
         Flash(0.25f, 0.5f);
         game.sound->Play("hurt" + std::to_string(RandomInt(3) + 1));
-        --player.life;
+        player.life -= kDamage;
+        const PadRumble rumble = HitRumble(kDamage, player.life);
+        if (game.input) game.input->Rumble(rumble.strength, rumble.ms);
     }
     player.hit = false;
 }
@@ -127,9 +132,9 @@ void Aim() {
     Player& player = game.player;
     AimCursor& aim = game.aim;
     if (!player.dead) {
-        const float sensitivity = static_cast<float>(game.settings.mouseSens);
-        aim.offsetX += player.intent.aimX * 0.01f * sensitivity;
-        aim.offsetY -= player.intent.aimY * 0.01f * sensitivity;
+        // The input source has applied the player's sensitivity.
+        aim.offsetX += player.intent.aimX * 0.01f;
+        aim.offsetY -= player.intent.aimY * 0.01f;
         aim.offsetX = std::min(std::max(aim.offsetX, -18.0f), 18.0f);
         aim.offsetY = std::min(std::max(aim.offsetY, -8.0f), 8.0f);
         aim.x = player.x + aim.offsetX;

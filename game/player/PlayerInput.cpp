@@ -3,6 +3,7 @@
 #include "engine/InputDevice.h"
 #include "game/GameState.h"
 #include "game/combat/Fire.h"
+#include "game/player/PadResponse.h"
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
 #include "game/sound/SoundSystem.h"
@@ -34,6 +35,14 @@ void EndBulletTime() {
 }
 
 } // namespace
+
+void ReadPadControls(const engine::InputDevice& input, ControlReadings& controls) {
+    if (!input.IsPadConnected()) return;
+    for (int b = 0; b < engine::kPadButtonCount; ++b)
+        controls.padButton[b] = input.IsPadButtonPressed(b);
+    for (int a = 0; a < engine::kPadAxisCount; ++a)
+        controls.padAxis[a] = input.GetPadAxis(a);
+}
 
 float WrapAngle(float degrees) {
     float a = degrees - 360.0f * static_cast<float>(static_cast<long>(degrees / 360.0f));
@@ -93,16 +102,24 @@ void ReadPlayerInput() {
                                 game.mouse.button3, game.mouse.wheel);
     // Held state rather than events: a tap shorter than a frame still reads as down for one frame, and a
     // key released while its twin is held leaves the action asked for.
-    const ControlReadings controls{
+    ControlReadings controls{
         .keyDown = [](int code) { return game.input->IsKeyPressed(code); },
         .mouseButton = {false, game.mouse.button1, game.mouse.button2, game.mouse.button3}};
+    ReadPadControls(*game.input, controls);
     SoldierIntent& intent = game.player.intent;
     intent = IntentFromControls(game.bindings, controls);
-    // The system cursor needs no re-centring: relative mouse mode keeps it in the window.
-    intent.aimX = static_cast<float>(game.mouse.x);
-    intent.aimY = static_cast<float>(game.mouse.y);
-    const bool pause = ActionHeld(game.bindings, PlayerAction::Pause, controls);
+    // The system cursor needs no re-centring: relative mouse mode keeps it in the window. The right stick
+    // adds its movement in pointer pixels of the frame's real length, so bullet time slows neither.
+    const AimMove stick = StickAim(controls.padAxis[engine::kPadRightX], controls.padAxis[engine::kPadRightY],
+                                   game.frameTime, game.settings.padSens);
+    const auto mouseSens = static_cast<float>(game.settings.mouseSens);
+    intent.aimX = static_cast<float>(game.mouse.x) * mouseSens + stick.x;
+    intent.aimY = static_cast<float>(game.mouse.y) * mouseSens + stick.y;
+    // A pad pulled out mid-fight leaves the player without controls: the game waits in the pause menu.
+    const bool pause =
+        ActionHeld(game.bindings, PlayerAction::Pause, controls) || game.input->PadDisconnected();
     game.input->ClearKeyBuffer();
+    game.input->ClearPadBuffer();
     FireStep();
     if (pause && game.state == StatePlaying) ChangeState(StatePauseMenu);
     BulletTimeStep();

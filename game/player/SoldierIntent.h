@@ -1,6 +1,6 @@
 #pragma once
-// What a soldier wants to do this frame, whoever decides it: the keyboard and mouse through the bindings,
-// a bot's thinking, and later a pad or a replay. The soldier's step (SoldierStep.h) and the player's own
+// What a soldier wants to do this frame, whoever decides it: the keyboard, mouse and pad through the
+// bindings, a bot's thinking, and later a replay. The soldier's step (SoldierStep.h) and the player's own
 // steps read only this record, never a device.
 
 struct SoldierIntent {
@@ -15,6 +15,7 @@ struct SoldierIntent {
     bool duck = false; // crouch while standing on something
     bool fire = false;
     bool bulletTime = false;
-    // Aim movement this frame, in pointer pixels (right and down positive).
+    // Aim movement this frame, in pointer pixels (right and down positive) with the player's sensitivity
+    // applied by the input source.
     float aimX = 0, aimY = 0;
 };

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the shell.
 #include "engine/Color.h"
 #include "engine/Engine.h"
+#include "engine/InputDevice.h"
 #include "engine/RenderSurface.h"
 #include "engine/Scene.h"
 #include "engine/Screen2D.h"
@@ -155,6 +156,8 @@ bool Game::StartEngine() {
         return false;
     }
     game.engine->GetWindowCentre(game.display.windowCentreX, game.display.windowCentreY);
+    // Pads SDL does not know may be described in the game folder, in SDL's own mapping format.
+    game.input->StartPads(DataPath("gamecontrollerdb.txt"));
     game.camera.baseZ = 0;
     const bool surfacesFit = ApplyScreenSize();
     game.text2D->CreateFont("f_console", 10, false, false);

@@ -4,6 +4,7 @@
 #include "engine/InputDevice.h"
 #include "engine/Math.h"
 #include "game/core/Settings.h"
+#include "game/shell/PadScript.h"
 #include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
 
@@ -160,6 +161,8 @@ static bool ParseScriptLine(const std::string& line, std::optional<ScriptEvent>&
     bool ok = ParseNumber(first, e.frame) && e.frame >= 0 && (words >> device);
     if (ok && device == "sync") {
         e.kind = ScriptEvent::Kind::Sync;
+    } else if (ok && device == "pad") {
+        ok = ReadPadScriptWords(words, e);
     } else if (ok && (words >> action) && device == "key" && (action == "down" || action == "up")) {
         e.kind = action == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
         ok = static_cast<bool>(words >> e.a);
@@ -278,6 +281,10 @@ void Harness::BeforeFrame(long frame, engine::InputDevice& input, engine::Engine
             input.InjectButton(e.a, false);
             break;
         case ScriptEvent::Kind::Sync:
+            break;
+        default:
+            if (std::string error; !PlayPadScriptEvent(e, input, error))
+                std::fprintf(stderr, "script %s\n", error.c_str());
             break;
         }
     }

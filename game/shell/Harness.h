@@ -15,11 +15,26 @@ class Engine;
 }
 
 struct ScriptEvent {
-    enum class Kind { KeyDown, KeyUp, MouseMove, MouseAt, MouseDown, MouseUp, Sync };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseAt,
+        MouseDown,
+        MouseUp,
+        Sync,
+        PadAttach, // a: engine::PadKind
+        PadDetach,
+        PadButtonDown, // a: the button
+        PadButtonUp,
+        PadAxis // a: the axis, value its position
+    };
     long frame = 0;
     Kind kind = Kind::KeyDown;
     int a = 0;
     int b = 0;
+    int pad = 1; // the harness's pad 1..4
+    float value = 0;
 };
 
 struct HarnessOptions {
@@ -45,7 +60,7 @@ struct HarnessOptions {
 bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out, std::string& error);
 // One event per line: "F key down CODE", "F key up CODE", "F mouse move DX DY", "F mouse at X Y",
 // "F mouse down B", "F mouse up B", "F sync" (no input: a live script sends it to let the frames
-// before F run); blank lines and lines starting with '#' are skipped.
+// before F run), the pad lines of PadScript.h; blank lines and lines starting with '#' are skipped.
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
 
 class Harness {

@@ -134,6 +134,20 @@ std::string ScreenFields() {
     return buf;
 }
 
+// The pad as the game reads it and the rumbles the harness's first two pads were sent.
+std::string PadFields() {
+    static constexpr const char* kKinds[] = {"none", "xbox", "playstation", "other"};
+    const engine::InputDevice* in = game.input;
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  ",\"pad\":{\"connected\":%s,\"kind\":\"%s\",\"lastUsed\":\"%s\",\"rumbles\":[%d,%d]}",
+                  Bool(in && in->IsPadConnected()),
+                  kKinds[static_cast<int>(in ? in->GetPadKind() : engine::PadKind::None)],
+                  in && in->LastInputSource() == engine::InputSource::Pad ? "pad" : "keyboard",
+                  in ? in->VirtualPadRumbles(1) : 0, in ? in->VirtualPadRumbles(2) : 0);
+    return buf;
+}
+
 // JSON has no NaN or infinity: such a number (printed "nan", "-nan", "inf" or "-inf") becomes null.
 std::string WithNullForNonFinite(const std::string& line) {
     std::string out;
@@ -196,6 +210,7 @@ std::string TraceLine(long frame) {
     line.pop_back(); // the closing brace comes after the HUD's fields and the bots' slots
     line += MenuFields();
     line += ScreenFields();
+    line += PadFields();
     line += HudFields();
     line += DriverFields(paintballs, targets);
     line += BotFields(bots);

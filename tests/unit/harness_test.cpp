@@ -1,3 +1,4 @@
+#include "engine/PadControls.h"
 #include "game/GameState.h"
 #include "game/shell/Harness.h"
 
@@ -7,6 +8,15 @@
 #include <limits>
 
 namespace {
+
+// The one event a line makes; a failure (and an empty event) when it makes none or more.
+ScriptEvent OneEvent(const char* line) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_TRUE(ParseScript(line, events, error)) << line << ": " << error;
+    EXPECT_EQ(events.size(), 1u) << line;
+    return events.size() == 1 ? events[0] : ScriptEvent{};
+}
 
 TEST(HarnessTest, ScriptEventsAreReadAndOrderedByFrame) {
     std::vector<ScriptEvent> events;
@@ -41,12 +51,9 @@ TEST(HarnessTest, HugePointerNumbersSaturate) {
         {"1 mouse move +12 -0", 12, 0},
     };
     for (const auto& c : cases) {
-        std::vector<ScriptEvent> events;
-        std::string error;
-        ASSERT_TRUE(ParseScript(c.line, events, error)) << c.line << ": " << error;
-        ASSERT_EQ(events.size(), 1u) << c.line;
-        EXPECT_EQ(events[0].a, c.a) << c.line;
-        EXPECT_EQ(events[0].b, c.b) << c.line;
+        const ScriptEvent e = OneEvent(c.line);
+        EXPECT_EQ(e.a, c.a) << c.line;
+        EXPECT_EQ(e.b, c.b) << c.line;
     }
 }
 
@@ -59,6 +66,57 @@ TEST(HarnessTest, BadScriptLinesAreRejectedWithTheLine) {
         std::string error;
         EXPECT_FALSE(ParseScript(line, events, error)) << line;
         EXPECT_NE(error.find("line 1"), std::string::npos) << line;
+    }
+}
+
+TEST(HarnessTest, PadLinesNameSdlControlsInAnyCaseAndBadOnesAreRejected) {
+    using K = ScriptEvent::Kind;
+    struct Good {
+        const char* line;
+        K kind;
+        int pad, a;
+        float value = 0;
+    };
+    const Good good[] = {
+        {"5 pad attach", K::PadAttach, 1, static_cast<int>(engine::PadKind::Xbox)},
+        {"5 pad 2 attach playstation", K::PadAttach, 2, static_cast<int>(engine::PadKind::PlayStation)},
+        {"5 pad detach", K::PadDetach, 1, 0},
+        {"5 pad button down A", K::PadButtonDown, 1, engine::kPadA},
+        {"5 pad 3 button up dpleft", K::PadButtonUp, 3, engine::kPadDpadLeft},
+        {"5 pad axis RIGHTX 0.8", K::PadAxis, 1, engine::kPadRightX, 0.8f},
+        {"5 pad axis leftx -1", K::PadAxis, 1, engine::kPadLeftX, -1},
+        {"5 pad 4 axis RightTrigger 1", K::PadAxis, 4, engine::kPadRightTrigger, 1},
+    };
+    for (const Good& g : good) {
+        const ScriptEvent e = OneEvent(g.line);
+        EXPECT_EQ(e.kind, g.kind) << g.line;
+        EXPECT_EQ(e.pad, g.pad) << g.line;
+        EXPECT_EQ(e.a, g.a) << g.line;
+        EXPECT_FLOAT_EQ(e.value, g.value) << g.line;
+    }
+    const char* bad[] = {"5 pad",
+                         "5 pad plug",
+                         "5 pad 5 attach",
+                         "5 pad 0 detach",
+                         "5 pad attach sega",
+                         "5 pad detach now",
+                         "5 pad button down",
+                         "5 pad button press a",
+                         "5 pad button down z",
+                         "5 pad button down leftx",
+                         "5 pad axis a 0.5",
+                         "5 pad axis leftx",
+                         "5 pad axis leftx 1.5",
+                         "5 pad axis lefttrigger -0.5",
+                         "5 pad axis -leftx 0.5",
+                         "5 pad axis rightx nan",
+                         "5 pad axis rightx 0.5x",
+                         "5 pad button up a b"};
+    for (const char* line : bad) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        EXPECT_FALSE(ParseScript(line, events, error)) << line;
+        EXPECT_NE(error.find(std::string("line 1 not understood: ") + line), std::string::npos) << error;
     }
 }
 

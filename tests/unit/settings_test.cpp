@@ -43,7 +43,7 @@ TEST(SettingsTest, TableKeysAreUniqueAndDefaultsLieInTheirRanges) {
     }
     for (const keys::TextKey* k : keys::kTextKeys)
         add(k->section, k->name);
-    EXPECT_EQ(names.size(), 20u); // every key of config.ini
+    EXPECT_EQ(names.size(), 21u); // every key of config.ini
 }
 
 TEST(SettingsTest, ValuesAsWrittenAndAsTheyParse) {

@@ -13,6 +13,7 @@
 #include "engine/core/InputState.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScanCodes.h"
+#include "engine/pad/Pads.h"
 #include "engine/render2d/BatchShape.h"
 
 namespace engine {
@@ -99,9 +100,9 @@ bool GlBackend::CreatePipeline(Log& log) {
         const auto at = [id = p->id](const char* name) { return glGetUniformLocation(id, name); };
         glUseProgram(p->id);
         glUniform1i(at("uTexture"), 0);
-        *p = {p->id,          at("uScale"),   at("uOffset"),   at("uIgnoreAlpha"), at("uPremultiply"),
-              at("uByAlpha"), at("uTexSize"), at("uTapShift"), at("uTapWeight"),   at("uURange"),
-              at("uTapKnee"),  at("uOntoPicture")};
+        *p = {p->id,          at("uScale"),      at("uOffset"),   at("uIgnoreAlpha"), at("uPremultiply"),
+              at("uByAlpha"), at("uTexSize"),    at("uTapShift"), at("uTapWeight"),   at("uURange"),
+              at("uTapKnee"), at("uOntoPicture")};
     }
     glGenSamplers(1, &nearestSampler_);
     glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -192,7 +193,7 @@ void GlBackend::ShowWindow() {
     if (window_) SDL_ShowWindow(window_);
 }
 
-WindowEvents GlBackend::PumpEvents(InputState& input) {
+WindowEvents GlBackend::PumpEvents(InputState& input, Pads& pads) {
     WindowEvents events;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -222,6 +223,7 @@ WindowEvents GlBackend::PumpEvents(InputState& input) {
             input.Wheel((e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y) * 120);
             break;
         default:
+            pads.Take(e, input);
             break;
         }
     }

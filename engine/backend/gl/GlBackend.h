@@ -26,7 +26,7 @@ class GlBackend final : public Backend {
     void DrawableSize(int& width, int& height) const override;
     void WindowCentre(int& x, int& y) const override;
     void ShowWindow() override;
-    WindowEvents PumpEvents(InputState& input) override;
+    WindowEvents PumpEvents(InputState& input, Pads& pads) override;
     bool SetWindowMode(WindowMode mode) override;
     WindowMode CurrentWindowMode() const override { return mode_; }
     void SetRelativeMouse(bool on) override;

@@ -1,8 +1,15 @@
 #include "engine/backend/null/NullBackend.h"
 
 #include "engine/backend/Frame3D.h"
+#include "engine/pad/Pads.h"
 
 namespace engine {
+
+// No window: the pads (when started) are all SDL has to say.
+WindowEvents NullBackend::PumpEvents(InputState& input, Pads& pads) {
+    pads.PumpAlone(input);
+    return {};
+}
 
 bool NullBackend::Open(const DisplayRequest& request, Log&) {
     width_ = request.width > 0 ? request.width : 0;

@@ -13,7 +13,7 @@ class NullBackend : public Backend {
     void DrawableSize(int& width, int& height) const override;
     void WindowCentre(int& x, int& y) const override;
     void ShowWindow() override {}
-    WindowEvents PumpEvents(InputState&) override { return {}; }
+    WindowEvents PumpEvents(InputState& input, Pads& pads) override;
     void SetRelativeMouse(bool) override {}
     bool CentrePointer(int& x, int& y) override {
         x = width_ / 2;
