@@ -123,6 +123,8 @@ struct CameraRecord {
 struct AimCursor {
     float offsetX = 0, offsetY = 0;
     float x = 0, y = 0;
+    // From a press of an aim key until the mouse or the right stick moves the aim.
+    bool steeredByKeys = false;
 };
 
 // The mouse as the frame read it; in a level x and y hold the movement since the last read.
