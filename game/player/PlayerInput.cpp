@@ -104,6 +104,8 @@ void ReadPlayerInput() {
     const bool pause = ActionHeld(game.bindings, PlayerAction::Pause, controls);
     game.input->ClearKeyBuffer();
     FireStep();
-    if (pause && game.state == StatePlaying) ChangeState(StatePauseMenu);
+    // A fresh press pauses: the Escape that closed the pause menu may still be held.
+    if (pause && !game.player.pauseHeld && game.state == StatePlaying) ChangeState(StatePauseMenu);
+    game.player.pauseHeld = pause;
     BulletTimeStep();
 }

@@ -99,9 +99,9 @@ bool GlBackend::CreatePipeline(Log& log) {
         const auto at = [id = p->id](const char* name) { return glGetUniformLocation(id, name); };
         glUseProgram(p->id);
         glUniform1i(at("uTexture"), 0);
-        *p = {p->id,          at("uScale"),   at("uOffset"),   at("uIgnoreAlpha"), at("uPremultiply"),
-              at("uByAlpha"), at("uTexSize"), at("uTapShift"), at("uTapWeight"),   at("uURange"),
-              at("uTapKnee"),  at("uOntoPicture")};
+        *p = {p->id,          at("uScale"),      at("uOffset"),   at("uIgnoreAlpha"), at("uPremultiply"),
+              at("uByAlpha"), at("uTexSize"),    at("uTapShift"), at("uTapWeight"),   at("uURange"),
+              at("uTapKnee"), at("uOntoPicture")};
     }
     glGenSamplers(1, &nearestSampler_);
     glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -244,6 +244,10 @@ WindowEvents GlBackend::PumpEvents(InputState& input) {
 
 void GlBackend::SetRelativeMouse(bool on) {
     if (window_) SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
+void GlBackend::ShowPointer(bool shown) {
+    if (window_) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool GlBackend::CentrePointer(int& x, int& y) {
