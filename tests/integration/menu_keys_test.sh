@@ -97,6 +97,7 @@ pictures)
   # menu's focused entry (the level selection, second row) is framed in gold.
   dir=$(game_dir)
   for lang in eng pl; do
+    rm -rf "$dir/profiles" # each language sets up its soldier anew
     configure "lang=$lang"
     shots=(--screenshot "28:$out/keys_profiles_$lang.png" --screenshot "70:$out/keys_character_$lang.png"
       --screenshot "168:$out/keys_main_menu_$lang.png" --screenshot "212:$out/keys_briefing_$lang.png"
@@ -109,16 +110,20 @@ from menu_layout import MenuLayout
 from png_rows import read_png
 w, h, bpp, rows = read_png(sys.argv[1])
 L = MenuLayout(w, h)
-x, y = L.main_row(1)
-def gold(px, py):
-    r, g, b = rows[int(py)][int(px) * bpp:int(px) * bpp + 3]
-    return r > 150 and g > 100 and b < 90 and r > b + 80
-# the frame's top and bottom edges, 5 reference pixels outside the 56-pixel row, 3 thick
-top, bottom = y - (28 + 6.5) / L.s, y + (28 + 6.5) / L.s
-assert gold(x, top) and gold(x, bottom), (rows[int(top)][int(x) * bpp:int(x) * bpp + 3], rows[int(bottom)][int(x) * bpp:int(x) * bpp + 3])
-# and no other row is framed
-x0, y0 = L.main_row(3)
-assert not gold(x0, y0 - (28 + 6.5) / L.s)
+def framed(row):
+    """Whether the row's top-left and bottom-right corners, 6 reference pixels outside its 512 x 56 bar
+    and 4 thick, are gold near their tips."""
+    x, y = L.main_row(row)
+    corners = [(x - (256 + 4) / L.s, y - (28 + 4) / L.s), (x + (256 + 4) / L.s, y + (28 + 4) / L.s)]
+    def gold(cx, cy):
+        for py in range(int(cy) - 1, int(cy) + 2):
+            r, g, b = rows[py][int(cx) * bpp:int(cx) * bpp + 3]
+            if r > 220 and 170 < g < 230 and b < 80:
+                return True
+        return False
+    return all(gold(cx, cy) for cx, cy in corners)
+# the focused entry (level selection) is framed, no other
+assert [framed(i) for i in range(5)] == [False, True, False, False, False], [framed(i) for i in range(5)]
 PY
   done
   ;;

@@ -6,7 +6,7 @@
 #include "game/GameState.h"
 #include "game/ui/menu/MenuKit.h"
 
-#include <cmath>
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -98,15 +98,20 @@ void DrawMenuFocus() {
     const FocusTarget* t = f.keysInUse ? Target(f.item) : nullptr;
     if (!t) return;
     const MenuLayout l = CurrentLayout();
-    // Gold, breathing gently, a little outside the item so its own edge stays visible.
-    const float glow = 0.75f + 0.25f * static_cast<float>(std::sin(l.tick * 0.006));
-    const uint32_t gold = engine::RGBA(1, 0.8f, 0.15f, glow);
-    const float gap = 5 / l.s, thick = 3 / l.s;
+    // Gold corners a little outside the item, as a sight frames a target: they sit as well round the
+    // arrows' discs as round the long bars, and leave the item's own lit look to show.
+    const uint32_t gold = engine::RGBA(1, 0.8f, 0.15f, 1);
+    const float gap = 6 / l.s, thick = 4 / l.s, arm = 0.4f * std::min(t->w, t->h) + gap;
     const float x1 = t->x - t->w / 2 - gap, x2 = t->x + t->w / 2 + gap;
     const float y1 = t->y - t->h / 2 - gap, y2 = t->y + t->h / 2 + gap;
     engine::Screen2D& s = *game.screen2D;
-    s.DrawFilledBoxGradient(x1, y1, x2, y1 + thick, gold, gold, gold, gold);
-    s.DrawFilledBoxGradient(x1, y2 - thick, x2, y2, gold, gold, gold, gold);
-    s.DrawFilledBoxGradient(x1, y1 + thick, x1 + thick, y2 - thick, gold, gold, gold, gold);
-    s.DrawFilledBoxGradient(x2 - thick, y1 + thick, x2, y2 - thick, gold, gold, gold, gold);
+    // Each corner: one arm along the top or bottom edge, one along the side (opaque, so their overlap
+    // does not show).
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool right = (corner & 1) != 0, bottom = (corner & 2) != 0;
+        const float ax = right ? x2 - arm : x1, ay = bottom ? y2 - thick : y1;
+        s.DrawFilledBoxGradient(ax, ay, ax + arm, ay + thick, gold, gold, gold, gold);
+        const float sx = right ? x2 - thick : x1, sy = bottom ? y2 - arm : y1;
+        s.DrawFilledBoxGradient(sx, sy, sx + thick, sy + arm, gold, gold, gold, gold);
+    }
 }

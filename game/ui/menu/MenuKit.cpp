@@ -108,8 +108,8 @@ bool TakeClickAnywhere() {
     ReadMenuPointer();
     if (TakeConfirmOrBack()) return true;
     constexpr int32_t kAnywhere = 0;
-    const bool clicked =
-        TakeClick(ClickRule::LatchEveryPress, game.mouse.button1, kAnywhere, game.mouse.clickLatch) == kAnywhere;
+    const bool clicked = TakeClick(ClickRule::LatchEveryPress, game.mouse.button1, kAnywhere,
+                                   game.mouse.clickLatch) == kAnywhere;
     if (clicked) NotePointerActivity(false, true); // the next screen shows the pointer
     return clicked;
 }
