@@ -26,50 +26,30 @@ constexpr FocusTarget kColumn[] = {
     {3, 640, 863, 512, 56, R::Button}, {4, 640, 923, 512, 56, R::Button},
 };
 
+// In the cases' order: Up and Down follow the column, then reach the pair below it from the nearer side.
+// Left and Right on a value's arrows press the arrow of that side at once; elsewhere they move along the
+// row and stop at its end. Tab reads rows top to bottom, each left to right, round the ends. Enter
+// presses the focus; Back is the screen's to answer. A focus on nothing, or on an item that cannot hold
+// it, goes to the first item on a move. A closed entry is passed over.
 TEST(MenuFocusRulesTest, CommandsMoveAndPress) {
+    const std::span<const FocusTarget> V = kValues, M = kColumn;
+    constexpr int32_t no = kNoItem;
     const struct {
         std::span<const FocusTarget> targets;
         int32_t from;
         C command;
         int32_t focus, pressed;
     } cases[] = {
-        // Up and Down follow the column, then reach the pair below it from the nearer side.
-        {kValues, 8, C::Down, 3, kNoItem},
-        {kValues, 9, C::Down, 0, kNoItem},
-        {kValues, 3, C::Up, 8, kNoItem},
-        {kValues, 8, C::Up, 8, kNoItem},
-        {kValues, 6, C::Down, 12, kNoItem},
-        {kValues, 7, C::Down, 10, kNoItem},
-        {kValues, 12, C::Up, 6, kNoItem},
-        // Left and Right on a value's arrows press the arrow of that side at once.
-        {kValues, 8, C::Right, 9, 9},
-        {kValues, 9, C::Right, 9, 9},
-        {kValues, 0, C::Left, 3, 3},
-        // Elsewhere they move along the row, and stop at its end.
-        {kValues, 10, C::Left, 12, kNoItem},
-        {kValues, 12, C::Right, 10, kNoItem},
-        {kValues, 10, C::Right, 10, kNoItem},
-        // Tab reads rows top to bottom, each left to right, round the ends.
-        {kValues, 8, C::Next, 9, kNoItem},
-        {kValues, 9, C::Next, 3, kNoItem},
-        {kValues, 10, C::Next, 8, kNoItem},
-        {kValues, 8, C::Previous, 10, kNoItem},
-        {kValues, 12, C::Previous, 7, kNoItem},
-        // Enter presses the focus; Back is the screen's to answer.
-        {kValues, 12, C::Activate, 12, 12},
-        {kValues, 12, C::Back, 12, kNoItem},
-        // A focus on nothing, or on an item that cannot hold it, starts at the first item on a move.
-        {kValues, kNoItem, C::Down, 8, kNoItem},
-        {kValues, 50, C::Next, 8, kNoItem},
-        {kValues, kNoItem, C::Activate, kNoItem, kNoItem},
-        // A closed entry is passed over.
-        {kColumn, 0, C::Down, 2, kNoItem},
-        {kColumn, 2, C::Up, 0, kNoItem},
-        {kColumn, 0, C::Next, 2, kNoItem},
-        {kColumn, 4, C::Next, 0, kNoItem},
-        {kColumn, 0, C::Previous, 4, kNoItem},
-        {kColumn, 4, C::Down, 4, kNoItem},
-        {kColumn, 3, C::Left, 3, kNoItem},
+        {V, 8, C::Down, 3, no},       {V, 9, C::Down, 0, no},       {V, 3, C::Up, 8, no},
+        {V, 8, C::Up, 8, no},         {V, 6, C::Down, 12, no},      {V, 7, C::Down, 10, no},
+        {V, 12, C::Up, 6, no},        {V, 8, C::Right, 9, 9},       {V, 9, C::Right, 9, 9},
+        {V, 0, C::Left, 3, 3},        {V, 10, C::Left, 12, no},     {V, 12, C::Right, 10, no},
+        {V, 10, C::Right, 10, no},    {V, 8, C::Next, 9, no},       {V, 9, C::Next, 3, no},
+        {V, 10, C::Next, 8, no},      {V, 8, C::Previous, 10, no},  {V, 12, C::Previous, 7, no},
+        {V, 12, C::Activate, 12, 12}, {V, 12, C::Back, 12, no},     {V, no, C::Down, 8, no},
+        {V, 50, C::Next, 8, no},      {V, no, C::Activate, no, no}, {M, 0, C::Down, 2, no},
+        {M, 2, C::Up, 0, no},         {M, 0, C::Next, 2, no},       {M, 4, C::Next, 0, no},
+        {M, 0, C::Previous, 4, no},   {M, 4, C::Down, 4, no},       {M, 3, C::Left, 3, no},
     };
     for (const auto& c : cases) {
         const FocusStep step = StepFocus(c.targets, c.from, c.command);

@@ -47,6 +47,14 @@ class MenuScreensTest : public ::testing::Test {
         game.engine->DoEvents();
         ClearMenuCommands(); // as the frame loop does
     }
+    // The profiles screen over a file whose second slot holds a soldier.
+    static void EnterProfilesWithSecondSlotSetUp(ProfilesScreen& profiles) {
+        game.profiles[1].created = 1;
+        game.profiles[1].bestLevel = 18;
+        SaveProfiles();
+        profiles.Enter();
+        game.state = StateProfiles;
+    }
     // A press and its release over (x, y), the release one frame later.
     static void Click(Screen& screen, float x, float y) {
         Frame(screen, x, y, true);
@@ -149,12 +157,8 @@ TEST_F(MenuScreensTest, CharacterArrowsStayInRangeAndConfirmSaves) {
 }
 
 TEST_F(MenuScreensTest, ProfilesScreenDeletesOnlyAfterConfirmation) {
-    game.profiles[1].created = 1;
-    game.profiles[1].bestLevel = 18;
-    SaveProfiles();
     ProfilesScreen profiles;
-    profiles.Enter();
-    game.state = StateProfiles;
+    EnterProfilesWithSecondSlotSetUp(profiles);
     const float slot1 = H / 1.8f + 60 / kS;
     Click(profiles, W / 2, slot1);
     EXPECT_EQ(game.currentProfile, 1);
@@ -229,12 +233,8 @@ TEST_F(MenuScreensTest, KeysAndPointerLightOneItem) {
 
 // Keys go on with the current slot by pressing it again; Escape answers the deletion's question with no.
 TEST_F(MenuScreensTest, KeysPickASlotGoOnAndRefuseADeletion) {
-    game.profiles[1].created = 1;
-    game.profiles[1].bestLevel = 18;
-    SaveProfiles();
     ProfilesScreen profiles;
-    profiles.Enter();
-    game.state = StateProfiles;
+    EnterProfilesWithSecondSlotSetUp(profiles);
     Command(profiles, MenuCommand::Down); // the first key shows the focus on the current slot
     EXPECT_EQ(FocusedMenuItem(), 0);
     Command(profiles, MenuCommand::Down);
