@@ -146,6 +146,8 @@ void ReadPlayerInput() {
     game.input->ClearKeyBuffer();
     game.input->ClearPadBuffer();
     FireStep();
-    if (pause && game.state == StatePlaying) ChangeState(StatePauseMenu);
+    // A fresh press pauses: the Escape that closed the pause menu may still be held.
+    if (pause && !game.player.pauseHeld && game.state == StatePlaying) ChangeState(StatePauseMenu);
+    game.player.pauseHeld = pause;
     BulletTimeStep();
 }
