@@ -1,5 +1,6 @@
 // The keys' focus over a menu's items, one line per case: where each command moves it and what it
 // presses; and which keys ask which commands.
+#include "engine/PadControls.h"
 #include "game/ui/menu/FocusRules.h"
 #include "game/ui/menu/FrontEndState.h"
 #include "game/ui/menu/MenuKeys.h"
@@ -76,6 +77,31 @@ TEST(MenuFocusRulesTest, KeysAskCommands) {
         MenuCommand command = C::Up;
         EXPECT_EQ(MenuCommandForKey(c.scanCode, c.shift, command), c.asks) << c.scanCode;
         EXPECT_EQ(command, c.command) << c.scanCode << " shift " << c.shift; // left alone when none
+    }
+}
+
+// The pad's buttons, and its left stick counting once a push: it must come back near the middle (or
+// turn to another direction only through the middle) before it asks again.
+TEST(MenuFocusRulesTest, PadAsksCommands) {
+    MenuCommand command = C::Up;
+    EXPECT_TRUE(MenuCommandForPadButton(engine::kPadA, command) && command == C::Activate);
+    EXPECT_TRUE(MenuCommandForPadButton(engine::kPadB, command) && command == C::Back);
+    EXPECT_TRUE(MenuCommandForPadButton(engine::kPadDpadLeft, command) && command == C::Left);
+    EXPECT_FALSE(MenuCommandForPadButton(engine::kPadY, command));
+    const struct {
+        float x, y;
+        bool asks;
+        C command;
+    } stick[] = {
+        {0.1f, 0, false, C::Up},    {0, 0.9f, true, C::Down}, {0, 1, false, C::Up},
+        {0.9f, 0.8f, false, C::Up}, {0, 0.2f, false, C::Up},  {0.2f, -0.9f, true, C::Up},
+        {0, 0, false, C::Up},       {-0.5f, 0, false, C::Up}, {-0.7f, 0.5f, true, C::Left},
+    };
+    int held = -1;
+    for (const auto& s : stick) {
+        command = C::Up;
+        EXPECT_EQ(PadStickCommand(s.x, s.y, held, command), s.asks) << s.x << ", " << s.y;
+        EXPECT_EQ(command, s.command) << s.x << ", " << s.y;
     }
 }
 

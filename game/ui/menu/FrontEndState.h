@@ -41,6 +41,8 @@ struct FrontEndState {
     int32_t colourChoice = 0; // the character screen's paint colour, 0..5
     MenuFocusState focus;
     MenuCommandQueue commands;
+    // The left stick's menu direction held now (PadStickCommand), so a push counts once.
+    int stickDirection = -1;
     IntroState intro;
     float gameOverTime = 0; // 0.03 a millisecond of real time
     bool endSoundPlayed = false;

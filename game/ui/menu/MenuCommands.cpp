@@ -40,4 +40,15 @@ void GatherMenuCommands() {
         MenuCommand command;
         if (events[i].down && MenuCommandForKey(events[i].key, shift, command)) PushMenuCommand(command);
     }
+    // Any pad's presses; the stick of the pad that drives.
+    engine::PadButtonEvent pad[engine::InputDevice::kMaxPadEvents];
+    const int presses = game.input->GetPadButtonArray(pad, engine::InputDevice::kMaxPadEvents);
+    for (int i = 0; i < presses; ++i) {
+        MenuCommand command;
+        if (pad[i].down && MenuCommandForPadButton(pad[i].button, command)) PushMenuCommand(command);
+    }
+    MenuCommand stick;
+    if (PadStickCommand(game.input->GetPadAxis(engine::kPadLeftX), game.input->GetPadAxis(engine::kPadLeftY),
+                        game.menu->stickDirection, stick))
+        PushMenuCommand(stick);
 }
