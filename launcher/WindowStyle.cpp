@@ -39,6 +39,8 @@ constexpr const char* kStyle = R"css(
   border: 1px solid #8b8e8f; border-radius: 3px; box-shadow: none;
 }
 #start-game label { font-weight: bold; }
+#launcher.controls { background-color: #efefef; }
+#launcher .shared, #launcher .shared * { color: #c01c28; font-weight: bold; }
 )css";
 
 } // namespace

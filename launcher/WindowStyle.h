@@ -6,6 +6,9 @@ namespace launcher {
 // The name the style gives the launcher's window, and the one it gives the "Start game" button.
 inline constexpr const char* kWindowStyleName = "launcher";
 inline constexpr const char* kStartButtonStyleName = "start-game";
+// The style class of the controls dialog's window, and of a control two actions share there.
+inline constexpr const char* kDialogStyleClass = "controls";
+inline constexpr const char* kSharedStyleClass = "shared";
 
 // Styles every window of the program whose widget name is kWindowStyleName.
 void ApplyWindowStyle();
