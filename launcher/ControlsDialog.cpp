@@ -17,20 +17,23 @@ namespace controls = gamedata::controls;
 namespace {
 
 constexpr const char* kTitle = "Blotvale Launcher: controls";
-// The launcher window's size and margins, so the dialog covers it neatly.
+// The launcher window's height and margins; a little wider, so the pad's longest names fit.
 constexpr int kMargin = 11;
 constexpr int kHeaderTop = 9;
 constexpr int kFirstRowTop = 28;
 constexpr int kRowHeight = 24;
 constexpr int kControlHeight = 21;
-constexpr int kNameWidth = 66;
-constexpr int kKeyWidth = 90;
-constexpr int kPadWidth = 104;
+constexpr int kNameWidth = 64;
+constexpr int kKeyWidth = 86;
+constexpr int kPadWidth = 110;
 constexpr int kGap = 4;
 constexpr int kKeyLeft = kMargin + kNameWidth + kGap;
 constexpr int kPadLeft = kKeyLeft + 2 * (kKeyWidth + kGap) + 4;
 constexpr int kStatusTop = kFirstRowTop + controls::kActionCount * kRowHeight + 4;
+constexpr int kWidth = kPadLeft + 2 * kPadWidth + kGap + kMargin;
 constexpr int kButtonsTop = 302;
+constexpr int kButtonHeight = 25;
+constexpr int kCloseWidth = 110; // "Cancel" and "OK"
 constexpr const char* kPadPrefix = "Pad ";
 constexpr const char* kEmptySlot = "-";
 
@@ -117,7 +120,7 @@ ControlsDialog::ControlsDialog(GtkWindow* parent, const KeyBindings& bindings)
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
 
     GtkWidget* layout = gtk_fixed_new();
-    gtk_widget_set_size_request(layout, gamedata::launcher_skin::kWidth, gamedata::launcher_skin::kHeight);
+    gtk_widget_set_size_request(layout, kWidth, gamedata::launcher_skin::kHeight);
     gtk_container_add(GTK_CONTAINER(window_), layout);
     Place(layout, gtk_label_new("Action"), kMargin, kHeaderTop);
     Place(layout, gtk_label_new("Keys and mouse buttons"), kKeyLeft, kHeaderTop);
@@ -130,7 +133,7 @@ ControlsDialog::ControlsDialog(GtkWindow* parent, const KeyBindings& bindings)
     gtk_label_set_line_wrap(GTK_LABEL(shared_), TRUE);
     gtk_label_set_xalign(GTK_LABEL(shared_), 0);
     gtk_style_context_add_class(gtk_widget_get_style_context(shared_), kSharedStyleClass);
-    Place(layout, shared_, kMargin, kStatusTop + 18, gamedata::launcher_skin::kWidth - 2 * kMargin);
+    Place(layout, shared_, kMargin, kStatusTop + 18, kWidth - 2 * kMargin);
     AddButtons(layout);
 
     g_signal_connect_swapped(
@@ -184,6 +187,12 @@ void ControlsDialog::AddRow(GtkWidget* layout, int action) {
         for (const controls::Control control : padControls_)
             gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(pad),
                                            controls::NameOf(control) + std::string_view(kPadPrefix).size());
+        // Some 25 names in one column would run past the screen's bottom.
+        gtk_combo_box_set_wrap_width(GTK_COMBO_BOX(pad), 3);
+        // The longest names would make the list wider than its column.
+        GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(pad));
+        g_object_set(cells->data, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+        g_list_free(cells);
         atk_object_set_name(gtk_widget_get_accessible(pad),
                             (what + "pad " + std::to_string(slot + 1)).c_str());
         Place(layout, pad, kPadLeft + slot * (kPadWidth + kGap), top, kPadWidth, kControlHeight);
@@ -199,18 +208,18 @@ void ControlsDialog::AddRow(GtkWidget* layout, int action) {
 
 void ControlsDialog::AddButtons(GtkWidget* layout) {
     GtkWidget* reset = gtk_button_new_with_label("Reset to defaults");
-    Place(layout, reset, kMargin, kButtonsTop, 150, 25);
+    Place(layout, reset, kMargin, kButtonsTop, 150, kButtonHeight);
     g_signal_connect_swapped(reset, "clicked", G_CALLBACK(+[](ControlsDialog* self) {
                                  self->bindings_ = DefaultBindings();
                                  self->StopWaiting("Every action has its default controls again.");
                              }),
                              this);
     GtkWidget* cancel = gtk_button_new_with_label("Cancel");
-    Place(layout, cancel, 243, kButtonsTop, 110, 25);
+    Place(layout, cancel, kWidth - kMargin - 2 * kCloseWidth - 6, kButtonsTop, kCloseWidth, kButtonHeight);
     g_signal_connect_swapped(cancel, "clicked",
                              G_CALLBACK(+[](ControlsDialog* self) { self->Finish(false); }), this);
     GtkWidget* ok = gtk_button_new_with_label("OK");
-    Place(layout, ok, 359, kButtonsTop, 108, 25);
+    Place(layout, ok, kWidth - kMargin - kCloseWidth, kButtonsTop, kCloseWidth, kButtonHeight);
     gtk_widget_set_name(ok, kStartButtonStyleName);
     g_signal_connect_swapped(ok, "clicked", G_CALLBACK(+[](ControlsDialog* self) { self->Finish(true); }),
                              this);

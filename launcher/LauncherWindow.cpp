@@ -257,6 +257,9 @@ void LauncherWindow::StartGameClicked() {
         ShowError(*failure + " The game was not started.");
         return;
     }
+    // The file now holds what the window shows: a later change back is a change again.
+    shown_ = Choices();
+    shownKeys_ = keys_;
     if (const auto failure = game_.Start(gameDir_)) {
         ShowError(*failure);
         return;

@@ -40,7 +40,8 @@ constexpr const char* kStyle = R"css(
 }
 #start-game label { font-weight: bold; }
 #launcher.controls { background-color: #efefef; }
-#launcher .shared, #launcher .shared * { color: #c01c28; font-weight: bold; }
+#launcher label.shared, #launcher button.shared label { color: #c01c28; font-weight: bold; }
+#launcher combobox.shared cellview { color: #c01c28; }
 )css";
 
 } // namespace
