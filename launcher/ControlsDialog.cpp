@@ -36,6 +36,7 @@ constexpr int kButtonHeight = 25;
 constexpr int kCloseWidth = 110; // "Cancel" and "OK"
 constexpr const char* kPadPrefix = "Pad ";
 constexpr const char* kEmptySlot = "-";
+constexpr const char* kSlotKey = "slot"; // a slot widget's action and slot, as action * kPerKind + slot
 
 // While a slot waits, these two keys cancel and clear rather than being taken.
 constexpr controls::Control kCancelKey{controls::Kind::Key, 1}; // Escape
@@ -75,12 +76,16 @@ class ControlsDialog {
         std::array<GtkWidget*, controls::kPerKind> keys{};
         std::array<GtkWidget*, controls::kPerKind> pad{};
     };
-    struct Waiting {
-        int action = -1;
+    struct SlotAt {
+        int action = -1; // none
         int slot = 0;
     };
 
     void AddRow(GtkWidget* layout, int action);
+    // Places a slot's widget with its name for screen readers; SlotOf tells its signals which slot it is.
+    static void AddSlot(GtkWidget* layout, GtkWidget* widget, const std::string& name, int x, int top,
+                        int width, int action, int slot);
+    static SlotAt SlotOf(GtkWidget* widget);
     void AddButtons(GtkWidget* layout);
     // Shows the bindings on every slot, the shared controls marked.
     void Refresh();
@@ -89,7 +94,8 @@ class ControlsDialog {
     void Take(controls::Control control);
     void ClearKeySlot();
     void PadChosen(int action, int slot);
-    void Report(int action, EditResult result, const char* kind);
+    // Ends the wait, saying why when an edit was refused.
+    void Report(int action, SlotKind kind, EditResult result);
     gboolean KeyPressed(const GdkEventKey& key);
     void MousePressed(GtkGesture* gesture);
     void Finish(bool confirmed);
@@ -101,7 +107,7 @@ class ControlsDialog {
     GtkWidget* status_ = nullptr;
     GtkWidget* shared_ = nullptr;
     GtkGesture* mouse_ = nullptr;
-    Waiting waiting_;
+    SlotAt waiting_;          // the key slot the next press goes to
     bool refreshing_ = false; // the lists' "changed" while Refresh sets them is no choice of the player's
     bool confirmed_ = false;
     GMainLoop* loop_ = nullptr;
@@ -109,15 +115,12 @@ class ControlsDialog {
 
 ControlsDialog::ControlsDialog(GtkWindow* parent, const KeyBindings& bindings)
     : bindings_(bindings), padControls_(PadControls()), loop_(g_main_loop_new(nullptr, FALSE)) {
-    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_widget_set_name(window_, kWindowStyleName);
+    window_ = NewStyledWindow(kTitle);
     gtk_style_context_add_class(gtk_widget_get_style_context(window_), kDialogStyleClass);
-    gtk_window_set_title(GTK_WINDOW(window_), kTitle);
     gtk_window_set_transient_for(GTK_WINDOW(window_), parent);
     gtk_window_set_modal(GTK_WINDOW(window_), TRUE);
     gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_DIALOG);
     gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER_ON_PARENT);
-    gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
 
     GtkWidget* layout = gtk_fixed_new();
     gtk_widget_set_size_request(layout, kWidth, gamedata::launcher_skin::kHeight);
@@ -171,13 +174,11 @@ void ControlsDialog::AddRow(GtkWidget* layout, int action) {
     for (int slot = 0; slot < controls::kPerKind; ++slot) {
         const std::string what = std::string(ActionText(action)) + ", ";
         GtkWidget* key = gtk_button_new_with_label("");
-        atk_object_set_name(gtk_widget_get_accessible(key),
-                            (what + "key or mouse button " + std::to_string(slot + 1)).c_str());
-        Place(layout, key, kKeyLeft + slot * (kKeyWidth + kGap), top, kKeyWidth, kControlHeight);
-        g_object_set_data(G_OBJECT(key), "slot", GINT_TO_POINTER(action * controls::kPerKind + slot));
+        AddSlot(layout, key, what + "key or mouse button " + std::to_string(slot + 1),
+                kKeyLeft + slot * (kKeyWidth + kGap), top, kKeyWidth, action, slot);
         g_signal_connect(key, "clicked", G_CALLBACK(+[](GtkWidget* clicked, ControlsDialog* self) {
-                             const int at = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(clicked), "slot"));
-                             self->StartWaiting(at / controls::kPerKind, at % controls::kPerKind);
+                             const SlotAt at = SlotOf(clicked);
+                             self->StartWaiting(at.action, at.slot);
                          }),
                          this);
         row.keys[static_cast<size_t>(slot)] = key;
@@ -193,17 +194,27 @@ void ControlsDialog::AddRow(GtkWidget* layout, int action) {
         GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(pad));
         g_object_set(cells->data, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
         g_list_free(cells);
-        atk_object_set_name(gtk_widget_get_accessible(pad),
-                            (what + "pad " + std::to_string(slot + 1)).c_str());
-        Place(layout, pad, kPadLeft + slot * (kPadWidth + kGap), top, kPadWidth, kControlHeight);
-        g_object_set_data(G_OBJECT(pad), "slot", GINT_TO_POINTER(action * controls::kPerKind + slot));
+        AddSlot(layout, pad, what + "pad " + std::to_string(slot + 1), kPadLeft + slot * (kPadWidth + kGap),
+                top, kPadWidth, action, slot);
         g_signal_connect(pad, "changed", G_CALLBACK(+[](GtkWidget* changed, ControlsDialog* self) {
-                             const int at = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(changed), "slot"));
-                             self->PadChosen(at / controls::kPerKind, at % controls::kPerKind);
+                             const SlotAt at = SlotOf(changed);
+                             self->PadChosen(at.action, at.slot);
                          }),
                          this);
         row.pad[static_cast<size_t>(slot)] = pad;
     }
+}
+
+void ControlsDialog::AddSlot(GtkWidget* layout, GtkWidget* widget, const std::string& name, int x, int top,
+                             int width, int action, int slot) {
+    atk_object_set_name(gtk_widget_get_accessible(widget), name.c_str());
+    Place(layout, widget, x, top, width, kControlHeight);
+    g_object_set_data(G_OBJECT(widget), kSlotKey, GINT_TO_POINTER(action * controls::kPerKind + slot));
+}
+
+ControlsDialog::SlotAt ControlsDialog::SlotOf(GtkWidget* widget) {
+    const int at = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), kSlotKey));
+    return {at / controls::kPerKind, at % controls::kPerKind};
 }
 
 void ControlsDialog::AddButtons(GtkWidget* layout) {
@@ -272,26 +283,26 @@ void ControlsDialog::StopWaiting(const std::string& status) {
     Refresh();
 }
 
-void ControlsDialog::Report(int action, EditResult result, const char* kind) {
+void ControlsDialog::Report(int action, SlotKind kind, EditResult result) {
     if (result != EditResult::LastOfKind) {
         StopWaiting("");
         return;
     }
-    StopWaiting(std::string(ActionText(action)) + " needs at least one " + kind + ".");
+    StopWaiting(std::string(ActionText(action)) + " needs at least one " +
+                (kind == SlotKind::Pad ? "pad control." : "key or mouse button."));
 }
 
 void ControlsDialog::Take(controls::Control control) {
     const int action = waiting_.action;
-    Report(action, SetSlot(bindings_[static_cast<size_t>(action)], SlotKind::Key, waiting_.slot, control),
-           "");
+    Report(action, SlotKind::Key,
+           SetSlot(bindings_[static_cast<size_t>(action)], SlotKind::Key, waiting_.slot, control));
 }
 
 void ControlsDialog::ClearKeySlot() {
     const int action = waiting_.action;
-    Report(action,
+    Report(action, SlotKind::Key,
            ClearSlot(bindings_[static_cast<size_t>(action)], SlotKind::Key, waiting_.slot,
-                     controls::DefaultControls(action)),
-           "key or mouse button");
+                     controls::DefaultControls(action)));
 }
 
 void ControlsDialog::PadChosen(int action, int slot) {
@@ -300,10 +311,11 @@ void ControlsDialog::PadChosen(int action, int slot) {
         GTK_COMBO_BOX(rows_[static_cast<size_t>(action)].pad[static_cast<size_t>(slot)]));
     controls::ActionControls& bound = bindings_[static_cast<size_t>(action)];
     if (line <= 0)
-        Report(action, ClearSlot(bound, SlotKind::Pad, slot, controls::DefaultControls(action)),
-               "pad control");
+        Report(action, SlotKind::Pad,
+               ClearSlot(bound, SlotKind::Pad, slot, controls::DefaultControls(action)));
     else
-        Report(action, SetSlot(bound, SlotKind::Pad, slot, padControls_[static_cast<size_t>(line - 1)]), "");
+        Report(action, SlotKind::Pad,
+               SetSlot(bound, SlotKind::Pad, slot, padControls_[static_cast<size_t>(line - 1)]));
 }
 
 gboolean ControlsDialog::KeyPressed(const GdkEventKey& key) {

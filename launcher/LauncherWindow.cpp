@@ -53,11 +53,8 @@ LauncherWindow::LauncherWindow(const std::string& gameDir, const LauncherChoices
     : gameDir_(gameDir), modes_(std::move(modes)), skin_(gameDir),
       game_([this] { gtk_widget_set_sensitive(start_, TRUE); }), shownKeys_(savedKeys), keys_(savedKeys) {
     ApplyWindowStyle();
-    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_widget_set_name(window_, kWindowStyleName);
-    gtk_window_set_title(GTK_WINDOW(window_), kTitle);
+    window_ = NewStyledWindow(kTitle);
     gtk_window_set_decorated(GTK_WINDOW(window_), FALSE);
-    gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
     gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
     gtk_window_set_default_size(GTK_WINDOW(window_), gamedata::launcher_skin::kWidth,
                                 gamedata::launcher_skin::kHeight);

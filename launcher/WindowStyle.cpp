@@ -54,4 +54,12 @@ void ApplyWindowStyle() {
     g_object_unref(css);
 }
 
+GtkWidget* NewStyledWindow(const char* title) {
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_set_name(window, kWindowStyleName);
+    gtk_window_set_title(GTK_WINDOW(window), title);
+    gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+    return window;
+}
+
 } // namespace launcher

@@ -108,6 +108,9 @@ dialog_click() {
   xdotool mousemove --sync $((DIALOG_X + $1)) $((DIALOG_Y + $2)) click 1 && sleep 0.3
 }
 slot() { dialog_click $((122 + 90 * $1)) $((38 + 24 * $2)); } # key slot (0, 1) of action row (0 = Left)
+expect_config() { # lines: config.ini is exactly these
+  [ "$(cat "$game/config.ini")" = "$(printf '%s\n' "$@")" ] || fail "config.ini now: $(cat "$game/config.ini")"
+}
 red_in() { # x y: the dialog's key slot there shows red text
   local reds
   reds=$(import -window root -crop "80x15+$((DIALOG_X + $1 - 40))+$((DIALOG_Y + $2 - 7))" txt:- |
@@ -266,10 +269,8 @@ controls)
   dialog_click 432 314 # OK
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started"
-  expected=("[setup]" "intro=0" "lang=eng" "[keys]" "aim_up=W" "fire=Mouse Left, Left Ctrl, Pad RightTrigger"
-    "left=A, Mouse Right, Pad DPLeft, Pad LeftX-" "jump=J, Up, Pad A" "duck=S, Keypad Enter, Pad B")
-  [ "$(cat "$game/config.ini")" = "$(printf '%s\n' "${expected[@]}")" ] ||
-    fail "config.ini now: $(cat "$game/config.ini")"
+  expect_config "[setup]" "intro=0" "lang=eng" "[keys]" "aim_up=W" "fire=Mouse Left, Left Ctrl, Pad RightTrigger" \
+    "left=A, Mouse Right, Pad DPLeft, Pad LeftX-" "jump=J, Up, Pad A" "duck=S, Keypad Enter, Pad B"
   # Back to the defaults: each line the file holds that differs from them is written back.
   rm "$work/game-started"
   open_controls
@@ -278,10 +279,8 @@ controls)
   dialog_click 432 314
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started again"
-  expected=("[setup]" "intro=0" "lang=eng" "[keys]" "aim_up=E" "fire=Mouse Left, Left Ctrl, Pad RightTrigger"
-    "left=A, Left, Pad DPLeft, Pad LeftX-" "jump=W, Up, Pad A" "duck=S, Down, Pad B")
-  [ "$(cat "$game/config.ini")" = "$(printf '%s\n' "${expected[@]}")" ] ||
-    fail "config.ini after the defaults: $(cat "$game/config.ini")"
+  expect_config "[setup]" "intro=0" "lang=eng" "[keys]" "aim_up=E" "fire=Mouse Left, Left Ctrl, Pad RightTrigger" \
+    "left=A, Left, Pad DPLeft, Pad LeftX-" "jump=W, Up, Pad A" "duck=S, Down, Pad B"
   ;;
 unwritable_config)
   chmod 444 "$game/config.ini" # the player's own guard against changes, which even the superuser is held to
