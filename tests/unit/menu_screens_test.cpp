@@ -81,8 +81,8 @@ TEST_F(MenuScreensTest, MainMenuActsOnTheRowAFreshPressStartsOver) {
         {false, 0, 0, 0, StateCharacter}, {true, 18, 4, 0, StateMissionBriefing},
         {true, 18, 666, 0, StateGameEnd}, {true, 18, 4, 1, StateLevelSelect},
         {false, 0, 0, 1, StateMainMenu}, // "m2" is closed until a soldier is set up
-        {true, 18, 4, 2, StateProfiles},  {true, 18, 4, 3, StateCredits},
-        {true, 18, 4, 4, StateQuit},
+        {true, 18, 4, 2, StateProfiles},  {true, 18, 4, 3, StateControls},
+        {true, 18, 4, 4, StateCredits},   {true, 18, 4, 5, StateQuit},
     };
     MainMenuScreen menu;
     menu.Enter();
