@@ -15,20 +15,23 @@ press() {
   for key in "$@"; do echo "$frame key down $key"; done
   for key in "$@"; do echo "$((frame + 2)) key up $key"; done
 }
-enter=28 escape=1 down=208 key_l=38 key_w=17
+enter=28 escape=1 up=200 down=208 key_l=38 key_w=17
 
-# The first profile set up already: Enter on it opens the main menu, three rows down is the controls.
+# The first profile set up already: the keys take over (down and up again) and go on with it to the main
+# menu, where the controls are the fourth row.
 menus() {
-  press 10 $enter
-  press 25 $down
+  press 10 $down
+  press 15 $up
+  press 20 $enter
   press 30 $down
   press 35 $down
-  press 45 $enter # the controls: the focus on walking left's first key
-  press 60 $down  # walking right's first key
-  press 70 $enter # waits for a key
-  press 80 "$1"   # and takes it
-  press 90 $enter # waits again
-  press 100 $escape # given up: still on the screen
+  press 40 $down
+  press 50 $enter   # the controls: the focus on walking left's first key
+  press 65 $down    # walking right's first key
+  press 75 $enter   # waits for a key
+  press 85 "$1"     # and takes it
+  press 95 $enter   # waits again
+  press 105 $escape # given up: still on the screen
 }
 
 case $check in
@@ -38,7 +41,7 @@ rebind_by_keys)
   write_profiles "$dir/profiles/data.zqf" 1 5 0
   printf '%s\n' "[setup]" "display=window" "intro=0" "lang=eng" "; kept as it is" "[keys]" "jump = W, Up" \
     > "$dir/config.ini"
-  { menus $key_l; press 115 $escape; press 130 $escape; press 140 $enter; } > "$work/script.txt"
+  { menus $key_l; press 120 $escape; press 135 $escape; press 145 $enter; } > "$work/script.txt"
   "$game" --game-dir "$dir" --video null --frames 300 --frame-ms 16 --seed 1 --script "$work/script.txt" \
     --trace "$work/trace.jsonl" > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "game exited non-zero"; }
   check_trace '
@@ -47,12 +50,12 @@ seen = []
 for r in rows:
     if not seen or seen[-1] != r["gameState"]: seen.append(r["gameState"])
 assert seen == [3, 0, 18, 0, 66], seen
-assert at[65]["focus"] == 4 and at[110]["gameState"] == 18, (at[65], at[110])
+assert at[70]["focus"] == 4 and at[115]["gameState"] == 18, (at[70], at[115])
 '
   grep -qx "right=L, Right, Pad DPRight, Pad LeftX+" "$dir/config.ini" || { cat "$dir/config.ini"; fail "no right line"; }
   grep -qx "jump = W, Up" "$dir/config.ini" && grep -qx "; kept as it is" "$dir/config.ini" ||
     { cat "$dir/config.ini"; fail "the other lines changed"; }
-  [ "$(grep -c = "$dir/config.ini")" = 6 ] || { cat "$dir/config.ini"; fail "unchanged actions written"; }
+  [ "$(grep -c = "$dir/config.ini")" = 5 ] || { cat "$dir/config.ini"; fail "unchanged actions written"; }
   run 1 200 "150 key down $key_l
 180 key up $key_l"
   check_trace '
@@ -64,7 +67,7 @@ pictures)
   dir=$(game_dir)
   mkdir -p "$dir/profiles"
   menus $key_w > "$work/script.txt" # W walks right and jumps: shared
-  press 125 $enter >> "$work/script.txt" # walking right's first key waits again
+  press 120 $enter >> "$work/script.txt" # walking right's first key waits again
   for shape in eng:1280x800 pl:1280x800 eng:800x600; do
     lang=${shape%%:*} size=${shape#*:}
     write_profiles "$dir/profiles/data.zqf" 1 5 0

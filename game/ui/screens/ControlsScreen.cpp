@@ -212,13 +212,13 @@ void ControlsScreen::DrawLines() {
             controls::Control c;
             if (SlotControl(lines_[a], k, c))
                 Label(controls::NameOf(c), X(kSlotX[k] - kSlotW / 2) + pad, y,
-                      SharedControl(lines_, a, c) ? red : white);
+                      SharedControl(lines_, a, c) && a * kSlotsPerAction + k != waitingSlot_ ? red : white);
             else
                 Label("-", X(kSlotX[k] - kSlotW / 2) + pad, y, engine::RGBA(0.6f, 0.6f, 0.6f, 1));
         }
     }
     const ControlConflict conflict = FirstConflict(lines_);
-    if (conflict.first >= 0) Label(controls::NameOf(conflict.control), X(760), Y(780), red);
+    if (conflict.first >= 0) Label(controls::NameOf(conflict.control), X(730), Y(780), red);
     game.text2D->EndText();
     if (conflict.first < 0) return;
     const float scale = 1 / l.s;
