@@ -34,8 +34,8 @@ void Defaults(ControlLines& lines) {
 TEST(ControlEditTest, ASlotTakesTheControlPressed) {
     struct Case {
         const char* line;
-        bool pad;
-        int slot;
+        bool pad = false; // the pad's slots, else the keys'
+        int slot = 0;
         const char* control;
         bool taken;
         const char* after;
