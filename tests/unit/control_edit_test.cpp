@@ -88,12 +88,15 @@ TEST(ControlEditTest, ControlsTwoActionsShareAreFound) {
         const ControlConflict conflict = FirstConflict(lines);
         EXPECT_EQ(conflict.first, c.first);
         EXPECT_EQ(conflict.second, c.second);
-        if (c.first < 0) continue;
-        EXPECT_STREQ(controls::NameOf(conflict.control), c.shared);
-        EXPECT_TRUE(SharedControl(lines, c.first, conflict.control));
-        EXPECT_TRUE(SharedControl(lines, c.second, conflict.control));
-        const int other = c.first == 3 || c.second == 3 ? 6 : 3; // an action in neither
-        EXPECT_FALSE(SharedControl(lines, other, conflict.control));
+        // Each of the action's own controls is shown shared exactly when it is the one found.
+        const controls::ActionControls& line = lines[c.action];
+        for (int i = 0; i < line.keyCount + line.padCount; ++i) {
+            const controls::Control own = i < line.keyCount
+                                              ? line.keys[static_cast<size_t>(i)]
+                                              : line.pad[static_cast<size_t>(i - line.keyCount)];
+            EXPECT_EQ(SharedControl(lines, c.action, own), std::string(controls::NameOf(own)) == c.shared)
+                << controls::NameOf(own);
+        }
     }
 }
 

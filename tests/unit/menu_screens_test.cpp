@@ -212,7 +212,7 @@ TEST_F(MenuScreensTest, KeysAndPointerLightOneItem) {
     game.state = StateMainMenu;
     const auto lit = [] {
         int count = 0, which = kNoItem;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 6; ++i)
             if (MenuItemLit(i)) ++count, which = i;
         return count == 1 ? which : -count;
     };
@@ -222,7 +222,7 @@ TEST_F(MenuScreensTest, KeysAndPointerLightOneItem) {
     EXPECT_EQ(game.menu->hovered, 2);
     EXPECT_EQ(lit(), 3);
     Command(menu, MenuCommand::Back); // Escape shows the way out and goes nowhere
-    EXPECT_EQ(lit(), 4);
+    EXPECT_EQ(lit(), 5);
     EXPECT_EQ(game.state, StateMainMenu);
     Frame(menu, W / 2, MainMenuRow(1), false);
     EXPECT_FALSE(MenuKeysInUse());
