@@ -57,6 +57,7 @@ enum : int32_t {
     StateMissionFailed = 15,
     StateGameOver = 16,
     StateGameEnd = 17,
+    StateControls = 18,
     StateQuit = 66,
 };
 

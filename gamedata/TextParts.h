@@ -29,8 +29,8 @@ inline constexpr int kFirstLevelOfInfo1 = 16;
 inline constexpr std::string_view kScoreFontParts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 inline constexpr std::string_view kMenuText1Parts[] = {
-    "m1",       "m2",      "m3",  "m4",  "m5",  "m_dodaj", "m_wybierz", "m_usun",
-    "m_anuluj", "mp_info", "mc1", "mc2", "mc3", "mc4",     "mc_info",   "ml_info",
+    "m1",      "m2",  "m3",  "m4",  "m5",  "m_dodaj", "m_wybierz", "m_usun", "m_anuluj",
+    "mp_info", "mc1", "mc2", "mc3", "mc4", "mc_info", "ml_info",   "m6",
 };
 
 // The captions of the bottom-right button pair. The confirm caption stands between the two buttons, 136
@@ -39,8 +39,11 @@ inline constexpr std::string_view kMenuText1Parts[] = {
 inline constexpr std::string_view kPairCaptionParts[] = {"m_dodaj", "m_wybierz", "m_usun", "m_anuluj"};
 inline constexpr int kPairCaptionWidth = 124;
 
-inline constexpr std::string_view kMenuText2Parts[] = {"pm0",     "pm1",  "pm2",  "pm3",
-                                                       "pt_info", "pt_1", "pt_2", "pt_3"};
+inline constexpr std::string_view kMenuText2Parts[] = {
+    "pm0",         "pm1",      "pm2",      "pm3",     "pt_info",  "pt_1",    "pt_2",           "pt_3",
+    "pm4",         "ks_title", "ks_keys",  "ks_pad",  "ks_reset", "ks_back", "ks_press",       "ks_press_pad",
+    "ks_twice",    "ks_left",  "ks_right", "ks_jump", "ks_duck",  "ks_fire", "ks_bullet_time", "ks_aim_up",
+    "ks_aim_down", "ks_pause"};
 
 // The briefing draws every level's description from m0_info, the level selection those of levels
 // 16 and above from m1_info, so m0_info holds them all.

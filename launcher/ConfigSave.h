@@ -1,6 +1,6 @@
 #pragma once
 // Saving the launcher's settings into config.ini.
-#include "platform/IniTextEdit.h"
+#include "platform/IniSave.h"
 
 #include <optional>
 #include <string>
@@ -9,10 +9,7 @@
 namespace launcher {
 
 // The values to set in one section of config.ini.
-struct ConfigSection {
-    const char* name;
-    std::vector<platform::IniAssignment> values;
-};
+using ConfigSection = platform::IniSection;
 
 // Sets the values in their sections of the file at `path` and keeps everything else in it. The
 // new file replaces the old one only when complete, keeps its permissions and, when `path` is a

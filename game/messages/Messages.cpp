@@ -83,6 +83,7 @@ constexpr MessageTexts kMessages[] = {
      "unknown display mode display=%1 - using %2"},
     {MessageId::BadBinding, "config.ini [keys] %1: nieznany lub nadmiarowy klawisz \"%2\" - uzywam %3",
      "config.ini [keys] %1: unknown or one too many \"%2\" - using %3"},
+    {MessageId::ControlsNotSaved, "nie zapisano sterowania: %1", "the controls were not saved: %1"},
     {MessageId::ObjectNumberUnusable, "obiekt %1: %2 = %3 - to nie liczba z zakresu -%4..%4",
      "object %1: %2 = %3 - not a number within -%4..%4"},
     {MessageId::BoxNumberUnusable, "pudlo kolizji %1: %2 = %3 - to nie liczba z zakresu -%4..%4",

@@ -56,6 +56,7 @@ enum class MessageId {
     UnknownLanguage,
     UnknownDisplay,
     BadBinding,
+    ControlsNotSaved,
     ObjectNumberUnusable,
     BoxNumberUnusable,
     SettingClamped,

@@ -20,6 +20,10 @@ InputControl ControlOf(controls::Kind kind) {
     return InputControl::Key;
 }
 
+static_assert(static_cast<int>(InputControl::PadAxisMinus) ==
+                  static_cast<int>(controls::Kind::PadAxisMinus) &&
+              static_cast<int>(InputControl::MouseButton) == static_cast<int>(controls::Kind::Mouse));
+
 bool Reads(const Binding& b, const ControlReadings& controls) {
     const bool padButton = b.code >= 0 && b.code < engine::kPadButtonCount;
     const bool padAxis = b.code >= 0 && b.code < engine::kPadAxisCount;
@@ -54,6 +58,20 @@ BindingTable BindingsFrom(const controls::ActionControls (&lines)[controls::kAct
             add(controls::kActions[i].action, line.pad[static_cast<size_t>(k)]);
     }
     return table;
+}
+
+void LinesOfBindings(const BindingTable& table, controls::ActionControls (&lines)[controls::kActionCount]) {
+    for (controls::ActionControls& line : lines)
+        line = {};
+    for (int i = 0; i < table.count; ++i) {
+        const Binding& b = table.entries[i];
+        // InputControl lists the kinds in gamedata's order.
+        const controls::Control c{static_cast<controls::Kind>(b.control), b.code};
+        controls::ActionControls& line = lines[static_cast<int>(b.action)];
+        int& count = controls::IsPad(c) ? line.padCount : line.keyCount;
+        auto& slots = controls::IsPad(c) ? line.pad : line.keys;
+        if (count < controls::kPerKind) slots[static_cast<size_t>(count++)] = c;
+    }
 }
 
 BindingTable DefaultBindings() {

@@ -42,6 +42,10 @@ struct BindingTable {
 BindingTable
 BindingsFrom(const gamedata::controls::ActionControls (&lines)[gamedata::controls::kActionCount]);
 
+// The lines a table was made from (BindingsFrom's inverse), one per action in the order of kActions.
+void LinesOfBindings(const BindingTable& table,
+                     gamedata::controls::ActionControls (&lines)[gamedata::controls::kActionCount]);
+
 // WASD and the arrows walk, jump and duck; the left button or Left Ctrl fires, the right one or Left
 // Shift holds bullet time, E and Q aim up and down, Escape pauses. On a pad the left stick or the d-pad
 // walks, A jumps, B ducks, the right trigger fires, the left one holds bullet time and Start pauses.

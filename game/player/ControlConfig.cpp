@@ -4,11 +4,11 @@
 #include "game/messages/Say.h"
 #include "gamedata/ControlNames.h"
 #include "platform/IniFile.h"
+#include "platform/IniSave.h"
 
 namespace controls = gamedata::controls;
 
-BindingTable BindingsFromConfig(const platform::IniFile& config) {
-    controls::ActionControls lines[controls::kActionCount];
+void ControlLinesFromConfig(const platform::IniFile& config, ControlLines& lines) {
     for (int i = 0; i < controls::kActionCount; ++i) {
         const controls::ActionKey& action = controls::kActions[i];
         lines[i] = controls::DefaultControls(i);
@@ -20,5 +20,21 @@ BindingTable BindingsFromConfig(const platform::IniFile& config) {
         if (!controls::ControlsOfLine(i, text, lines[i], bad))
             LogLine(Say(MessageId::BadBinding, {action.key, bad, action.defaults}));
     }
+}
+
+BindingTable BindingsFromConfig(const platform::IniFile& config) {
+    ControlLines lines;
+    ControlLinesFromConfig(config, lines);
     return BindingsFrom(lines);
+}
+
+bool SaveControlLines(const std::string& path, const ControlLines& lines) {
+    ControlLines inFile;
+    ControlLinesFromConfig(platform::IniFile(path), inFile);
+    const std::vector<platform::IniAssignment> changed = ChangedControlLines(inFile, lines);
+    if (changed.empty()) return true;
+    const auto failure = platform::SaveIniValues(path, {{controls::kSection, changed}});
+    if (!failure) return true;
+    LogLine(Say(MessageId::ControlsNotSaved, {*failure}));
+    return false;
 }

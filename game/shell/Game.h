@@ -3,6 +3,7 @@
 #include "game/shell/Harness.h"
 #include "game/ui/screens/BriefingScreen.h"
 #include "game/ui/screens/CharacterScreen.h"
+#include "game/ui/screens/ControlsScreen.h"
 #include "game/ui/screens/CreditsScreen.h"
 #include "game/ui/screens/GameEndScreen.h"
 #include "game/ui/screens/GameOverScreen.h"
@@ -89,6 +90,7 @@ class Game {
     LevelSelectScreen levelSelect_;
     GameOverScreen gameOver_;
     GameEndScreen gameEnd_;
+    ControlsScreen controls_;
     Screen* currentScreen_ = nullptr;
     bool pointerCaptured_ = false;
 };

@@ -21,6 +21,7 @@ const Game::StateEntry Game::kStates[] = {
     {StateMissionFailed, "StateMissionFailed", nullptr, &Game::FailMission},
     {StateGameOver, "StateGameOver", Shows<&Game::gameOver_>, nullptr},
     {StateGameEnd, "StateGameEnd", Shows<&Game::gameEnd_>, nullptr},
+    {StateControls, "StateControls", Shows<&Game::controls_>, nullptr},
     {StateQuit, "StateQuit", nullptr, &Game::Quit},
 };
 

@@ -43,15 +43,15 @@ steps = [
     (185, "click", main_row(0), "main_menu"),  # campaign
     (200, "click", pair, "briefing"),  # start
     (260, "escape", None, "playing"),
-    (275, "click", pause_row(2), "pause"),  # leave
-    (290, "click", main_row(3), None),  # credits
+    (275, "click", pause_row(3), "pause"),  # leave
+    (290, "click", main_row(4), None),  # credits
     (320, "click", (W / 2, H / 2), "credits"),
     (335, "click", main_row(1), None),  # level selection
     (350, "click", (L.x(L.iw - L.iw // 4), L.y(L.ih // 2)), None),  # next
     (365, "click", pair, "level_select"),  # start
     (425, "escape", None, None),
-    (440, "click", pause_row(2), None),  # leave
-    (455, "click", main_row(4), None),  # quit
+    (440, "click", pause_row(3), None),  # leave
+    (455, "click", main_row(5), None),  # quit
 ]
 
 states = [-1, 3, 10, 10, 10, 10, 10, 10, 0, 11, 2, 5, 0, 7, 0, 12, 12, 2, 5, 0]

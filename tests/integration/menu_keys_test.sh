@@ -45,9 +45,11 @@ enter=28 space=57 escape=1 tab=15 shift=42 up=200 down=208 left=203 right=205 ke
   echo "320 key down $escape"      # Escape closes the menu; held on, it does not pause again
   echo "330 key up $escape"
   press 350 $escape                # pause
-  press 365 $down
+  press 360 $down
+  press 367 $down
   press 375 $down                  # leave
   press 385 $enter
+  press 395 $down
   press 400 $down
   press 405 $down
   press 410 $down                  # credits
@@ -77,7 +79,7 @@ assert at[20]["gameState"] == 3 and at[20]["focus"] == 0, at[20]
 assert at[40]["gameState"] == 10 and at[40]["focus"] == 8, at[40]
 assert at[150]["gameState"] == 0 and at[150]["focus"] == 0, at[150]
 assert at[165]["focus"] == 1 and at[175]["focus"] == 0
-assert at[185]["gameState"] == 0 and at[185]["focus"] == 4, at[185]
+assert at[185]["gameState"] == 0 and at[185]["focus"] == 5, at[185]
 assert at[205]["gameState"] == 11 and at[205]["focus"] == 10, at[205]
 assert at[260]["gameState"] == 2 and at[260]["currentLevel"] == 0 and not at[260]["freeMode"], at[260]
 assert at[310]["gameState"] == 5 and at[310]["focus"] == 0, at[310]
@@ -123,7 +125,7 @@ def framed(row):
         return False
     return all(gold(cx, cy) for cx, cy in corners)
 # the focused entry (level selection) is framed, no other
-assert [framed(i) for i in range(5)] == [False, True, False, False, False], [framed(i) for i in range(5)]
+assert [framed(i) for i in range(6)] == [False, True, False, False, False, False], [framed(i) for i in range(6)]
 PY
   done
   ;;

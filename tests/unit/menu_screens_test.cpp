@@ -81,8 +81,8 @@ TEST_F(MenuScreensTest, MainMenuActsOnTheRowAFreshPressStartsOver) {
         {false, 0, 0, 0, StateCharacter}, {true, 18, 4, 0, StateMissionBriefing},
         {true, 18, 666, 0, StateGameEnd}, {true, 18, 4, 1, StateLevelSelect},
         {false, 0, 0, 1, StateMainMenu}, // "m2" is closed until a soldier is set up
-        {true, 18, 4, 2, StateProfiles},  {true, 18, 4, 3, StateCredits},
-        {true, 18, 4, 4, StateQuit},
+        {true, 18, 4, 2, StateProfiles},  {true, 18, 4, 3, StateControls},
+        {true, 18, 4, 4, StateCredits},   {true, 18, 4, 5, StateQuit},
     };
     MainMenuScreen menu;
     menu.Enter();
@@ -212,7 +212,7 @@ TEST_F(MenuScreensTest, KeysAndPointerLightOneItem) {
     game.state = StateMainMenu;
     const auto lit = [] {
         int count = 0, which = kNoItem;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 6; ++i)
             if (MenuItemLit(i)) ++count, which = i;
         return count == 1 ? which : -count;
     };
@@ -222,7 +222,7 @@ TEST_F(MenuScreensTest, KeysAndPointerLightOneItem) {
     EXPECT_EQ(game.menu->hovered, 2);
     EXPECT_EQ(lit(), 3);
     Command(menu, MenuCommand::Back); // Escape shows the way out and goes nowhere
-    EXPECT_EQ(lit(), 4);
+    EXPECT_EQ(lit(), 5);
     EXPECT_EQ(game.state, StateMainMenu);
     Frame(menu, W / 2, MainMenuRow(1), false);
     EXPECT_FALSE(MenuKeysInUse());

@@ -24,7 +24,7 @@ struct MenuImages {
 };
 // The focus the keys (or a pad) move over the items the current frame drew (MenuFocus).
 struct MenuFocusState {
-    static constexpr int kMaxTargets = 24;
+    static constexpr int kMaxTargets = 48;
     FocusTarget targets[kMaxTargets] = {};
     int targetCount = 0;
     int32_t item = kNoItem;
@@ -32,6 +32,13 @@ struct MenuFocusState {
     bool keysInUse = false;
     bool movedByKeys = false; // this frame, for the hover sound
     bool systemPointerShown = true;
+};
+// While a slot of the controls screen waits for a control, the first key and pad button pressed are kept
+// here instead of becoming commands.
+struct ControlCapture {
+    bool waiting = false;
+    int key = 0;        // scan code; 0 for none yet
+    int padButton = -1; // -1 for none yet
 };
 struct FrontEndState {
     MenuImages images;
@@ -47,4 +54,5 @@ struct FrontEndState {
     float gameOverTime = 0; // 0.03 a millisecond of real time
     bool endSoundPlayed = false;
     bool backdropDrawn = false; // RunObjects::menuBackdrop holds the backdrop
+    ControlCapture capture;
 };

@@ -34,6 +34,20 @@ void ClearMenuCommands() {
 void GatherMenuCommands() {
     engine::KeyEvent events[engine::InputDevice::kMaxKeyEvents];
     const int count = game.input->GetKeyPressedArray(events, engine::InputDevice::kMaxKeyEvents);
+    engine::PadButtonEvent pad[engine::InputDevice::kMaxPadEvents];
+    const int presses = game.input->GetPadButtonArray(pad, engine::InputDevice::kMaxPadEvents);
+    ControlCapture& capture = game.menu->capture;
+    if (capture.waiting) {
+        for (int i = 0; i < count && capture.key == 0; ++i)
+            if (events[i].down) capture.key = events[i].key;
+        for (int i = 0; i < presses && capture.padButton < 0; ++i)
+            if (pad[i].down) capture.padButton = pad[i].button;
+        // The stick's direction is still followed, so a push that binds is not a move once waiting ends.
+        MenuCommand ignored;
+        PadStickCommand(game.input->GetPadAxis(engine::kPadLeftX), game.input->GetPadAxis(engine::kPadLeftY),
+                        game.menu->stickDirection, ignored);
+        return;
+    }
     const bool shift =
         game.input->IsKeyPressed(kMenuKeyLeftShift) || game.input->IsKeyPressed(kMenuKeyRightShift);
     for (int i = 0; i < count; ++i) {
@@ -41,8 +55,6 @@ void GatherMenuCommands() {
         if (events[i].down && MenuCommandForKey(events[i].key, shift, command)) PushMenuCommand(command);
     }
     // Any pad's presses; the stick of the pad that drives.
-    engine::PadButtonEvent pad[engine::InputDevice::kMaxPadEvents];
-    const int presses = game.input->GetPadButtonArray(pad, engine::InputDevice::kMaxPadEvents);
     for (int i = 0; i < presses; ++i) {
         MenuCommand command;
         if (pad[i].down && MenuCommandForPadButton(pad[i].button, command)) PushMenuCommand(command);

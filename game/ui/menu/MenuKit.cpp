@@ -88,6 +88,25 @@ int32_t TakeMenuAction(ClickRule rule) {
     return click != kNoItem ? click : keys;
 }
 
+void DrawCoverBackdrop() {
+    const MenuLayout l = CurrentLayout();
+    const uint32_t white = engine::RGBA(1, 1, 1, 1);
+    const ScreenRect r = CoverRect(game.menu->images.backdrop, l.screenW, l.screenH);
+    game.screen2D->DrawTexture(game.menu->images.backdrop, r.x1, r.y1, r.x2, r.y2, white, white, white,
+                               white);
+}
+
+void DrawStoppedLevel() {
+    const MenuLayout l = CurrentLayout();
+    // The level as it stopped, darkened so the menu stands out; the menus' backdrop when it was not kept.
+    const int frozen = game.engine->KeptFrame();
+    if (frozen != 0)
+        DrawImage(frozen, engine::RGBA(0.4f, 0.4f, 0.4f, 1), l.screenW / 2, l.screenH / 2, l.screenW,
+                  l.screenH);
+    else
+        DrawCoverBackdrop();
+}
+
 void BeginBlackFrame(bool glow) {
     game.engine->Clear();
     engine::Screen2D& s = *game.screen2D;

@@ -25,6 +25,11 @@ int32_t TakeMenuAction(ClickRule rule);
 // The hover sound when the pointer came onto another item or the keys moved the focus (screens that allow
 // it), the focus frame, the cursor unless keys are in use, present.
 void FinishMenuFrame(bool hoverSound = true);
+// The menus' backdrop picture, covering the screen at its own proportions.
+void DrawCoverBackdrop();
+// The pause menus' backdrop: the level as it stopped, darkened, or the menus' backdrop when no frame was
+// kept.
+void DrawStoppedLevel();
 // The full-screen sequences leave on a click anywhere (a fresh press, never one still held) or on an
 // Activate or Back command.
 bool TakeClickAnywhere();

@@ -14,9 +14,9 @@
 #include <cmath>
 
 namespace {
-constexpr int kEntries = 5;
-constexpr int kLevelSelectEntry = 1, kQuitEntry = 4;
-constexpr const char* kCaptions[kEntries] = {"m1", "m2", "m3", "m4", "m5"};
+constexpr int kEntries = 6;
+constexpr int kLevelSelectEntry = 1, kControlsEntry = 3, kQuitEntry = 5;
+constexpr const char* kCaptions[kEntries] = {"m1", "m2", "m3", "m6", "m4", "m5"};
 } // namespace
 
 void MainMenuScreen::Enter() {
@@ -24,7 +24,7 @@ void MainMenuScreen::Enter() {
     gameLogo_ = ImageId("gameLogo");
     studioLogo_ = ImageId("loga");
     button_ = FindButtonImages("MenuBtnBLK");
-    ResetMenuFocus(0);
+    ResetMenuFocus(game.stateChange.from == StateControls ? kControlsEntry : 0);
 }
 
 void MainMenuScreen::DrawBackground() const {
@@ -112,7 +112,10 @@ void MainMenuScreen::Act(int item) const {
     case 2:
         ChangeState(StateProfiles);
         break;
-    case 3:
+    case kControlsEntry:
+        ChangeState(StateControls);
+        break;
+    case 4:
         sound.StopAll();
         ChangeState(StateCredits);
         sound.FadeIn("music_credits", 1.0f);
