@@ -33,6 +33,10 @@ void InputDevice::CentrePointer() {
     if (c.backend->CentrePointer(x, y)) c.input.PointerPlaced(x, y);
 }
 
+void InputDevice::ShowPointer(bool shown) {
+    Ctx().backend->ShowPointer(shown);
+}
+
 bool InputDevice::RelativeMouse() const {
     return Ctx().input.relative;
 }

@@ -34,6 +34,8 @@ class InputDevice {
     bool RelativeMouse() const;
     // Puts the pointer at the middle of the window, where a menu opened from play expects it.
     void CentrePointer();
+    // Shows or hides the system pointer over the window outside relative mode (hidden while keys are used).
+    void ShowPointer(bool shown);
     // Absolute position in window pixels and the three buttons held now.
     void GetMouseState(int& x, int& y, bool& button1, bool& button2, bool& button3);
     // Movement since the previous query, the buttons held now and the wheel movement.

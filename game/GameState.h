@@ -102,7 +102,8 @@ struct Player : SoldierBody {
     int32_t clips = 0;
     int32_t ammo = 0;
     bool rapidFire = false, shield = false, tripleShot = false, botsFrozen = false; // power-ups 4..7
-    SoldierIntent intent; // what the controls asked of him this frame
+    SoldierIntent intent;   // what the controls asked of him this frame
+    bool pauseHeld = false; // the pause control read as held in the last played frame
 };
 
 // The player as a level load starts him: anew, but for what goes on from the level before. His hit points
@@ -123,6 +124,8 @@ struct CameraRecord {
 struct AimCursor {
     float offsetX = 0, offsetY = 0;
     float x = 0, y = 0;
+    // From a press of an aim key until the mouse or the right stick moves the aim.
+    bool steeredByKeys = false;
 };
 
 // The mouse as the frame read it; in a level x and y hold the movement since the last read.

@@ -24,7 +24,8 @@ struct Named {
     Control control;
 };
 
-// The comma separates a line's names, so that key is written "Comma".
+// The comma separates a line's names, so that key is written "Comma"; a ';' after a space starts a comment
+// for INI editors (the launcher's keeps such a comment when it rewrites a line), so that key is "Semicolon".
 inline constexpr Named kNames[] = {
     {"Escape", {Kind::Key, 1}},
     {"1", {Kind::Key, 2}},
@@ -64,7 +65,7 @@ inline constexpr Named kNames[] = {
     {"J", {Kind::Key, 36}},
     {"K", {Kind::Key, 37}},
     {"L", {Kind::Key, 38}},
-    {";", {Kind::Key, 39}},
+    {"Semicolon", {Kind::Key, 39}},
     {"'", {Kind::Key, 40}},
     {"`", {Kind::Key, 41}},
     {"Left Shift", {Kind::Key, 42}},

@@ -1,6 +1,5 @@
 #include "launcher/ConfigSave.h"
 
-#include "launcher/LauncherSettings.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
@@ -27,7 +26,7 @@ bool IsReadOnly(const std::string& path, const struct stat& info) {
 } // namespace
 
 std::optional<std::string> SaveConfigValues(const std::string& path,
-                                            const std::vector<platform::IniAssignment>& values) {
+                                            const std::vector<ConfigSection>& sections) {
     std::string text;
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
@@ -37,9 +36,10 @@ std::optional<std::string> SaveConfigValues(const std::string& path,
         if (!platform::ReadRegularFile(path, platform::kMaxIniBytes, text, error))
             return Failure(path, platform::FileErrorText(error));
     }
-    const std::string updated = platform::SetIniValues(text, kSetupSection, values);
+    for (const ConfigSection& section : sections)
+        text = platform::SetIniValues(text, section.name, section.values);
     errno = 0;
-    if (!platform::WriteFileThroughLinks(path, updated.data(), updated.size()))
+    if (!platform::WriteFileThroughLinks(path, text.data(), text.size()))
         return Failure(path, errno != 0 ? std::strerror(errno) : "the file could not be written");
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // launcher: the settings window that writes config.ini beside it and starts the game.
 #include "gamedata/SettingsTable.h"
 #include "launcher/DisplayModes.h"
+#include "launcher/KeyBindings.h"
 #include "launcher/LauncherSettings.h"
 #include "launcher/LauncherWindow.h"
 #include "launcher/ModeChoices.h"
@@ -21,13 +22,14 @@ int main(int argc, char** argv) {
     // The launcher and the game share one folder, wherever it was started from; config.ini is one of the
     // player's files of that game.
     const std::string gameDir = platform::ExecutableDir();
-    const launcher::LauncherChoices saved = launcher::ReadChoices(
-        platform::IniFile(platform::PlayerFile(gameDir, gamedata::settings::kConfigFile)));
+    const platform::IniFile config(platform::PlayerFile(gameDir, gamedata::settings::kConfigFile));
+    const launcher::LauncherChoices saved = launcher::ReadChoices(config);
     const launcher::DisplayModeList display = launcher::ReadDisplayModes();
     std::vector<launcher::ModeChoice> modes = launcher::OfferedModes(display.modes, display.desktop);
     launcher::AddSavedSize(modes, saved.resX, saved.resY);
     const int selected = launcher::PreselectedMode(modes, saved.resX, saved.resY, display.desktop);
-    launcher::LauncherWindow window(gameDir, saved, std::move(modes), selected);
+    launcher::LauncherWindow window(gameDir, saved, launcher::ReadKeyBindings(config), std::move(modes),
+                                    selected);
     window.Show();
     gtk_main();
     return 0;

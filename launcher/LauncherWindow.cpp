@@ -3,6 +3,7 @@
 #include "gamedata/LauncherSkin.h"
 #include "gamedata/SettingsTable.h"
 #include "launcher/ConfigSave.h"
+#include "launcher/ControlsDialog.h"
 #include "launcher/WindowStyle.h"
 #include "platform/GamePaths.h"
 
@@ -48,15 +49,12 @@ void LauncherWindow::NameControl(GtkWidget* control, const Group& group) {
 }
 
 LauncherWindow::LauncherWindow(const std::string& gameDir, const LauncherChoices& saved,
-                               std::vector<ModeChoice> modes, int selectedMode)
+                               const KeyBindings& savedKeys, std::vector<ModeChoice> modes, int selectedMode)
     : gameDir_(gameDir), modes_(std::move(modes)), skin_(gameDir),
-      game_([this] { gtk_widget_set_sensitive(start_, TRUE); }) {
+      game_([this] { gtk_widget_set_sensitive(start_, TRUE); }), shownKeys_(savedKeys), keys_(savedKeys) {
     ApplyWindowStyle();
-    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_widget_set_name(window_, kWindowStyleName);
-    gtk_window_set_title(GTK_WINDOW(window_), kTitle);
+    window_ = NewStyledWindow(kTitle);
     gtk_window_set_decorated(GTK_WINDOW(window_), FALSE);
-    gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
     gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
     gtk_window_set_default_size(GTK_WINDOW(window_), gamedata::launcher_skin::kWidth,
                                 gamedata::launcher_skin::kHeight);
@@ -130,12 +128,21 @@ void LauncherWindow::BuildControls(GtkWidget* layout, const LauncherChoices& sav
               GammaText);
 
     AddDisplayRow(layout, saved);
+    AddButtons(layout);
+}
 
-    start_ = AddButton(layout, "Start game", 11, kButtonsTop, 300, 25);
+void LauncherWindow::AddButtons(GtkWidget* layout) {
+    start_ = AddButton(layout, "Start game", 11, kButtonsTop, 222, 25);
     gtk_widget_set_name(start_, kStartButtonStyleName);
     g_signal_connect_swapped(start_, "clicked",
                              G_CALLBACK(+[](LauncherWindow* self) { self->StartGameClicked(); }), this);
-    GtkWidget* exit = AddButton(layout, "Exit", 317, kButtonsTop, 150, 25);
+    GtkWidget* controls = AddButton(layout, "Controls...", 239, kButtonsTop, 114, 25);
+    g_signal_connect_swapped(controls, "clicked", G_CALLBACK(+[](LauncherWindow* self) {
+                                 if (auto chosen = RunControlsDialog(GTK_WINDOW(self->window_), self->keys_))
+                                     self->keys_ = *chosen;
+                             }),
+                             this);
+    GtkWidget* exit = AddButton(layout, "Exit", 359, kButtonsTop, 108, 25);
     g_signal_connect_swapped(exit, "clicked", G_CALLBACK(gtk_widget_destroy), window_);
 }
 
@@ -238,11 +245,18 @@ void LauncherWindow::StartGameClicked() {
     // One game at a time: a second click while the game started from here runs starts nothing.
     if (game_.Running()) return;
     // A game started with settings that were not saved would not be what the window shows.
-    if (const auto failure = SaveConfigValues(platform::PlayerFile(gameDir_, gamedata::settings::kConfigFile),
-                                              ConfigValues(shown_, Choices()))) {
+    const std::vector<ConfigSection> changed = {
+        {kSetupSection, ConfigValues(shown_, Choices())},
+        {gamedata::controls::kSection, KeyValues(shownKeys_, keys_)},
+    };
+    if (const auto failure =
+            SaveConfigValues(platform::PlayerFile(gameDir_, gamedata::settings::kConfigFile), changed)) {
         ShowError(*failure + " The game was not started.");
         return;
     }
+    // The file now holds what the window shows: a later change back is a change again.
+    shown_ = Choices();
+    shownKeys_ = keys_;
     if (const auto failure = game_.Start(gameDir_)) {
         ShowError(*failure);
         return;

@@ -1,6 +1,7 @@
 #pragma once
-// The launcher's window: the skin with the settings controls over it, "Start game" and "Exit".
+// The launcher's window: the skin with the settings controls over it, "Start game", "Controls" and "Exit".
 #include "launcher/GameProcess.h"
+#include "launcher/KeyBindings.h"
 #include "launcher/LauncherSettings.h"
 #include "launcher/ModeChoices.h"
 #include "launcher/WindowSkin.h"
@@ -13,8 +14,8 @@ namespace launcher {
 
 class LauncherWindow {
   public:
-    LauncherWindow(const std::string& gameDir, const LauncherChoices& saved, std::vector<ModeChoice> modes,
-                   int selectedMode);
+    LauncherWindow(const std::string& gameDir, const LauncherChoices& saved, const KeyBindings& savedKeys,
+                   std::vector<ModeChoice> modes, int selectedMode);
     ~LauncherWindow();
     LauncherWindow(const LauncherWindow&) = delete;
     LauncherWindow& operator=(const LauncherWindow&) = delete;
@@ -45,6 +46,7 @@ class LauncherWindow {
     void AddDisplayRow(GtkWidget* layout, const LauncherChoices& saved);
     // The size list means nothing for the desktop's full screen: greyed out there.
     void FollowDisplayChoice();
+    void AddButtons(GtkWidget* layout);
     LauncherChoices Choices() const;
     void StartGameClicked();
     void ShowError(const std::string& text);
@@ -68,6 +70,8 @@ class LauncherWindow {
     GameProcess game_;
     // What the controls first showed: "Start game" writes only the settings changed from it.
     LauncherChoices shown_;
+    KeyBindings shownKeys_;
+    KeyBindings keys_; // as the controls dialog last confirmed them
 };
 
 } // namespace launcher

@@ -39,6 +39,9 @@ constexpr const char* kStyle = R"css(
   border: 1px solid #8b8e8f; border-radius: 3px; box-shadow: none;
 }
 #start-game label { font-weight: bold; }
+#launcher.controls { background-color: #efefef; }
+#launcher label.shared, #launcher button.shared label { color: #c01c28; font-weight: bold; }
+#launcher combobox.shared cellview { color: #c01c28; }
 )css";
 
 } // namespace
@@ -49,6 +52,14 @@ void ApplyWindowStyle() {
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
+}
+
+GtkWidget* NewStyledWindow(const char* title) {
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_set_name(window, kWindowStyleName);
+    gtk_window_set_title(GTK_WINDOW(window), title);
+    gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+    return window;
 }
 
 } // namespace launcher

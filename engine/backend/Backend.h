@@ -106,6 +106,7 @@ class Backend {
         x = y = 0;
         return false;
     }
+    virtual void ShowPointer(bool shown) { (void)shown; }
 
     // rgba: width * height * 4 bytes, top row first. Returns 0 on failure.
     virtual uint32_t CreateTexture(int width, int height, const uint8_t* rgba) = 0;

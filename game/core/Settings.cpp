@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "game/GameState.h"
 #include "game/messages/Say.h"
+#include "game/player/ControlConfig.h"
 #include "gamedata/DisplayChoice.h"
 #include "platform/IniFile.h"
 
@@ -114,6 +115,7 @@ void ReadSettings() {
     // Anything but 0 asks for the wait.
     s.vsync = Read(config, keys::kVsync) != 0 ? 1 : 0;
 
+    game.bindings = BindingsFromConfig(config);
     const platform::IniFile catalogue(DataPath("lvl\\global.zqi"));
     for (int n = 0; n < kMaxLevels; ++n) {
         const std::string prefix = "l" + std::to_string(n);

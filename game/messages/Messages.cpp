@@ -81,6 +81,8 @@ constexpr MessageTexts kMessages[] = {
     {MessageId::UnknownLanguage, "nieznany jezyk lang=%1 - uzywam pl", "unknown language lang=%1 - using pl"},
     {MessageId::UnknownDisplay, "nieznany tryb obrazu display=%1 - uzywam %2",
      "unknown display mode display=%1 - using %2"},
+    {MessageId::BadBinding, "config.ini [keys] %1: nieznany lub nadmiarowy klawisz \"%2\" - uzywam %3",
+     "config.ini [keys] %1: unknown or one too many \"%2\" - using %3"},
     {MessageId::ObjectNumberUnusable, "obiekt %1: %2 = %3 - to nie liczba z zakresu -%4..%4",
      "object %1: %2 = %3 - not a number within -%4..%4"},
     {MessageId::BoxNumberUnusable, "pudlo kolizji %1: %2 = %3 - to nie liczba z zakresu -%4..%4",

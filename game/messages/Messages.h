@@ -55,6 +55,7 @@ enum class MessageId {
     FileUnreadable,
     UnknownLanguage,
     UnknownDisplay,
+    BadBinding,
     ObjectNumberUnusable,
     BoxNumberUnusable,
     SettingClamped,

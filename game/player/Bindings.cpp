@@ -2,28 +2,23 @@
 
 namespace {
 
-constexpr Binding kDefaults[] = {
-    {PlayerAction::Left, InputControl::Key, kKeyA},
-    {PlayerAction::Left, InputControl::Key, kKeyLeft},
-    {PlayerAction::Right, InputControl::Key, kKeyD},
-    {PlayerAction::Right, InputControl::Key, kKeyRight},
-    {PlayerAction::Jump, InputControl::Key, kKeyW},
-    {PlayerAction::Jump, InputControl::Key, kKeyUp},
-    {PlayerAction::Duck, InputControl::Key, kKeyS},
-    {PlayerAction::Duck, InputControl::Key, kKeyDown},
-    {PlayerAction::Fire, InputControl::MouseButton, 1},
-    {PlayerAction::BulletTime, InputControl::MouseButton, 2},
-    {PlayerAction::Pause, InputControl::Key, kKeyEscape},
-    {PlayerAction::Left, InputControl::PadAxisMinus, engine::kPadLeftX},
-    {PlayerAction::Left, InputControl::PadButton, engine::kPadDpadLeft},
-    {PlayerAction::Right, InputControl::PadAxisPlus, engine::kPadLeftX},
-    {PlayerAction::Right, InputControl::PadButton, engine::kPadDpadRight},
-    {PlayerAction::Jump, InputControl::PadButton, engine::kPadA},
-    {PlayerAction::Duck, InputControl::PadButton, engine::kPadB},
-    {PlayerAction::Fire, InputControl::PadAxisPlus, engine::kPadRightTrigger},
-    {PlayerAction::BulletTime, InputControl::PadAxisPlus, engine::kPadLeftTrigger},
-    {PlayerAction::Pause, InputControl::PadButton, engine::kPadStart},
-};
+namespace controls = gamedata::controls;
+
+InputControl ControlOf(controls::Kind kind) {
+    switch (kind) {
+    case controls::Kind::Key:
+        return InputControl::Key;
+    case controls::Kind::Mouse:
+        return InputControl::MouseButton;
+    case controls::Kind::PadButton:
+        return InputControl::PadButton;
+    case controls::Kind::PadAxisPlus:
+        return InputControl::PadAxisPlus;
+    case controls::Kind::PadAxisMinus:
+        return InputControl::PadAxisMinus;
+    }
+    return InputControl::Key;
+}
 
 bool Reads(const Binding& b, const ControlReadings& controls) {
     const bool padButton = b.code >= 0 && b.code < engine::kPadButtonCount;
@@ -45,11 +40,27 @@ bool Reads(const Binding& b, const ControlReadings& controls) {
 
 } // namespace
 
-BindingTable DefaultBindings() {
+BindingTable BindingsFrom(const controls::ActionControls (&lines)[controls::kActionCount]) {
     BindingTable table;
-    for (const Binding& b : kDefaults)
-        table.entries[table.count++] = b;
+    const auto add = [&table](PlayerAction action, controls::Control c) {
+        if (table.count < BindingTable::kMaxBindings)
+            table.entries[table.count++] = {action, ControlOf(c.kind), c.code};
+    };
+    for (int i = 0; i < controls::kActionCount; ++i) {
+        const controls::ActionControls& line = lines[i];
+        for (int k = 0; k < line.keyCount; ++k)
+            add(controls::kActions[i].action, line.keys[static_cast<size_t>(k)]);
+        for (int k = 0; k < line.padCount; ++k)
+            add(controls::kActions[i].action, line.pad[static_cast<size_t>(k)]);
+    }
     return table;
+}
+
+BindingTable DefaultBindings() {
+    controls::ActionControls lines[controls::kActionCount];
+    for (int i = 0; i < controls::kActionCount; ++i)
+        lines[i] = controls::DefaultControls(i);
+    return BindingsFrom(lines);
 }
 
 bool ActionHeld(const BindingTable& table, PlayerAction action, const ControlReadings& controls) {

@@ -3,6 +3,7 @@
 // controls are read through, so other keys or pad buttons are a change of the table, not of the code.
 #include "engine/PadControls.h"
 #include "game/player/SoldierIntent.h"
+#include "gamedata/ControlNames.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ enum : int {
     kKeyDown = 208,
 };
 
-enum class PlayerAction : uint8_t { Left, Right, Jump, Duck, Fire, BulletTime, Pause };
+using PlayerAction = gamedata::controls::Action;
 // A pad's axis counts as held when pushed past kPadAxisHeld in its direction: plus is right or down on a
 // stick and pulled on a trigger.
 enum class InputControl : uint8_t { Key, MouseButton, PadButton, PadAxisPlus, PadAxisMinus };
@@ -32,14 +33,18 @@ struct Binding {
 };
 
 struct BindingTable {
-    static constexpr int kMaxBindings = 32;
+    static constexpr int kMaxBindings = gamedata::controls::kActionCount * 2 * gamedata::controls::kPerKind;
     Binding entries[kMaxBindings] = {};
     int count = 0;
 };
 
-// WASD and the arrows walk, jump and duck; the left button fires, the right one holds bullet time,
-// Escape pauses. On a pad the left stick or the d-pad walks, A jumps, B ducks, the right trigger fires,
-// the left one holds bullet time and Start pauses.
+// The table of one line of controls per action, in the order of gamedata::controls::kActions.
+BindingTable
+BindingsFrom(const gamedata::controls::ActionControls (&lines)[gamedata::controls::kActionCount]);
+
+// WASD and the arrows walk, jump and duck; the left button or Left Ctrl fires, the right one or Left
+// Shift holds bullet time, E and Q aim up and down, Escape pauses. On a pad the left stick or the d-pad
+// walks, A jumps, B ducks, the right trigger fires, the left one holds bullet time and Start pauses.
 BindingTable DefaultBindings();
 
 // The controls as the frame reads them: keys by scan code, mouse buttons 1..3, the driving pad's buttons

@@ -3,6 +3,7 @@
 #include "engine/InputDevice.h"
 #include "game/GameState.h"
 #include "game/combat/Fire.h"
+#include "game/player/KeyAim.h"
 #include "game/player/PadResponse.h"
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
@@ -32,6 +33,29 @@ void EndBulletTime() {
     game.sound->Play("btexit");
     game.sound->Stop("serce");
     game.sound->FadeIn(CurrentLevelMusic(), 1.0f);
+}
+
+// The aim as a move of the pointer (what Aim() reads), when keys steer it.
+void SteerAimByKeysIfAsked(const ControlReadings& controls, SoldierIntent& intent) {
+    AimCursor& aim = game.aim;
+    const bool up = ActionHeld(game.bindings, PlayerAction::AimUp, controls);
+    const bool down = ActionHeld(game.bindings, PlayerAction::AimDown, controls);
+    if (up || down) aim.steeredByKeys = true;
+    if (intent.aimX != 0 || intent.aimY != 0) aim.steeredByKeys = false;
+    if (!aim.steeredByKeys) return;
+    // Aim() moves the cursor by a hundredth of a unit a pointer pixel, its height measured from the camera.
+    constexpr float kUnitsPerPixel = 0.01f;
+    const float fromSoldierY = game.camera.y + aim.offsetY - game.player.y;
+    float x = 0, y = 0;
+    SteerAimByKeys({.x = aim.offsetX,
+                    .y = fromSoldierY,
+                    .up = up,
+                    .down = down,
+                    .walk = intent.walk,
+                    .seconds = game.frameTime * 0.001f},
+                   x, y);
+    intent.aimX = (x - aim.offsetX) / kUnitsPerPixel;
+    intent.aimY = -(y - fromSoldierY) / kUnitsPerPixel;
 }
 
 } // namespace
@@ -115,12 +139,15 @@ void ReadPlayerInput() {
     const auto mouseSens = static_cast<float>(game.settings.mouseSens);
     intent.aimX = static_cast<float>(game.mouse.x) * mouseSens + stick.x;
     intent.aimY = static_cast<float>(game.mouse.y) * mouseSens + stick.y;
+    SteerAimByKeysIfAsked(controls, intent);
     // A pad pulled out mid-fight leaves the player without controls: the game waits in the pause menu.
     const bool pause =
         ActionHeld(game.bindings, PlayerAction::Pause, controls) || game.input->PadDisconnected();
     game.input->ClearKeyBuffer();
     game.input->ClearPadBuffer();
     FireStep();
-    if (pause && game.state == StatePlaying) ChangeState(StatePauseMenu);
+    // A fresh press pauses: the Escape that closed the pause menu may still be held.
+    if (pause && !game.player.pauseHeld && game.state == StatePlaying) ChangeState(StatePauseMenu);
+    game.player.pauseHeld = pause;
     BulletTimeStep();
 }

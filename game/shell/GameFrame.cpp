@@ -9,6 +9,7 @@
 #include "game/shell/SceneScale.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/menu/MenuCommands.h"
 #include "game/world/LevelFolder.h"
 #include "game/world/LevelLoading.h"
 
@@ -31,7 +32,12 @@ void Game::RunFrame() {
     // Before the screen reads the pointer (a pause menu finds it at the middle) and after a screen
     // resumes play (the level gets its pointer back at once).
     CapturePointerWhilePlaying();
-    if (game.state != StatePlaying) RunStateAction();
+    if (game.state != StatePlaying) {
+        // The front end's commands live for this frame: whatever the screen leaves is not for the next.
+        GatherMenuCommands();
+        RunStateAction();
+        ClearMenuCommands();
+    }
     CapturePointerWhilePlaying();
     if (game.state == StatePlaying) {
         SwitchScreen(nullptr);

@@ -111,17 +111,19 @@ std::string HudFields() {
 }
 
 // The menus: the state's name and its last change, the item under the pointer (99 none), whether a
-// press has been acted on.
+// press has been acted on, the keys' focus and whether keys are in use (the pointer hidden).
 std::string MenuFields() {
-    char buf[300];
+    char buf[400];
     const StateChange& change = game.stateChange;
     std::snprintf(buf, sizeof buf,
                   ",\"gameStateName\":\"%s\",\"stateChange\":{\"from\":%d,\"to\":%d,\"frame\":%ld},"
                   "\"hovered\":%d,\"latched\":%s,\"deleteMode\":%s,"
-                  "\"colourChoice\":%d,\"pointerCaptured\":%s,\"mouseX\":%d,\"mouseY\":%d",
+                  "\"colourChoice\":%d,\"pointerCaptured\":%s,\"mouseX\":%d,\"mouseY\":%d,"
+                  "\"focus\":%d,\"keysInUse\":%s",
                   GameStateName(game.state), change.from, change.to, change.frame, game.menu->hovered,
                   Bool(game.mouse.clickLatch), Bool(game.menu->deleteMode), game.menu->colourChoice,
-                  Bool(game.input && game.input->RelativeMouse()), game.mouse.x, game.mouse.y);
+                  Bool(game.input && game.input->RelativeMouse()), game.mouse.x, game.mouse.y,
+                  game.menu->focus.item, Bool(game.menu->focus.keysInUse));
     return buf;
 }
 

@@ -53,7 +53,8 @@ ImageButton MakeButton(std::string_view hoverKey, std::string_view normalKey, in
     return {ImageId(hoverKey), ImageId(normalKey), x1, y1, x2, y2};
 }
 
-bool DrawImageButton(const ImageButton& button, uint32_t color) {
-    return game.screen2D->DrawButton(button.hoverTexture, button.normalTexture, button.x1, button.y1,
-                                     button.x2, button.y2, color) != 0;
+bool DrawImageButton(const ImageButton& button, uint32_t color, ButtonLook look) {
+    const int hover = look == ButtonLook::Unlit ? button.normalTexture : button.hoverTexture;
+    const int normal = look == ButtonLook::Lit ? button.hoverTexture : button.normalTexture;
+    return game.screen2D->DrawButton(hover, normal, button.x1, button.y1, button.x2, button.y2, color) != 0;
 }

@@ -35,5 +35,8 @@ struct ImageButton {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // pixels; x2 and y2 are just outside
 };
 ImageButton MakeButton(std::string_view hoverKey, std::string_view normalKey, int x1, int y1, int x2, int y2);
+// How a button shows: lit while the pointer is over it, or lit or not whatever the pointer does (the keys'
+// focus decides).
+enum class ButtonLook : uint8_t { UnderPointer, Lit, Unlit };
 // Draws the button; true while the pointer is over it.
-bool DrawImageButton(const ImageButton& button, uint32_t color);
+bool DrawImageButton(const ImageButton& button, uint32_t color, ButtonLook look = ButtonLook::UnderPointer);

@@ -3,10 +3,14 @@
 and fires, ducks or jumps when a ball is about to hit, backs off a bot that comes too close, and in a
 capture-the-flag level carries the flag back to the start.
 
-aim_and_fire.py GAME GAME_DIR LEVEL MAX_FRAMES WORK_DIR
+aim_and_fire.py GAME GAME_DIR LEVEL MAX_FRAMES WORK_DIR [HANDS [PRELUDE]]
 
-LEVEL is a level number (free play) or campaign:K (profile K's campaign, clicked on from one briefing to
-the next until the campaign-end screen). The game runs with a live script on its standard input and its
+LEVEL is a level number (free play), campaign:K (profile K's campaign, clicked on from one briefing to
+the next until the campaign-end screen) or menus: the game starts at its intro, PRELUDE (a script file)
+walks the menus into a level, and the level played is the one won. HANDS is mouse (the default: keys
+walk, the mouse aims and fires), keys (the keyboard alone: Left Ctrl fires, E and Q lift and lower the
+aim, walking turns the soldier) or pad (a pad alone: the left stick walks, A jumps, B ducks, the right
+stick aims, the right trigger fires). The game runs with a live script on its standard input and its
 trace in a pipe; every few frames the driver reads the trace and answers with keys and mouse moves.
 Everything it sent is kept in WORK_DIR/journal.txt (a plain script that replays the run); the trace's
 SHA-256 in WORK_DIR/trace.sha256, its rows where the state, the level, the mission's end or the player's
@@ -251,6 +255,109 @@ class Hands:
         self.game.send(f"{frame + 2} mouse up 1")
 
 
+class KeyHands(Hands):
+    """The keyboard alone: Left Ctrl fires, E and Q turn the aim up and down, the walking keys turn him.
+    What a look at the trace asks is gathered and sent at its end (flush), so the keys that turn him and
+    the walking keys never contradict each other within a frame."""
+
+    FIRE, AIM_UP, AIM_DOWN, ENTER = 29, 18, 16, 28
+    TOLERANCE = 2.5  # degrees of elevation the aim may miss by
+
+    def __init__(self, game):
+        super().__init__(game)
+        self.walking, self.firing = set(), False
+        self.turn, self.turned_at = set(), -1
+
+    def hold(self, frame, wanted):
+        self.walking = set(wanted)
+
+    def fire(self, frame, on):
+        self.firing = on
+
+    def aim(self, frame, row, x, y):
+        p = row["player"]
+        ax, ay = row["aimx"], row["aimy"] + row["camera"]["y"] - p["y"]
+        tx, ty = x - p["x"], y - p["y"]
+        facing = -1 if ax < 0 else 1
+        want = math.degrees(math.atan2(ty, abs(tx)))
+        now = math.degrees(math.atan2(ay, abs(ax))) if ax or ay else 0.0
+        self.turn, self.turned_at = set(), frame
+        if abs(want - now) > self.TOLERANCE or (ax == 0 and ay == 0):
+            self.turn = {self.AIM_UP if want > now or ax == 0 else self.AIM_DOWN}
+        if tx * facing < 0:
+            self.turn.add(RIGHT if tx > 0 else LEFT)
+        return not self.turn
+
+    def flush(self, frame):
+        wanted = set(self.walking)
+        if self.turned_at == frame:
+            if self.turn & {RIGHT, LEFT}:
+                wanted -= {RIGHT, LEFT}
+            wanted |= self.turn
+        if self.firing:
+            wanted.add(self.FIRE)
+        Hands.hold(self, frame, wanted)
+
+    def click(self, frame):
+        self.game.send(f"{frame} key down {self.ENTER}")
+        self.game.send(f"{frame + 2} key up {self.ENTER}")
+
+
+class PadHands(Hands):
+    """A pad alone: the left stick walks, A jumps, B ducks, the right stick aims, the right trigger fires."""
+
+    STICK_PIXELS = 600 * 3 * FRAME_MS / 1000  # pointer pixels a frame at a full push (pad_sens 3)
+
+    def __init__(self, game):
+        super().__init__(game)
+        self.stick = (0.0, 0.0)
+        game.send("1 pad attach")
+
+    def hold(self, frame, wanted):
+        walk = (RIGHT in wanted) - (LEFT in wanted)
+        was = (RIGHT in self.keys) - (LEFT in self.keys)
+        if walk != was:
+            self.game.send(f"{frame} pad axis leftx {walk}")
+        for key, button in ((JUMP, "a"), (DUCK, "b")):
+            if (key in wanted) != (key in self.keys):
+                self.game.send(f"{frame} pad button {'down' if key in wanted else 'up'} {button}")
+        self.keys = set(wanted)
+
+    def fire(self, frame, on):
+        if on != self.button:
+            self.game.send(f"{frame} pad axis righttrigger {1 if on else 0}")
+            self.button = on
+
+    def push(self, frame, sx, sy):
+        if (sx, sy) != self.stick:
+            self.game.send(f"{frame} pad axis rightx {sx:.3f}")
+            self.game.send(f"{frame} pad axis righty {sy:.3f}")
+            self.stick = (sx, sy)
+
+    def aim(self, frame, row, x, y):
+        want_x = max(-18.0, min(18.0, x - row["player"]["x"]))
+        want_y = max(-8.0, min(8.0, y - row["camera"]["y"]))
+        dx = (want_x - row["aimx"]) / SENSITIVITY
+        dy = -(want_y - row["aimy"]) / SENSITIVITY
+        gap = math.hypot(dx, dy)
+        if gap < 30:
+            self.push(frame, 0.0, 0.0)
+            return True
+        # Past the dead zone (0.2) the speed grows with the square of the push: enough to close the gap
+        # over the next two frames.
+        push = 0.2 + 0.8 * math.sqrt(min(1.0, gap / CHUNK / self.STICK_PIXELS))
+        self.push(frame, round(dx / gap * push, 3), round(dy / gap * push, 3))
+        return False
+
+    def let_go(self, frame):
+        super().let_go(frame)
+        self.push(frame, 0.0, 0.0)
+
+    def click(self, frame):
+        self.game.send(f"{frame} pad button down a")
+        self.game.send(f"{frame + 2} pad button up a")
+
+
 class Soldier:
     """What the player does in a level, decided afresh every look at the trace."""
 
@@ -327,9 +434,9 @@ class Soldier:
 class Pilot:
     """Plays one level or a campaign and keeps a record of every level played."""
 
-    def __init__(self, game):
+    def __init__(self, game, hands):
         self.game = game
-        self.hands = Hands(game)
+        self.hands = hands
         self.soldier = Soldier(self.hands)
         self.levels = []  # {"level", "start", "won", "frames", "deaths"} per level entered
         self.was_dead = False
@@ -372,7 +479,7 @@ class Pilot:
     def start_mission(self, frame, row):
         """Points at the briefing's start button and clicks once the button shows it is under the pointer."""
         self.hands.let_go(frame)
-        if row["hovered"] != START_ITEM:
+        if not isinstance(self.hands, (KeyHands, PadHands)) and row["hovered"] != START_ITEM:
             self.hands.point(frame, START_BUTTON)
         elif frame - self.clicked_at > 30:
             self.hands.click(frame)
@@ -383,9 +490,13 @@ class Pilot:
         while self.game.run_until(frame + CHUNK):
             frame += CHUNK
             self.look(frame)
+            if hasattr(self.hands, "flush"):
+                self.hands.flush(frame)
             if finished(self.game.row):
                 break
         self.hands.let_go(frame + 1)
+        if hasattr(self.hands, "flush"):
+            self.hands.flush(frame + 1)
         last = self.game.row
         code = self.game.close()
         return last, code
@@ -401,11 +512,22 @@ def campaign_over(row):
 
 def main():
     game, game_dir, level, max_frames, work = sys.argv[1:6]
+    kind = sys.argv[6] if len(sys.argv) > 6 else "mouse"
     campaign = level.startswith("campaign:")
-    start = ["--campaign", level.split(":")[1]] if campaign else ["--level", level]
-    pilot = Pilot(Game(game, game_dir, start, int(max_frames), work, keep_trace=not campaign))
+    menus = level == "menus"
+    start = [] if menus else ["--campaign", level.split(":")[1]] if campaign else ["--level", level]
+    runner = Game(game, game_dir, start, int(max_frames), work, keep_trace=not campaign)
+    hands = {"mouse": Hands, "keys": KeyHands, "pad": PadHands}[kind](runner)
+    if menus:
+        with open(sys.argv[7]) as prelude:
+            for line in prelude:
+                if line.strip():
+                    runner.send(line.strip())
+    pilot = Pilot(runner, hands)
     last, code = pilot.play(campaign_over if campaign else free_level_won)
     levels = [{k: v for k, v in rec.items() if k != "score0"} for rec in pilot.levels]
+    if menus:
+        level = str(last["currentLevel"])
     summary = {"frame": last["frame"], "exit": code, "state": last["gameState"],
                "deaths": sum(rec["deaths"] for rec in levels), "life": last["player"]["life"]}
     if campaign:

@@ -228,21 +228,34 @@ int main(int argc, char** argv) {
         }
         screen.End();
         surface->EndRender();
-        engine.Clear();
-        screen.Begin();
-        screen.SetAlphaMode(engine::AlphaMode::OpaqueTextures);
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-        screen.DrawTexture(surface->GetTexture(), 0, 0, fw, fh, white, white, white, white);
-        screen.SetBlendMode(engine::Blend2D::Glow);
-        screen.DrawTextureShifted(surface->GetTexture(), 0, fh * 0.65f, fw, fh, clearWhite, clearWhite, white,
-                                  white, 0, 0.65f, 1, 1, shifts, kneeWeights, 4, knee);
-        screen.End();
-        engine.RequestScreenshot(shot + ".knee.png");
-        engine.RenderToScreen();
-        int kw = 0, kh = 0, kc = 0;
-        unsigned char* kneePx = stbi_load((shot + ".knee.png").c_str(), &kw, &kh, &kc, 3);
-        Check(kneePx != nullptr, "knee screenshot written");
-        if (kneePx) {
+        // The same picture two ways: the copy and the adding pass over it, and the copy of the upper part
+        // with the band drawn glowing in one pass.
+        for (const bool onePass : {false, true}) {
+            engine.Clear();
+            screen.Begin();
+            screen.SetAlphaMode(engine::AlphaMode::OpaqueTextures);
+            if (onePass) {
+                screen.DrawTexture(surface->GetTexture(), 0, 0, fw, fh * 0.65f, white, white, white, white, 0,
+                                   0, 1, 0.65f);
+                screen.DrawTextureGlowing(surface->GetTexture(), 0, fh * 0.65f, fw, fh, clearWhite,
+                                          clearWhite, white, white, 0, 0.65f, 1, 1, shifts, kneeWeights, 4,
+                                          knee);
+            } else {
+                screen.DrawTexture(surface->GetTexture(), 0, 0, fw, fh, white, white, white, white);
+                screen.SetBlendMode(engine::Blend2D::Glow);
+                screen.DrawTextureShifted(surface->GetTexture(), 0, fh * 0.65f, fw, fh, clearWhite,
+                                          clearWhite, white, white, 0, 0.65f, 1, 1, shifts, kneeWeights, 4,
+                                          knee);
+            }
+            screen.End();
+            const std::string file = shot + (onePass ? ".knee1.png" : ".knee.png");
+            engine.RequestScreenshot(file);
+            engine.RenderToScreen();
+            int kw = 0, kh = 0, kc = 0;
+            unsigned char* kneePx = stbi_load(file.c_str(), &kw, &kh, &kc, 3);
+            Check(kneePx != nullptr, "knee screenshot written");
+            if (!kneePx) continue;
             const int y = kh - 2;
             const float share = (static_cast<float>(y) + 0.5f - fh * 0.65f) / (fh * 0.35f);
             int got[2] = {}, want[2] = {};
@@ -251,11 +264,15 @@ int main(int argc, char** argv) {
                 want[i] = static_cast<int>(std::lround(255 * (c + room * (1 - std::exp(-sum / room)))));
                 got[i] = kneePx[(y * kw + kw / 4 + i * kw / 2) * 3];
             }
+            // Above the band the picture is its plain copy.
+            const int above = kneePx[((kh / 2) * kw + kw / 4) * 3];
             Check(std::abs(got[0] - want[0]) <= 3 && std::abs(got[1] - want[1]) <= 3 && got[1] < 255 &&
-                      got[1] - got[0] >= 8,
-                  "glow under a knee keeps bright shades apart (" + std::to_string(got[0]) + ", " +
+                      got[1] - got[0] >= 8 &&
+                      std::abs(above - static_cast<int>(std::lround(255 * shades[0]))) <= 1,
+                  std::string(onePass ? "one pass: " : "two passes: ") +
+                      "glow under a knee keeps bright shades apart (" + std::to_string(got[0]) + ", " +
                       std::to_string(got[1]) + "; expected " + std::to_string(want[0]) + ", " +
-                      std::to_string(want[1]) + ")");
+                      std::to_string(want[1]) + "; above the band " + std::to_string(above) + ")");
             stbi_image_free(kneePx);
         }
     }

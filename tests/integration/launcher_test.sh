@@ -97,6 +97,26 @@ wait_for_file() {
   return 1
 }
 start_game() { click 161 314; }
+# The controls dialog, over the launcher; dialog_* take its own pixels.
+open_controls() {
+  click 296 314
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Blotvale Launcher: controls$' | head -1) ||
+    fail "no controls dialog"
+  eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/DIALOG_/')"
+}
+dialog_click() {
+  xdotool mousemove --sync $((DIALOG_X + $1)) $((DIALOG_Y + $2)) click 1 && sleep 0.3
+}
+slot() { dialog_click $((122 + 90 * $1)) $((38 + 24 * $2)); } # key slot (0, 1) of action row (0 = Left)
+expect_config() { # lines: config.ini is exactly these
+  [ "$(cat "$game/config.ini")" = "$(printf '%s\n' "$@")" ] || fail "config.ini now: $(cat "$game/config.ini")"
+}
+red_in() { # x y: the dialog's key slot there shows red text
+  local reds
+  reds=$(import -window root -crop "80x15+$((DIALOG_X + $1 - 40))+$((DIALOG_Y + $2 - 7))" txt:- |
+    grep -cE '\((2[0-9][0-9]|1[5-9][0-9]),([0-9]|[1-7][0-9]),([0-9]|[1-7][0-9])\)' || true)
+  [ "$reds" -gt 5 ]
+}
 expect_problem_dialog() {
   timeout 10 xdotool search --sync --onlyvisible --name '^Blotvale Launcher: problem$' > /dev/null ||
     fail "no message about the failure"
@@ -155,8 +175,9 @@ display_choice)
   sed -i 's/full_screen=0/full_screen=1/' "$game/config.ini"
   cp "$game/config.ini" "$work/config.before"
   start_launcher
-  # Shift+Tab from the last control back: Exit, Start game, vertical sync, frame cap, 3-D detail, Display.
-  xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up Up
+  # Shift+Tab from the last control back: Exit, Controls, Start game, vertical sync, frame cap, 3-D detail,
+  # Display.
+  xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up Up
   # ... then on to the size list: gamma, sensitivity, music, sound, detail, size.
   xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up
   shot "$check-chosen"
@@ -184,9 +205,10 @@ writes_only_what_was_set)
     fail "config.ini now: $(cat "$game/config.ini")"
   ;;
 keyboard)
-  # Shift+Tab goes round to the last control, "Exit", then back to "Start game"; Enter presses it.
+  # Shift+Tab goes round to the last control, "Exit", then back over "Controls" to "Start game"; Enter
+  # presses it.
   start_launcher
-  xdotool key --delay 100 shift+Tab shift+Tab Return
+  xdotool key --delay 100 shift+Tab shift+Tab shift+Tab Return
   wait_for_file "$work/game-started" || fail "Enter on the focused button did not start the game"
   kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher closed"
   ;;
@@ -227,6 +249,38 @@ double_start)
   sleep 1
   start_game
   wait_for_lines "$work/game-started" 2 || fail "the game did not start again after it ended"
+  ;;
+controls)
+  # The controls dialog: keys taken from real presses (a letter, the keypad's Enter, a mouse button), a
+  # control two actions share marked in red, the last key of an action kept; then the defaults again.
+  printf '%s\n' "[setup]" "intro=0" "[keys]" "aim_up=W" "fire=Mouse Left, Left Ctrl, Pad RightTrigger" \
+    > "$game/config.ini"
+  start_launcher
+  open_controls
+  shot "$check-open"
+  red_in 122 86 || fail "W, shared by Jump and Aim up, is not marked"
+  slot 0 2 && xdotool key j && sleep 0.3 # Jump: J, Up
+  red_in 122 86 && fail "W still marked after Jump let go of it"
+  slot 1 3 && xdotool key KP_Enter && sleep 0.3 # Duck: S, Keypad Enter
+  slot 1 0 && xdotool click 3 && sleep 0.3      # Left: A, Mouse Right, shared with bullet time
+  slot 0 7 && xdotool key BackSpace && sleep 0.3 # Aim down keeps its only key
+  shot "$check-changed"
+  red_in 212 38 || fail "Mouse Right, shared by Left and Bullet time, is not marked"
+  dialog_click 432 314 # OK
+  start_game
+  wait_for_file "$work/game-started" || fail "the game was not started"
+  expect_config "[setup]" "intro=0" "lang=eng" "[keys]" "aim_up=W" "fire=Mouse Left, Left Ctrl, Pad RightTrigger" \
+    "left=A, Mouse Right, Pad DPLeft, Pad LeftX-" "jump=J, Up, Pad A" "duck=S, Keypad Enter, Pad B"
+  # Back to the defaults: each line the file holds that differs from them is written back.
+  rm "$work/game-started"
+  open_controls
+  dialog_click 86 314 # Reset to defaults
+  shot "$check-defaults"
+  dialog_click 432 314
+  start_game
+  wait_for_file "$work/game-started" || fail "the game was not started again"
+  expect_config "[setup]" "intro=0" "lang=eng" "[keys]" "aim_up=E" "fire=Mouse Left, Left Ctrl, Pad RightTrigger" \
+    "left=A, Left, Pad DPLeft, Pad LeftX-" "jump=W, Up, Pad A" "duck=S, Down, Pad B"
   ;;
 unwritable_config)
   chmod 444 "$game/config.ini" # the player's own guard against changes, which even the superuser is held to

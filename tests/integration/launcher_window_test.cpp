@@ -1,5 +1,6 @@
-// The launcher's real window, built under Xvfb: the order Tab visits its controls in and what a screen
-// reader calls them.
+// The launcher's real window and its controls dialog, built under Xvfb: the order Tab visits their
+// controls in and what a screen reader calls them.
+#include "launcher/ControlsDialog.h"
 #include "launcher/LauncherWindow.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +58,8 @@ class LauncherWindowTest : public ::testing::Test {
         ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no display";
         std::vector<launcher::ModeChoice> modes{{800, 600, "800 x 600 32 bit 60 Hz"},
                                                 {1024, 768, "1024 x 768 32 bit 60 Hz"}};
-        launcher_ = new launcher::LauncherWindow(BLOTVALE_DIST_DIR "/", {}, std::move(modes), 1);
+        launcher_ = new launcher::LauncherWindow(BLOTVALE_DIST_DIR "/", {}, launcher::DefaultBindings(),
+                                                 std::move(modes), 1);
         launcher_->Show();
         for (GList* all = gtk_window_list_toplevels(); all; all = g_list_delete_link(all, all))
             if (gtk_widget_get_visible(GTK_WIDGET(all->data))) window_ = GTK_WINDOW(all->data);
@@ -69,49 +72,6 @@ class LauncherWindowTest : public ::testing::Test {
         ASSERT_TRUE(gtk_widget_get_mapped(GTK_WIDGET(window_)));
     }
 
-    static Box BoxOf(GtkWidget* widget) {
-        GtkAllocation size;
-        gtk_widget_get_allocation(widget, &size);
-        int x = 0, y = 0;
-        gtk_widget_translate_coordinates(widget, GTK_WIDGET(window_), 0, 0, &x, &y);
-        return {x, y, size.width, size.height};
-    }
-
-    // The widgets Tab gives the keyboard to, once round from the first.
-    static std::vector<GtkWidget*> TabStops() {
-        std::vector<GtkWidget*> stops;
-        gtk_window_set_focus(window_, nullptr);
-        for (int i = 0; i < 100; ++i) {
-            g_signal_emit_by_name(window_, "move-focus", GTK_DIR_TAB_FORWARD);
-            GtkWidget* focus = gtk_window_get_focus(window_);
-            if (!focus || (!stops.empty() && focus == stops.front())) break;
-            stops.push_back(focus);
-        }
-        return stops;
-    }
-
-    // The controls the user sets things with (not the parts a control is built of).
-    static std::vector<GtkWidget*> Controls() {
-        std::vector<GtkWidget*> controls;
-        ForEachDescendant(GTK_WIDGET(window_), [&](GtkWidget* widget) {
-            // A greyed-out control is out of the keyboard's way on purpose.
-            if (!gtk_widget_is_visible(widget) || !gtk_widget_is_sensitive(widget)) return false;
-            if (!GTK_IS_RANGE(widget) && !GTK_IS_COMBO_BOX(widget) && !GTK_IS_BUTTON(widget)) return true;
-            controls.push_back(widget);
-            return false;
-        });
-        return controls;
-    }
-
-    static std::vector<GtkWidget*> Frames() {
-        std::vector<GtkWidget*> frames;
-        ForEachDescendant(GTK_WIDGET(window_), [&](GtkWidget* widget) {
-            if (GTK_IS_FRAME(widget)) frames.push_back(widget);
-            return true;
-        });
-        return frames;
-    }
-
     static launcher::LauncherWindow* launcher_; // lives as long as the test program, as in the launcher
     static GtkWindow* window_;
 };
@@ -119,15 +79,58 @@ class LauncherWindowTest : public ::testing::Test {
 launcher::LauncherWindow* LauncherWindowTest::launcher_ = nullptr;
 GtkWindow* LauncherWindowTest::window_ = nullptr;
 
+Box BoxOf(GtkWindow* window, GtkWidget* widget) {
+    GtkAllocation size;
+    gtk_widget_get_allocation(widget, &size);
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(widget, GTK_WIDGET(window), 0, 0, &x, &y);
+    return {x, y, size.width, size.height};
+}
+
+// The widgets Tab gives the keyboard to, once round from the first.
+std::vector<GtkWidget*> TabStops(GtkWindow* window) {
+    std::vector<GtkWidget*> stops;
+    gtk_window_set_focus(window, nullptr);
+    for (int i = 0; i < 100; ++i) {
+        g_signal_emit_by_name(window, "move-focus", GTK_DIR_TAB_FORWARD);
+        GtkWidget* focus = gtk_window_get_focus(window);
+        if (!focus || (!stops.empty() && focus == stops.front())) break;
+        stops.push_back(focus);
+    }
+    return stops;
+}
+
+// The controls the user sets things with (not the parts a control is built of).
+std::vector<GtkWidget*> Controls(GtkWindow* window) {
+    std::vector<GtkWidget*> controls;
+    ForEachDescendant(GTK_WIDGET(window), [&](GtkWidget* widget) {
+        // A greyed-out control is out of the keyboard's way on purpose.
+        if (!gtk_widget_is_visible(widget) || !gtk_widget_is_sensitive(widget)) return false;
+        if (!GTK_IS_RANGE(widget) && !GTK_IS_COMBO_BOX(widget) && !GTK_IS_BUTTON(widget)) return true;
+        controls.push_back(widget);
+        return false;
+    });
+    return controls;
+}
+
+std::vector<GtkWidget*> Frames(GtkWindow* window) {
+    std::vector<GtkWidget*> frames;
+    ForEachDescendant(GTK_WIDGET(window), [&](GtkWidget* widget) {
+        if (GTK_IS_FRAME(widget)) frames.push_back(widget);
+        return true;
+    });
+    return frames;
+}
+
 std::string Describe(GtkWidget* widget) {
     return std::string(G_OBJECT_TYPE_NAME(widget)) + " '" + AccessibleName(widget) + "'";
 }
 
-TEST_F(LauncherWindowTest, TabFollowsTheReadingOrderAndReachesEveryControl) {
-    const std::vector<GtkWidget*> stops = TabStops();
+void ExpectTabFollowsTheReadingOrderAndReachesEveryControl(GtkWindow* window) {
+    const std::vector<GtkWidget*> stops = TabStops(window);
     ASSERT_GE(stops.size(), 2u);
     for (size_t i = 1; i < stops.size(); ++i)
-        EXPECT_TRUE(ReadsBefore(BoxOf(stops[i - 1]), BoxOf(stops[i])))
+        EXPECT_TRUE(ReadsBefore(BoxOf(window, stops[i - 1]), BoxOf(window, stops[i])))
             << "Tab goes from " << Describe(stops[i - 1]) << " to " << Describe(stops[i]);
 
     const auto reached = [&](GtkWidget* control) {
@@ -140,23 +143,63 @@ TEST_F(LauncherWindowTest, TabFollowsTheReadingOrderAndReachesEveryControl) {
                 if (stop == r->data) return true;
         return false;
     };
-    for (GtkWidget* control : Controls())
+    for (GtkWidget* control : Controls(window))
         EXPECT_TRUE(reached(control)) << Describe(control);
 }
 
-TEST_F(LauncherWindowTest, EveryControlIsNamedForTheSettingItChanges) {
-    const std::vector<GtkWidget*> frames = Frames();
-    ASSERT_FALSE(frames.empty());
-    for (GtkWidget* control : Controls()) {
+void ExpectEveryControlNamed(GtkWindow* window) {
+    const std::vector<GtkWidget*> frames = Frames(window);
+    for (GtkWidget* control : Controls(window)) {
         EXPECT_FALSE(AccessibleName(control).empty()) << Describe(control);
         // A control inside a framed group is told apart by the group's caption.
         for (GtkWidget* frame : frames) {
-            if (!BoxOf(frame).Contains(BoxOf(control))) continue;
+            if (!BoxOf(window, frame).Contains(BoxOf(window, control))) continue;
             const std::string caption = gtk_frame_get_label(GTK_FRAME(frame));
             EXPECT_TRUE(AccessibleName(control) == caption || AccessibleDescription(control) == caption)
                 << Describe(control) << " in the group " << caption;
         }
     }
+}
+
+TEST_F(LauncherWindowTest, TabFollowsTheReadingOrderAndReachesEveryControl) {
+    ExpectTabFollowsTheReadingOrderAndReachesEveryControl(window_);
+}
+
+TEST_F(LauncherWindowTest, EveryControlIsNamedForTheSettingItChanges) {
+    ASSERT_FALSE(Frames(window_).empty());
+    ExpectEveryControlNamed(window_);
+}
+
+// The controls dialog, checked once it shows and then closed as the player would close it.
+TEST_F(LauncherWindowTest, TheControlsDialogIsUsableByKeyboardAndScreenReader) {
+    struct Check {
+        bool done = false;
+        std::chrono::steady_clock::time_point deadline;
+    } check{false, std::chrono::steady_clock::now() + std::chrono::seconds(10)};
+    g_timeout_add(
+        50,
+        [](gpointer data) -> gboolean {
+            Check& seen = *static_cast<Check*>(data);
+            GtkWindow* dialog = nullptr;
+            for (GList* all = gtk_window_list_toplevels(); all; all = g_list_delete_link(all, all))
+                if (gtk_window_get_transient_for(GTK_WINDOW(all->data)) == window_)
+                    dialog = GTK_WINDOW(all->data);
+            const bool shown = dialog && gtk_widget_get_mapped(GTK_WIDGET(dialog));
+            if (!shown && std::chrono::steady_clock::now() < seen.deadline) return G_SOURCE_CONTINUE;
+            EXPECT_TRUE(shown) << "no controls dialog";
+            if (shown) {
+                while (gtk_events_pending())
+                    gtk_main_iteration();
+                ExpectTabFollowsTheReadingOrderAndReachesEveryControl(dialog);
+                ExpectEveryControlNamed(dialog);
+            }
+            seen.done = true;
+            if (dialog) gtk_window_close(dialog);
+            return G_SOURCE_REMOVE;
+        },
+        &check);
+    EXPECT_EQ(launcher::RunControlsDialog(window_, launcher::DefaultBindings()), std::nullopt);
+    EXPECT_TRUE(check.done);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ class LauncherConfigSaveTest : public ScratchFolderTest {
     void Write(const std::string& text) const { std::ofstream(Config(), std::ios::binary) << text; }
 };
 
-const std::vector<platform::IniAssignment> kValues = {{"res_x", "1024"}};
+const std::vector<launcher::ConfigSection> kValues = {{"setup", {{"res_x", "1024"}}}};
 
 TEST_F(LauncherConfigSaveTest, ReplacesTheFileKeepingTheRest) {
     Write("[setup]\nres_x=800\nintro=0\n[player]\nsize=3\n");
@@ -67,6 +67,14 @@ TEST_F(LauncherConfigSaveTest, WritesThroughLinksAndKeepsThePermissions) {
         EXPECT_FALSE(fs::exists(Config() + ".tmp"));
         EXPECT_FALSE(fs::exists(real.string() + ".tmp"));
     }
+}
+
+TEST_F(LauncherConfigSaveTest, SetsEachSectionsValuesAndAddsOnlySectionsWithValues) {
+    Write("[setup]\nres_x=800\n[keys]\njump=W\n");
+    const std::vector<launcher::ConfigSection> sections = {
+        {"setup", {{"vsync", "0"}}}, {"keys", {{"fire", "F"}, {"jump", "Space"}}}, {"player", {}}};
+    EXPECT_EQ(launcher::SaveConfigValues(Config(), sections), std::nullopt);
+    EXPECT_EQ(Read(), "[setup]\nres_x=800\nvsync=0\n[keys]\njump=Space\nfire=F\n");
 }
 
 TEST_F(LauncherConfigSaveTest, CreatesAMissingFile) {

@@ -4,6 +4,7 @@
 #include "engine/InputDevice.h"
 #include "game/profiles/ProfileLimits.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/menu/MenuFocus.h"
 #include "game/ui/menu/MenuKit.h"
 #include "game/ui/screens/BriefingScreen.h"
 #include "game/ui/screens/CharacterScreen.h"
@@ -38,6 +39,21 @@ class MenuScreensTest : public ::testing::Test {
         game.input->InjectButton(1, down);
         screen.Frame();
         game.engine->DoEvents(); // the end of the frame, as in the game's loop
+    }
+    // One frame with a command pushed, as a key or a pad would, the pointer left where it is.
+    static void Command(Screen& screen, MenuCommand command) {
+        PushMenuCommand(command);
+        screen.Frame();
+        game.engine->DoEvents();
+        ClearMenuCommands(); // as the frame loop does
+    }
+    // The profiles screen over a file whose second slot holds a soldier.
+    static void EnterProfilesWithSecondSlotSetUp(ProfilesScreen& profiles) {
+        game.profiles[1].created = 1;
+        game.profiles[1].bestLevel = 18;
+        SaveProfiles();
+        profiles.Enter();
+        game.state = StateProfiles;
     }
     // A press and its release over (x, y), the release one frame later.
     static void Click(Screen& screen, float x, float y) {
@@ -141,12 +157,8 @@ TEST_F(MenuScreensTest, CharacterArrowsStayInRangeAndConfirmSaves) {
 }
 
 TEST_F(MenuScreensTest, ProfilesScreenDeletesOnlyAfterConfirmation) {
-    game.profiles[1].created = 1;
-    game.profiles[1].bestLevel = 18;
-    SaveProfiles();
     ProfilesScreen profiles;
-    profiles.Enter();
-    game.state = StateProfiles;
+    EnterProfilesWithSecondSlotSetUp(profiles);
     const float slot1 = H / 1.8f + 60 / kS;
     Click(profiles, W / 2, slot1);
     EXPECT_EQ(game.currentProfile, 1);
@@ -188,6 +200,59 @@ TEST_F(MenuScreensTest, ADamagedProfileIsShownWithoutRewritingTheFile) {
     // The first press of "next" brings the browsed level back within what the profile has unlocked.
     Click(levels, kLeft + kAreaW - 187, H / 2);
     EXPECT_EQ(game.freeLevel, kLastLevel);
+}
+
+// One item is lit at a time: the one under the pointer until a key moves the focus, then the focused
+// one, wherever the pointer rests, until the pointer moves again and the focus follows it.
+TEST_F(MenuScreensTest, KeysAndPointerLightOneItem) {
+    Profile& p = game.profiles[game.currentProfile];
+    p.created = 1, p.bestLevel = 18;
+    MainMenuScreen menu;
+    menu.Enter();
+    game.state = StateMainMenu;
+    const auto lit = [] {
+        int count = 0, which = kNoItem;
+        for (int i = 0; i < 5; ++i)
+            if (MenuItemLit(i)) ++count, which = i;
+        return count == 1 ? which : -count;
+    };
+    Frame(menu, W / 2, MainMenuRow(2), false);
+    EXPECT_EQ(lit(), 2);
+    Command(menu, MenuCommand::Down);
+    EXPECT_EQ(game.menu->hovered, 2);
+    EXPECT_EQ(lit(), 3);
+    Command(menu, MenuCommand::Back); // Escape shows the way out and goes nowhere
+    EXPECT_EQ(lit(), 4);
+    EXPECT_EQ(game.state, StateMainMenu);
+    Frame(menu, W / 2, MainMenuRow(1), false);
+    EXPECT_FALSE(MenuKeysInUse());
+    EXPECT_EQ(lit(), 1);
+    Command(menu, MenuCommand::Activate);
+    EXPECT_EQ(game.state, StateLevelSelect);
+}
+
+// Keys go on with the current slot by pressing it again; Escape answers the deletion's question with no.
+TEST_F(MenuScreensTest, KeysPickASlotGoOnAndRefuseADeletion) {
+    ProfilesScreen profiles;
+    EnterProfilesWithSecondSlotSetUp(profiles);
+    Command(profiles, MenuCommand::Down); // the first key shows the focus on the current slot
+    EXPECT_EQ(FocusedMenuItem(), 0);
+    Command(profiles, MenuCommand::Down);
+    Command(profiles, MenuCommand::Activate);
+    EXPECT_EQ(game.currentProfile, 1);
+    for (const MenuCommand c :
+         {MenuCommand::Down, MenuCommand::Down, MenuCommand::Down, MenuCommand::Activate})
+        Command(profiles, c); // down to the pair, on its delete button
+    EXPECT_TRUE(game.menu->deleteMode);
+    Command(profiles, MenuCommand::Back);
+    EXPECT_FALSE(game.menu->deleteMode);
+    EXPECT_EQ(game.profiles[1].created, 1);
+    Command(profiles, MenuCommand::Previous);
+    Command(profiles, MenuCommand::Up);
+    Command(profiles, MenuCommand::Up);
+    EXPECT_EQ(FocusedMenuItem(), 1);
+    Command(profiles, MenuCommand::Activate);
+    EXPECT_EQ(game.state, StateMainMenu);
 }
 
 } // namespace

@@ -25,6 +25,8 @@ float Asked(const SoldierIntent& intent, PlayerAction action) {
         return intent.fire ? 1.0f : 0.0f;
     case PlayerAction::BulletTime:
         return intent.bulletTime ? 1.0f : 0.0f;
+    case PlayerAction::AimUp:
+    case PlayerAction::AimDown:
     case PlayerAction::Pause:
         break;
     }
@@ -39,11 +41,18 @@ TEST_F(InputTest, EachActionFollowsEitherOfItsKeysOrItsButton) {
         int button = 0;
     };
     const Case cases[] = {
-        {kKeyW, PlayerAction::Jump, kKeyUp},     {kKeyUp, PlayerAction::Jump, kKeyW},
-        {kKeyS, PlayerAction::Duck, kKeyDown},   {kKeyDown, PlayerAction::Duck, kKeyS},
-        {kKeyA, PlayerAction::Left, kKeyLeft},   {kKeyLeft, PlayerAction::Left, kKeyA},
-        {kKeyD, PlayerAction::Right, kKeyRight}, {kKeyRight, PlayerAction::Right, kKeyD},
-        {0, PlayerAction::Fire, 0, 1},           {0, PlayerAction::BulletTime, 0, 2},
+        {kKeyW, PlayerAction::Jump, kKeyUp},
+        {kKeyUp, PlayerAction::Jump, kKeyW},
+        {kKeyS, PlayerAction::Duck, kKeyDown},
+        {kKeyDown, PlayerAction::Duck, kKeyS},
+        {kKeyA, PlayerAction::Left, kKeyLeft},
+        {kKeyLeft, PlayerAction::Left, kKeyA},
+        {kKeyD, PlayerAction::Right, kKeyRight},
+        {kKeyRight, PlayerAction::Right, kKeyD},
+        {0, PlayerAction::Fire, 0, 1},
+        {0, PlayerAction::BulletTime, 0, 2},
+        {29, PlayerAction::Fire, 0},
+        {42, PlayerAction::BulletTime, 0},
     };
     const PlayerAction actions[] = {PlayerAction::Left, PlayerAction::Right, PlayerAction::Jump,
                                     PlayerAction::Duck, PlayerAction::Fire,  PlayerAction::BulletTime};

@@ -248,6 +248,10 @@ void GlBackend::SetRelativeMouse(bool on) {
     if (window_) SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
 }
 
+void GlBackend::ShowPointer(bool shown) {
+    if (window_) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 bool GlBackend::CentrePointer(int& x, int& y) {
     x = y = 0;
     if (!window_) return false;

@@ -31,6 +31,7 @@ class GlBackend final : public Backend {
     WindowMode CurrentWindowMode() const override { return mode_; }
     void SetRelativeMouse(bool on) override;
     bool CentrePointer(int& x, int& y) override;
+    void ShowPointer(bool shown) override;
 
     uint32_t CreateTexture(int width, int height, const uint8_t* rgba) override;
     void DestroyTexture(uint32_t texture) override;

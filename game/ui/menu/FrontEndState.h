@@ -2,10 +2,13 @@
 // What the menu screens share between frames and screens (ui/menu, ui/screens). The game state owns one
 // (game.menu); a reset of the game state makes it anew.
 #include "game/ui/UiKit.h"
+#include "game/ui/menu/FocusRules.h"
+#include "game/ui/menu/MenuCommands.h"
 
 #include <cstdint>
 
-constexpr int32_t kNoItem = 99; // no menu item under the pointer
+constexpr int32_t kNoItem = 99;   // no menu item under the pointer
+constexpr int32_t kMenuBack = -1; // the Back command: the screen's own way back, if it has one
 struct IntroState {
     float clockS = 0; // time into the current logo
     int32_t logo = 0; // 1..3
@@ -19,12 +22,27 @@ struct MenuImages {
     int cursor = 0, backdrop = 0, radialDots = 0, select = 0;
     ButtonImages ok, del, left, right, slot;
 };
+// The focus the keys (or a pad) move over the items the current frame drew (MenuFocus).
+struct MenuFocusState {
+    static constexpr int kMaxTargets = 24;
+    FocusTarget targets[kMaxTargets] = {};
+    int targetCount = 0;
+    int32_t item = kNoItem;
+    // Keys moved last: the focus shows and the pointer hides, until the pointer moves or presses.
+    bool keysInUse = false;
+    bool movedByKeys = false; // this frame, for the hover sound
+    bool systemPointerShown = true;
+};
 struct FrontEndState {
     MenuImages images;
     int32_t hovered = kNoItem;
     int32_t prevHovered = kNoItem;
     bool deleteMode = false;  // the profiles screen asks whether to delete the current slot
     int32_t colourChoice = 0; // the character screen's paint colour, 0..5
+    MenuFocusState focus;
+    MenuCommandQueue commands;
+    // The left stick's menu direction held now (PadStickCommand), so a push counts once.
+    int stickDirection = -1;
     IntroState intro;
     float gameOverTime = 0; // 0.03 a millisecond of real time
     bool endSoundPlayed = false;

@@ -6,6 +6,7 @@
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/menu/MenuFocus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,31 +46,46 @@ void ReadMenuPointer() {
 
 void BeginMenuFrame() {
     game.menu->prevHovered = game.menu->hovered;
+    const bool wasDown = game.mouse.button1;
+    // Motion since the last frame, not a changed position: the pointer put at the middle for a pause menu
+    // has not been moved by the player.
+    int dx = 0, dy = 0, wheel = 0;
+    bool b1 = false, b2 = false, b3 = false;
+    game.input->GetMouseStateEx(dx, dy, b1, b2, b3, wheel);
     ReadMenuPointer();
+    NotePointerActivity(dx != 0 || dy != 0, game.mouse.button1 && !wasDown);
     game.menu->hovered = kNoItem;
     game.engine->Clear();
     game.screen2D->Begin();
     game.screen2D->SetAlphaMode(engine::AlphaMode::Blend);
 }
 
-bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, float w, float h) {
+bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, float w, float h,
+                FocusRole role) {
     const ImageButton button{images.hover,
                              images.normal,
                              static_cast<int>(std::lround(cx - w / 2)),
                              static_cast<int>(std::lround(cy - h / 2)),
                              static_cast<int>(std::lround(cx + w / 2)),
                              static_cast<int>(std::lround(cy + h / 2))};
-    const bool over = DrawImageButton(button, engine::RGBA(1, 1, 1, 1));
+    const ButtonLook look = !MenuKeysInUse()            ? ButtonLook::UnderPointer
+                            : FocusedMenuItem() == item ? ButtonLook::Lit
+                                                        : ButtonLook::Unlit;
+    const bool over = DrawImageButton(button, engine::RGBA(1, 1, 1, 1), look);
     if (over) game.menu->hovered = item;
+    if (role != FocusRole::None) AddFocusTarget({item, cx, cy, w, h, role});
     return over;
 }
 
-bool MenuButtonSquare(const ButtonImages& images, int32_t item, float cx, float cy, float size) {
-    return MenuButton(images, item, cx, cy, size, size);
+bool MenuButtonSquare(const ButtonImages& images, int32_t item, float cx, float cy, float size,
+                      FocusRole role) {
+    return MenuButton(images, item, cx, cy, size, size, role);
 }
 
-int32_t TakeMenuClick(ClickRule rule) {
-    return TakeClick(rule, game.mouse.button1, game.menu->hovered, game.mouse.clickLatch);
+int32_t TakeMenuAction(ClickRule rule) {
+    const int32_t click = TakeClick(rule, game.mouse.button1, game.menu->hovered, game.mouse.clickLatch);
+    const int32_t keys = TakeFocusAction();
+    return click != kNoItem ? click : keys;
 }
 
 void BeginBlackFrame(bool glow) {
@@ -90,14 +106,23 @@ void PresentFrame() {
 
 bool TakeClickAnywhere() {
     ReadMenuPointer();
+    if (TakeConfirmOrBack()) return true;
     constexpr int32_t kAnywhere = 0;
-    return TakeClick(ClickRule::LatchEveryPress, game.mouse.button1, kAnywhere, game.mouse.clickLatch) ==
-           kAnywhere;
+    const bool clicked = TakeClick(ClickRule::LatchEveryPress, game.mouse.button1, kAnywhere,
+                                   game.mouse.clickLatch) == kAnywhere;
+    if (clicked) NotePointerActivity(false, true); // the next screen shows the pointer
+    return clicked;
 }
 
 void FinishMenuFrame(bool hoverSound) {
-    if (hoverSound && HoverSoundDue(game.menu->hovered, game.menu->prevHovered))
+    if (hoverSound &&
+        (HoverSoundDue(game.menu->hovered, game.menu->prevHovered) || game.menu->focus.movedByKeys))
         game.sound->Play("menu_ontop");
+    DrawMenuFocus();
+    if (MenuKeysInUse()) {
+        PresentFrame();
+        return;
+    }
     const MenuLayout l = CurrentLayout();
     const float size = static_cast<float>(l.iw / 17);
     // The arrow rocks gently, so a still menu still looks alive.

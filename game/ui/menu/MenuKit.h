@@ -1,24 +1,32 @@
 #pragma once
-// The frame every menu screen shares: the pointer, hovered items, two-image buttons, the hover sound,
-// the click rules and the cursor drawn last.
+// The frame every menu screen shares: the pointer, hovered items, two-image buttons, the keys' focus
+// (MenuFocus), the hover sound, the click rules and the cursor drawn last.
 #include "game/ui/UiKit.h"
 #include "game/ui/menu/ClickRules.h"
+#include "game/ui/menu/FocusRules.h"
 
 #include <cstdint>
 
 // Finds the images every menu draws; after the base texture set is loaded.
 void ResolveMenuImages();
 
-// Reads the pointer, forgets last frame's hovered item, clears the frame and begins the 2-D batch.
+// Reads the pointer, forgets last frame's hovered item and drawn items, clears the frame and begins the
+// 2-D batch.
 void BeginMenuFrame();
-// The button centred on (cx, cy); while the pointer is over it, `item` becomes the hovered one.
-bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, float w, float h);
-bool MenuButtonSquare(const ButtonImages& images, int32_t item, float cx, float cy, float size);
-// The item to act on this frame under the screen's rule, or kNoItem.
-int32_t TakeMenuClick(ClickRule rule);
-// The hover sound when the pointer came onto another item (screens that allow it), the cursor, present.
+// The button centred on (cx, cy); while the pointer is over it, `item` becomes the hovered one. Lit as
+// MenuItemLit says; the keys' focus can reach it in its role.
+bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, float w, float h,
+                FocusRole role = FocusRole::Button);
+bool MenuButtonSquare(const ButtonImages& images, int32_t item, float cx, float cy, float size,
+                      FocusRole role = FocusRole::Button);
+// The item to act on this frame: a click under the screen's rule, else what the keys pressed; kMenuBack
+// for the Back command; kNoItem for nothing.
+int32_t TakeMenuAction(ClickRule rule);
+// The hover sound when the pointer came onto another item or the keys moved the focus (screens that allow
+// it), the focus frame, the cursor unless keys are in use, present.
 void FinishMenuFrame(bool hoverSound = true);
-// The full-screen sequences leave on a click anywhere: a fresh press, never one still held.
+// The full-screen sequences leave on a click anywhere (a fresh press, never one still held) or on an
+// Activate or Back command.
 bool TakeClickAnywhere();
 // The full-screen sequences (intro, credits, game over, campaign end): a cleared frame, black all over,
 // with the glow blend on when asked for; PresentFrame ends the batch and shows the frame.

@@ -6,6 +6,7 @@
 #include "game/ui/Fonts.h"
 #include "game/ui/menu/LevelPanel.h"
 #include "game/ui/menu/MenuBackdrop.h"
+#include "game/ui/menu/MenuFocus.h"
 #include "game/ui/menu/MenuKit.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 void BriefingScreen::Enter() {
     worldMap_ = ImageId("WorldTexFlagi");
     marker_ = ImageId("CursorPointerTex");
+    ResetMenuFocus(kLevelScreenStart);
 }
 
 void BriefingScreen::Frame() {
@@ -31,8 +33,8 @@ void BriefingScreen::Frame() {
                          1 / l.s);
     DrawLevelPicture(level, l.left + l.w / 1.28f, mapY, 512 / l.s);
     DrawLevelScreenFooter();
-    const int item = TakeMenuClick(ClickRule::ActOnReach);
-    if (item == kLevelScreenStart || item == kLevelScreenBack)
+    const int item = TakeMenuAction(ClickRule::ActOnReach);
+    if (item == kLevelScreenStart || item == kLevelScreenBack || item == kMenuBack)
         LeaveLevelScreen(item == kLevelScreenStart ? StateStartMission : StateMainMenu);
     FinishMenuFrame();
 }

@@ -8,6 +8,7 @@
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/menu/MenuBackdrop.h"
+#include "game/ui/menu/MenuFocus.h"
 #include "game/ui/menu/MenuKit.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ Columns ColumnsOf(const MenuLayout& l) {
 void CharacterScreen::Enter() {
     shield_ = ImageId("HUDShield");
     cube_ = ImageId("HUDCubeGREEN");
+    ResetMenuFocus(kDifficultyDown);
 }
 
 void CharacterScreen::Frame() {
@@ -59,7 +61,7 @@ void CharacterScreen::Frame() {
     DrawButtonPair({kConfirm, "m_wybierz"}, {kBack, "m_anuluj"});
     DrawCaptions(shown);
     profile.paintColor = kPaintColors[game.menu->colourChoice];
-    Act(TakeMenuClick(ClickRule::ActOnReach), shown);
+    Act(TakeMenuAction(ClickRule::ActOnReach), shown);
     FinishMenuFrame();
 }
 
@@ -81,14 +83,14 @@ void CharacterScreen::DrawArrowsAndSwatch() const {
     const float size = 64 / l.s;
     const auto down = [&](float reference) { return c.middle + std::nearbyint(reference / l.s); };
     const MenuImages& images = game.menu->images;
-    MenuButtonSquare(images.left, kDifficultyDown, c.left, down(-180), size);
-    MenuButtonSquare(images.right, kDifficultyUp, c.right, down(-180), size);
-    for (int k = 0; k < 3; ++k) {
-        MenuButtonSquare(images.right, kHeadUp + k, c.right, down(static_cast<float>(k - 1) * 60), size);
-        MenuButtonSquare(images.left, kHeadDown + k, c.left, down(static_cast<float>(k - 1) * 60), size);
-    }
-    MenuButtonSquare(images.left, kColourDown, c.left, down(240), size);
-    MenuButtonSquare(images.right, kColourUp, c.right, down(240), size);
+    const auto arrows = [&](int lower, int raise, float reference) {
+        MenuButtonSquare(images.left, lower, c.left, down(reference), size, FocusRole::Decrease);
+        MenuButtonSquare(images.right, raise, c.right, down(reference), size, FocusRole::Increase);
+    };
+    arrows(kDifficultyDown, kDifficultyUp, -180);
+    for (int k = 0; k < 3; ++k)
+        arrows(kHeadDown + k, kHeadUp + k, static_cast<float>(k - 1) * 60);
+    arrows(kColourDown, kColourUp, 240);
     const uint32_t colour = kPaintColors[game.menu->colourChoice];
     const uint32_t faded = colour - engine::RGBA(0, 0, 0, 0.5f);
     game.screen2D->DrawFilledBoxGradient(l.left + l.w - l.w / 3, down(210), l.left + l.w - l.w / 6, down(270),
@@ -112,6 +114,7 @@ void CharacterScreen::DrawCaptions(const Profile& shown) const {
 
 void CharacterScreen::Act(int item, const Profile& shown) const {
     if (item == kNoItem) return;
+    if (item == kMenuBack) item = kBack;
     Profile& p = game.profiles[game.currentProfile];
     int& colour = game.menu->colourChoice;
     // Changes start from what is shown, so a damaged value comes back into range at the first press.

@@ -1,5 +1,5 @@
 #pragma once
-// The credits, until a fresh click anywhere.
+// The credits, until a fresh click anywhere, Enter, Space or Escape.
 #include "game/ui/Screen.h"
 
 class CreditsScreen : public Screen {

@@ -1,5 +1,5 @@
 #pragma once
-// The campaign's end picture, until a fresh click.
+// The campaign's end picture, until a fresh click, Enter, Space or Escape.
 #include "game/ui/Screen.h"
 
 class GameEndScreen : public Screen {

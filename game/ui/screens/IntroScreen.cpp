@@ -2,9 +2,9 @@
 
 #include "engine/Color.h"
 #include "engine/Engine.h"
-#include "engine/InputDevice.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/menu/MenuFocus.h"
 #include "game/ui/menu/MenuKit.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ void IntroScreen::Frame() {
     SoundSystem& sound = *game.sound;
     IntroState& intro = game.menu->intro;
     if (!sound.IsPlaying("intro")) sound.Play("intro");
-    if (game.input->IsKeyPressed(kKeyEscape)) {
+    if (TakeConfirmOrBack()) {
         sound.StopAll();
         ChangeState(StateProfiles);
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Three logos on the engine's clock (31 s at any frame rate); Escape skips to the profiles.
+// Three logos on the engine's clock (31 s at any frame rate); Escape, Enter or Space skips to the
+// profiles.
 #include "game/ui/Screen.h"
 
 class IntroScreen : public Screen {

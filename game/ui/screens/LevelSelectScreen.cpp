@@ -7,6 +7,7 @@
 #include "game/ui/Fonts.h"
 #include "game/ui/menu/LevelPanel.h"
 #include "game/ui/menu/MenuBackdrop.h"
+#include "game/ui/menu/MenuFocus.h"
 #include "game/ui/menu/MenuKit.h"
 #include "gamedata/TextParts.h"
 
@@ -18,6 +19,7 @@ constexpr int kPrevious = 1, kNext = 2;
 
 void LevelSelectScreen::Enter() {
     worldMap_ = ImageId("WorldTex");
+    ResetMenuFocus(kLevelScreenStart);
 }
 
 void LevelSelectScreen::Frame() {
@@ -30,11 +32,12 @@ void LevelSelectScreen::Frame() {
     DrawLevelDescription(level, level < gamedata::kFirstLevelOfInfo1 ? TextSet::Info0 : TextSet::Info1, cx,
                          l.top + l.h / 6, 1 / l.s);
     DrawLevelPicture(level, cx, cy, 512 / l.s);
-    MenuButtonSquare(game.menu->images.left, kPrevious, l.left + static_cast<float>(l.iw / 4), cy, 64 / l.s);
+    MenuButtonSquare(game.menu->images.left, kPrevious, l.left + static_cast<float>(l.iw / 4), cy, 64 / l.s,
+                     FocusRole::Decrease);
     MenuButtonSquare(game.menu->images.right, kNext, l.left + static_cast<float>(l.iw - l.iw / 4), cy,
-                     64 / l.s);
+                     64 / l.s, FocusRole::Increase);
     DrawLevelScreenFooter();
-    Act(TakeMenuClick(ClickRule::ActOnReach));
+    Act(TakeMenuAction(ClickRule::ActOnReach));
     FinishMenuFrame();
 }
 
@@ -46,7 +49,7 @@ void LevelSelectScreen::Act(int item) const {
         level = item == kPrevious ? std::max(level - 1, 0) : std::min(level + 1, best);
         game.mouse.clickLatch = true;
         sound.Play("menu_click");
-    } else if (item == kLevelScreenStart || item == kLevelScreenBack) {
+    } else if (item == kLevelScreenStart || item == kLevelScreenBack || item == kMenuBack) {
         LeaveLevelScreen(item == kLevelScreenStart ? StateStartFreeLevel : StateMainMenu);
     }
 }

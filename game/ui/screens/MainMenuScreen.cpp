@@ -7,6 +7,7 @@
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/menu/MenuBackdrop.h"
+#include "game/ui/menu/MenuFocus.h"
 #include "game/ui/menu/MenuKit.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 
 namespace {
 constexpr int kEntries = 5;
-constexpr int kLevelSelectEntry = 1;
+constexpr int kLevelSelectEntry = 1, kQuitEntry = 4;
 constexpr const char* kCaptions[kEntries] = {"m1", "m2", "m3", "m4", "m5"};
 } // namespace
 
@@ -23,6 +24,7 @@ void MainMenuScreen::Enter() {
     gameLogo_ = ImageId("gameLogo");
     studioLogo_ = ImageId("loga");
     button_ = FindButtonImages("MenuBtnBLK");
+    ResetMenuFocus(0);
 }
 
 void MainMenuScreen::DrawBackground() const {
@@ -64,28 +66,34 @@ void MainMenuScreen::Frame() {
     const float w = 512 / l.s, h = 56 / l.s, x = l.left + l.w / 2, y0 = l.top + l.h / 1.5f;
     // The rows do not overlap, so every button goes before every red shine: two batches, not ten.
     const auto row = [&](int i) { return y0 + static_cast<float>(i) * 60 / l.s; };
-    for (int i = 0; i < kEntries; ++i)
-        MenuButton(button_, i, x, row(i), w, h);
-    for (int i = 0; i < kEntries; ++i)
-        DrawImage(game.menu->images.select, engine::RGBA(1, 0, 0, 0.5f), x, row(i), w, h);
     // Level selection is offered once a soldier has been set up.
     const bool levelSelectOpen = ShownProfile(game.profiles[game.currentProfile]).bestLevel != 0;
+    for (int i = 0; i < kEntries; ++i)
+        MenuButton(button_, i, x, row(i), w, h,
+                   i == kLevelSelectEntry && !levelSelectOpen ? FocusRole::None : FocusRole::Button);
+    for (int i = 0; i < kEntries; ++i)
+        DrawImage(game.menu->images.select, engine::RGBA(1, 0, 0, 0.5f), x, row(i), w, h);
     if (!levelSelectOpen && game.menu->hovered == kLevelSelectEntry) game.menu->hovered = kNoItem;
     for (int i = 0; i < kEntries; ++i) {
         const float y = y0 + std::nearbyint(static_cast<float>(i) * 60 / l.s);
         if (i == kLevelSelectEntry && !levelSelectOpen)
             DrawTextPart(kCaptions[i], engine::RGBA(0.5f, 0.5f, 0.5f, 1), TextSet::MenuText1, x, y, 1 / l.s);
-        else if (game.menu->hovered == i)
+        else if (MenuItemLit(i))
             DrawTextPart(kCaptions[i], engine::RGBA(1, 1, 0, 1), TextSet::MenuText1, x, y, 1.05f / l.s);
         else
             DrawTextPart(kCaptions[i], engine::RGBA(1, 1, 1, 0.9f), TextSet::MenuText1, x, y, 1 / l.s);
     }
-    Act(TakeMenuClick(ClickRule::LatchEveryPress));
+    Act(TakeMenuAction(ClickRule::LatchEveryPress));
     FinishMenuFrame();
 }
 
 void MainMenuScreen::Act(int item) const {
     if (item == kNoItem) return;
+    // The game never ends on a stray Escape: it only shows the way out.
+    if (item == kMenuBack) {
+        FocusMenuItem(kQuitEntry);
+        return;
+    }
     SoundSystem& sound = *game.sound;
     const Profile& profile = game.profiles[game.currentProfile];
     sound.Play("menu_enter");
@@ -109,7 +117,7 @@ void MainMenuScreen::Act(int item) const {
         ChangeState(StateCredits);
         sound.FadeIn("music_credits", 1.0f);
         break;
-    case 4:
+    case kQuitEntry:
         sound.Stop("music_menu");
         ChangeState(StateQuit);
         break;

@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
+#include "game/ui/menu/MenuFocus.h"
 #include "game/ui/menu/MenuKit.h"
 
 #include <cmath>
@@ -17,6 +18,7 @@ constexpr int kResume = 0, kRestart = 1, kLeave = 2;
 // Fire held since play must not press the button that happens to be under the pointer.
 void PauseMenuScreen::Enter() {
     game.mouse.clickLatch = true;
+    ResetMenuFocus(kResume);
 }
 
 void PauseMenuScreen::Frame() {
@@ -41,7 +43,8 @@ void PauseMenuScreen::Frame() {
     DrawTextPart("pm1", white, TextSet::MenuText2, x, y, scale);
     DrawTextPart("pm3", white, TextSet::MenuText2, x, y + std::nearbyint(row), scale);
     DrawTextPart("pm2", white, TextSet::MenuText2, x, y + std::nearbyint(2 * row), scale);
-    switch (TakeMenuClick(ClickRule::LatchEveryPress)) {
+    switch (TakeMenuAction(ClickRule::LatchEveryPress)) {
+    case kMenuBack: // Escape closes the menu
     case kResume:
         game.sound->Play("menu_enter");
         ChangeState(StatePlaying);

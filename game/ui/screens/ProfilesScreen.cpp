@@ -6,6 +6,7 @@
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/menu/MenuBackdrop.h"
+#include "game/ui/menu/MenuFocus.h"
 #include "game/ui/menu/MenuKit.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ void ProfilesScreen::Enter() {
     gameLogo_ = ImageId("gameLogo");
     lifeCube_ = ImageId("HUDCubeRED");
     trophy_ = ImageId("Puchar");
+    ResetMenuFocus(game.currentProfile);
 }
 
 void ProfilesScreen::Frame() {
@@ -41,14 +43,15 @@ void ProfilesScreen::Frame() {
     else
         DrawButtonPair({kSelect, "m_wybierz"}, {kDelete, "m_usun"});
     const float w = 512 / l.s, h = 56 / l.s, x = l.left + l.w / 2, y0 = l.top + l.h / 1.8f, row = 60 / l.s;
+    const FocusRole slotRole = game.menu->deleteMode ? FocusRole::None : FocusRole::Button;
     for (int i = 0; i < kProfileCount; ++i)
-        MenuButton(game.menu->images.slot, i, x, y0 + static_cast<float>(i) * row, w, h);
+        MenuButton(game.menu->images.slot, i, x, y0 + static_cast<float>(i) * row, w, h, slotRole);
     DrawImage(game.menu->images.select, engine::RGBA(1, 1, 1, 0.8f), x,
               y0 + static_cast<float>(game.currentProfile) * row, w, h);
     DrawPreview(shown);
     // While a deletion is asked for, the slots light up but stay silent.
     const bool hoverSound = !game.menu->deleteMode;
-    Act(TakeMenuClick(ClickRule::ActOnReach));
+    Act(TakeMenuAction(ClickRule::ActOnReach));
     FinishMenuFrame(hoverSound);
 }
 
@@ -80,8 +83,13 @@ void ProfilesScreen::DrawPreview(const Profile& shown) const {
 }
 
 void ProfilesScreen::Act(int item) const {
-    if (item == kNoItem) return;
     FrontEndState& menu = *game.menu;
+    // Escape answers the deletion's question with no; there is nothing before this screen to go back to.
+    if (item == kMenuBack) item = menu.deleteMode ? kCancelDelete : kNoItem;
+    // Keys go on with the current slot by pressing it again, as its confirm button would.
+    if (item == game.currentProfile && !menu.deleteMode && MenuKeysInUse())
+        item = ShownProfile(game.profiles[item]).created ? kSelect : kAdd;
+    if (item == kNoItem) return;
     const bool slot = item < kProfileCount;
     if (slot && (item == game.currentProfile || menu.deleteMode)) return;
     if (slot) {
@@ -94,13 +102,16 @@ void ProfilesScreen::Act(int item) const {
         ChangeState(StateCharacter);
     } else if (item == kDelete) {
         menu.deleteMode = true;
+        FocusMenuItem(kCancelDelete); // the safe answer first
     } else if (item == kConfirmDelete) {
         game.profiles[game.currentProfile].created = 0;
         SaveProfiles();
         ResetProfile(game.currentProfile);
         menu.deleteMode = false;
+        FocusMenuItem(game.currentProfile);
     } else if (item == kCancelDelete) {
         menu.deleteMode = false;
+        FocusMenuItem(kDelete);
     }
     game.mouse.clickLatch = true;
     game.sound->Play("menu_enter");
