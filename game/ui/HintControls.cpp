@@ -32,20 +32,22 @@ void Add(HintGroup& group, HintItem::Picture picture, int index, const char* nam
         group.items[static_cast<size_t>(group.count++)] = {picture, index, name};
 }
 
-HintGroup ActionGroup(PlayerAction action, const BindingTable& bindings, engine::InputSource device) {
-    HintGroup group;
-    for (int i = 0; i < bindings.count && group.count < controls::kPerKind; ++i) {
+// Up to `most` of the action's controls of the device's kind, in the order they are bound.
+void AddControls(HintGroup& group, PlayerAction action, int most, const BindingTable& bindings,
+                 engine::InputSource device) {
+    for (int i = 0; i < bindings.count && most > 0; ++i) {
         const Binding& b = bindings.entries[i];
         const controls::Control c{static_cast<controls::Kind>(b.control), b.code};
         if (b.action != action || controls::IsPad(c) != (device == engine::InputSource::Pad)) continue;
+        const int before = group.count;
         if (c.kind == controls::Kind::Key && *controls::NameOf(c) != '\0')
             Add(group, HintItem::Picture::KeyCap, 0, controls::NameOf(c));
         else if (c.kind == controls::Kind::Mouse && c.code >= 1 && c.code <= 3)
             Add(group, HintItem::Picture::Mouse, c.code);
         else if (controls::IsPad(c) && gamedata::PadGlyphOf(c) >= 0)
             Add(group, HintItem::Picture::PadGlyph, gamedata::PadGlyphOf(c));
+        most -= group.count - before;
     }
-    return group;
 }
 
 } // namespace
@@ -56,14 +58,18 @@ HintControls ControlsForHint(std::string_view hint, const BindingTable& bindings
     for (const HintActions& h : kHints) {
         if (h.hint != hint) continue;
         if (h.aim) {
+            // The mouse or the right stick, and a control each that lifts and lowers the aim.
             HintGroup& aim = out.groups[static_cast<size_t>(out.groupCount++)];
             if (device == engine::InputSource::Pad)
                 Add(aim, HintItem::Picture::PadGlyph, static_cast<int>(gamedata::PadGlyph::RightStick));
             else
                 Add(aim, HintItem::Picture::Mouse, 0);
+            AddControls(aim, PlayerAction::AimUp, 1, bindings, device);
+            AddControls(aim, PlayerAction::AimDown, 1, bindings, device);
         }
         for (int a = 0; a < h.count; ++a) {
-            const HintGroup group = ActionGroup(h.actions[a], bindings, device);
+            HintGroup group;
+            AddControls(group, h.actions[a], controls::kPerKind, bindings, device);
             if (group.count > 0) out.groups[static_cast<size_t>(out.groupCount++)] = group;
         }
     }

@@ -31,5 +31,6 @@ struct HintControls {
 };
 
 // Up to two controls of the device's kind for each of the hint's actions, in the order they are bound;
-// aiming is the mouse on the keyboard and the right stick on a pad.
+// aiming is the mouse on the keyboard and the right stick on a pad, with the first control bound to lift
+// the aim and the first to lower it.
 HintControls ControlsForHint(std::string_view hint, const BindingTable& bindings, engine::InputSource device);
