@@ -3,34 +3,20 @@
 // counted while the frames run (hence a program of its own).
 #include <gtest/gtest.h>
 
+#include "CountingNew.h"
+
 #include "NullGame.h"
 #include "engine/EngineStats.h"
 #include "engine/Screen2D.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Popups.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 namespace {
-bool counting = false;
-long allocations = 0;
-} // namespace
 
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
+using alloctest::allocations;
+using alloctest::counting;
 
 TEST(HintFrame, DrawingTheCardsWithTheirControlsAllocatesNothing) {
     NullGame null;

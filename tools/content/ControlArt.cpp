@@ -86,13 +86,16 @@ void AddControlImages(Catalogue& cat) {
     // Uncompressed: block compression smears the sharp edges and coloured letters at this size.
     cat.Add(std::string(gamedata::kKeyCapPicture.path), kSide, kSide, KeyCap, DdsChoice::Uncompressed);
     for (int b = 0; b < static_cast<int>(std::size(kMousePictures)); ++b)
-        cat.Add(std::string(kMousePictures[b].path), kSide, kSide, [b](cairo_t* cr) { Mouse(cr, b); },
-                DdsChoice::Uncompressed);
+        cat.Add(
+            std::string(kMousePictures[b].path), kSide, kSide, [b](cairo_t* cr) { Mouse(cr, b); },
+            DdsChoice::Uncompressed);
     for (gamedata::PadStyle style : {gamedata::PadStyle::Xbox, gamedata::PadStyle::PlayStation})
         for (int g = 0; g < gamedata::kPadGlyphCount; ++g)
             cat.Add(
                 gamedata::PadGlyphPath(style, g), kSide, kSide,
-                [style, g](cairo_t* cr) { DrawPadGlyph(cr, style, static_cast<gamedata::PadGlyph>(g), kSide); },
+                [style, g](cairo_t* cr) {
+                    DrawPadGlyph(cr, style, static_cast<gamedata::PadGlyph>(g), kSide);
+                },
                 DdsChoice::Uncompressed);
 }
 

@@ -14,8 +14,8 @@ namespace {
 using gamedata::PadGlyph;
 using gamedata::PadStyle;
 
-constexpr double kC = 64;                     // the middle of the square
-constexpr Rgb kPushed = Hex(0xffca28);         // the arm pressed, the way a stick is pushed
+constexpr double kC = 64;              // the middle of the square
+constexpr Rgb kPushed = Hex(0xffca28); // the arm pressed, the way a stick is pushed
 constexpr double kOutline = 4;
 // A light rim keeps the dark pad parts apart from the dark card they stand on.
 constexpr Rgb kRim = Hex(0xaebbc4);
@@ -159,34 +159,23 @@ void MenuButton(cairo_t* cr, PadStyle style, bool start) {
     }
 }
 
-void Shoulder(cairo_t* cr, const Look& look, const char* label) {
-    cairo_move_to(cr, 10, 86);
-    cairo_line_to(cr, 10, 66);
-    cairo_curve_to(cr, 10, 42, 30, 34, kC, 34);
-    cairo_curve_to(cr, 98, 34, 118, 42, 118, 66);
-    cairo_line_to(cr, 118, 86);
-    cairo_curve_to(cr, 118, 92, 114, 96, 108, 96);
-    cairo_line_to(cr, 20, 96);
-    cairo_curve_to(cr, 14, 96, 10, 92, 10, 86);
+// A bumper or a trigger: straight sides rising into a round top over `half` units either side of the
+// middle, the bottom corners rounded a little; the label low in the body.
+void Tab(cairo_t* cr, const Look& look, const char* label, double half, double top, double bottom,
+         double rise) {
+    const double l = kC - half, r = kC + half;
+    cairo_move_to(cr, l, bottom - 10);
+    cairo_line_to(cr, l, top + rise);
+    cairo_curve_to(cr, l, top + rise * 0.3, kC - half * 0.62, top, kC, top);
+    cairo_curve_to(cr, kC + half * 0.62, top, r, top + rise * 0.3, r, top + rise);
+    cairo_line_to(cr, r, bottom - 10);
+    cairo_curve_to(cr, r, bottom - 4, r - 4, bottom, r - 10, bottom);
+    cairo_line_to(cr, l + 10, bottom);
+    cairo_curve_to(cr, l + 4, bottom, l, bottom - 4, l, bottom - 10);
     cairo_close_path(cr);
     Body(cr, look.body);
-    Gloss(cr, kC, 46, 36, 6, 0.3);
-    Label(cr, label, 36, kWhite, kC, 67);
-}
-
-void Trigger(cairo_t* cr, const Look& look, const char* label) {
-    cairo_move_to(cr, 24, 106);
-    cairo_line_to(cr, 24, 54);
-    cairo_curve_to(cr, 24, 24, 42, 8, kC, 8);
-    cairo_curve_to(cr, 86, 8, 104, 24, 104, 54);
-    cairo_line_to(cr, 104, 106);
-    cairo_curve_to(cr, 104, 114, 100, 118, 92, 118);
-    cairo_line_to(cr, 36, 118);
-    cairo_curve_to(cr, 28, 118, 24, 114, 24, 106);
-    cairo_close_path(cr);
-    Body(cr, look.body);
-    Gloss(cr, kC - 12, 30, 18, 10, 0.3);
-    Label(cr, label, 36, kWhite, kC, 74);
+    Gloss(cr, kC - half * 0.2, top + rise * 0.45, half * 0.45, rise * 0.2, 0.3);
+    Label(cr, label, 36, kWhite, kC, (top + bottom) / 2 + rise * 0.2);
 }
 
 // arrows: -1 none, 4 all four ways (the stick moved any way), 0..3 up, down, left, right pushed.
@@ -244,7 +233,7 @@ void Dpad(cairo_t* cr, const Look& look, int way) {
     }
     if (!look.splitDpad) { // the cross outlined as one piece
         cairo_move_to(cr, kC - 19, kC - 57);
-        const double p[][2] = {{19, -57}, {19, -19}, {57, -19}, {57, 19}, {19, 19}, {19, 57},
+        const double p[][2] = {{19, -57}, {19, -19}, {57, -19}, {57, 19},   {19, 19},   {19, 57},
                                {-19, 57}, {-19, 19}, {-57, 19}, {-57, -19}, {-19, -19}, {-19, -57}};
         for (const auto& q : p)
             cairo_line_to(cr, kC + q[0], kC + q[1]);
@@ -282,11 +271,11 @@ void DrawPadGlyph(cairo_t* cr, PadStyle style, PadGlyph glyph, double side) {
         break;
     case PadGlyph::LeftShoulder:
     case PadGlyph::RightShoulder:
-        Shoulder(cr, look, look.shoulders[glyph == PadGlyph::RightShoulder]);
+        Tab(cr, look, look.shoulders[glyph == PadGlyph::RightShoulder], 54, 34, 96, 32);
         break;
     case PadGlyph::LeftTrigger:
     case PadGlyph::RightTrigger:
-        Trigger(cr, look, look.triggers[glyph == PadGlyph::RightTrigger]);
+        Tab(cr, look, look.triggers[glyph == PadGlyph::RightTrigger], 40, 8, 118, 46);
         break;
     case PadGlyph::DpadUp:
     case PadGlyph::DpadDown:
