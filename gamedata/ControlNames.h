@@ -270,4 +270,22 @@ inline ActionControls DefaultControls(int actionIndex) {
     return controls;
 }
 
+// What an action's line in config.ini means: the kinds it names replace the defaults of that kind, and a
+// kind it leaves out keeps its defaults. A line that does not parse means the defaults; false then, with
+// bad the offending name.
+inline bool ControlsOfLine(int actionIndex, std::string_view line, ActionControls& out, std::string& bad) {
+    out = DefaultControls(actionIndex);
+    ActionControls read;
+    if (!ParseLine(line, read, bad)) return false;
+    if (read.keyCount > 0) {
+        out.keys = read.keys;
+        out.keyCount = read.keyCount;
+    }
+    if (read.padCount > 0) {
+        out.pad = read.pad;
+        out.padCount = read.padCount;
+    }
+    return true;
+}
+
 } // namespace gamedata::controls

@@ -16,18 +16,9 @@ KeyBindings DefaultBindings() {
 }
 
 controls::ActionControls ControlsOfLine(int action, std::string_view line) {
-    const controls::ActionControls defaults = controls::DefaultControls(action);
     controls::ActionControls read;
     std::string bad;
-    if (!controls::ParseLine(line, read, bad)) return defaults;
-    if (read.keyCount == 0) {
-        read.keys = defaults.keys;
-        read.keyCount = defaults.keyCount;
-    }
-    if (read.padCount == 0) {
-        read.pad = defaults.pad;
-        read.padCount = defaults.padCount;
-    }
+    controls::ControlsOfLine(action, line, read, bad);
     return read;
 }
 

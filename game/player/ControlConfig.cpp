@@ -16,20 +16,9 @@ BindingTable BindingsFromConfig(const platform::IniFile& config) {
         const std::string absent = "\n";
         const std::string text = config.ReadString(controls::kSection, action.key, absent);
         if (text == absent) continue;
-        controls::ActionControls read;
         std::string bad;
-        if (!controls::ParseLine(text, read, bad)) {
+        if (!controls::ControlsOfLine(i, text, lines[i], bad))
             LogLine(Say(MessageId::BadBinding, {action.key, bad, action.defaults}));
-            continue;
-        }
-        if (read.keyCount > 0) {
-            lines[i].keys = read.keys;
-            lines[i].keyCount = read.keyCount;
-        }
-        if (read.padCount > 0) {
-            lines[i].pad = read.pad;
-            lines[i].padCount = read.padCount;
-        }
     }
     return BindingsFrom(lines);
 }

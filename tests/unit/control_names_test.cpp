@@ -24,7 +24,8 @@ TEST(ControlNamesTest, NamesAreSdlsAndMeanTheirControl) {
         const std::string name = n.name;
         switch (n.control.kind) {
         case controls::Kind::Key: {
-            const std::string sdlName = name == "Comma" ? "," : name;
+            // Two keys have names of ours: their own characters mean something in a line of config.ini.
+            const std::string sdlName = name == "Comma" ? "," : name == "Semicolon" ? ";" : name;
             EXPECT_EQ(engine::DirectInputFromSdl(SDL_GetScancodeFromName(sdlName.c_str())), n.control.code);
             break;
         }
