@@ -235,6 +235,15 @@ inline constexpr std::string_view kPopupImages[] = {
     "tut_targets", "tut_bullettime", "tut_pickups", "tut_final",
 };
 
+// The hints that picture the player's own controls: their cards leave the picture area free and the game
+// draws the controls there.
+inline constexpr std::string_view kPopupsWithControls[] = {
+    "tut_move", "tut_jump", "tut_duck", "tut_shoot", "tut_bullettime",
+};
+
+// A card's picture area, in fractions of its side: left, top, right, bottom.
+inline constexpr float kPopupPictureArea[4] = {0.1f, 0.12f, 0.9f, 0.5f};
+
 inline std::string PopupImagePath(std::string_view name, std::string_view lang) {
     return "gfx/tut/" + std::string(name) + "_" + std::string(lang) + ".dds";
 }

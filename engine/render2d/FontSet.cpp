@@ -60,6 +60,7 @@ bool Rasterise(const std::vector<unsigned char>& ttf, float pixelHeight, Font& f
             font.glyphs[static_cast<size_t>(i)] =
                 Glyph{c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xoff2, c.yoff2, c.xadvance};
         }
+        font.capHeight = -font.glyphs[static_cast<size_t>(GlyphSlot('H'))].yoff;
         return true;
     }
     return false;
@@ -157,7 +158,7 @@ const Font* FontSet::Find(const std::string& key) const {
 }
 
 void DrawTextLine(Batch2D& batch, const BatchState& base, const Font& font, const std::string& text, float x,
-                  float y, uint32_t argb) {
+                  float y, uint32_t argb, float scale) {
     const TextureEntry* tex = Ctx().textures.Get(font.texture);
     if (!tex || font.glyphs.empty()) return;
     BatchState state = base;
@@ -165,7 +166,7 @@ void DrawTextLine(Batch2D& batch, const BatchState& base, const Font& font, cons
     state.ignoreTextureAlpha = false;
     const float iw = 1.0f / static_cast<float>(font.atlasWidth),
                 ih = 1.0f / static_cast<float>(font.atlasHeight);
-    const float baseline = std::round(y + font.ascent);
+    const float baseline = std::round(y + font.ascent * scale);
     float pen = x;
     const uint32_t colours[4] = {argb, argb, argb, argb};
     for (size_t pos = 0; pos < text.size();) {
@@ -173,15 +174,25 @@ void DrawTextLine(Batch2D& batch, const BatchState& base, const Font& font, cons
         if (slot < 0) continue;
         const Glyph& g = font.glyphs[static_cast<size_t>(slot)];
         if (g.x1 > g.x0 && g.y1 > g.y0) {
-            const float left = std::round(pen) + g.xoff, top = baseline + g.yoff;
-            const float right = std::round(pen) + g.xoff2, bottom = baseline + g.yoff2;
+            const float left = std::round(pen) + g.xoff * scale, top = baseline + g.yoff * scale;
+            const float right = std::round(pen) + g.xoff2 * scale, bottom = baseline + g.yoff2 * scale;
             const float xy[8] = {left, top, right, top, right, bottom, left, bottom};
             const float u0 = g.x0 * iw, v0 = g.y0 * ih, u1 = g.x1 * iw, v1 = g.y1 * ih;
             const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
             PushQuad(batch, state, xy, uv, colours);
         }
-        pen += g.advance;
+        pen += g.advance * scale;
     }
+}
+
+float LineWidth(const Font& font, const std::string& text) {
+    if (font.glyphs.empty()) return 0;
+    float width = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const int slot = GlyphSlot(NextCodepoint(text, pos));
+        if (slot >= 0) width += font.glyphs[static_cast<size_t>(slot)].advance;
+    }
+    return width;
 }
 
 } // namespace engine

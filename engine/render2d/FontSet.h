@@ -21,6 +21,7 @@ struct Font {
     int texture = 0; // registry index, 0 when the face could not be loaded
     int atlasWidth = 0, atlasHeight = 0;
     float ascent = 0;
+    float capHeight = 0;       // of "H", above the baseline
     std::vector<Glyph> glyphs; // by GlyphSlot
 };
 
@@ -41,7 +42,10 @@ class FontSet {
 int GlyphSlot(uint32_t codepoint);
 // Next code point of a UTF-8 string; malformed bytes yield U+FFFD and advance by one.
 uint32_t NextCodepoint(const std::string& text, size_t& pos);
+// The line's top-left corner at (x, y), scale times the size the font was made at.
 void DrawTextLine(Batch2D& batch, const BatchState& base, const Font& font, const std::string& text, float x,
-                  float y, uint32_t argb);
+                  float y, uint32_t argb, float scale = 1);
+// How far the pen moves over the line at the font's own size.
+float LineWidth(const Font& font, const std::string& text);
 
 } // namespace engine

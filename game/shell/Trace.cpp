@@ -90,7 +90,8 @@ std::string DriverFields(const Paintballs* paintballs, const PracticeTargets* ta
     return text + "]";
 }
 
-// The HUD's clocks, the hit flash, and each pop-up that is not hidden with its opacity.
+// The HUD's clocks, the hit flash, and each pop-up that is not hidden with its opacity and whose controls
+// its card pictures.
 std::string HudFields() {
     char buf[160];
     std::snprintf(buf, sizeof buf,
@@ -100,8 +101,10 @@ std::string HudFields() {
     for (int k = 1; k <= kPopupSlots; ++k) {
         const PopupFade& f = game.carriedOver.popupFades[k];
         if (f.state == PopupFade::kHidden) continue;
-        std::snprintf(buf, sizeof buf, "%s{\"slot\":%d,\"state\":%d,\"alpha\":%.4f}",
-                      text.back() == '[' ? "" : ",", k, f.state, f.alpha);
+        const char* controls =
+            game.session && game.session->popups ? game.session->popups->ControlsShown(k) : "";
+        std::snprintf(buf, sizeof buf, "%s{\"slot\":%d,\"state\":%d,\"alpha\":%.4f,\"controls\":\"%s\"}",
+                      text.back() == '[' ? "" : ",", k, f.state, f.alpha, controls);
         text += buf;
     }
     return text + "]";

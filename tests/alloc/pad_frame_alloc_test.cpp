@@ -3,33 +3,18 @@
 // counted while the frames run (hence a program of its own).
 #include <gtest/gtest.h>
 
+#include "CountingNew.h"
+
 #include "engine/Engine.h"
 #include "engine/InputDevice.h"
 #include "game/player/Bindings.h"
 #include "game/player/PadResponse.h"
 #include "game/player/PlayerInput.h"
 
-#include <cstdlib>
-#include <new>
-
 namespace {
-bool counting = false;
-long allocations = 0;
-} // namespace
 
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
+using alloctest::allocations;
+using alloctest::counting;
 
 TEST(PadFrame, PumpingAndReadingPadsAllocatesNothing) {
     engine::Engine engine;

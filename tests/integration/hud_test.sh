@@ -12,7 +12,8 @@ mkdir -p "$out"
 configure() { printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" "$@" > "$dir/config.ini"; }
 
 # pictures NAME LEVEL LAST_FRAME "FRAME:LABEL ..." [MORE OPTIONS]: the run of $work/script.txt in a window
-# at both sizes (and English once when LANGS says so), a picture at each frame given.
+# at both sizes (and English once when LANGS says so), a picture at each frame given; no picture may be
+# drawn out of its own proportions.
 pictures() {
   local name=$1 start=(--level "$2") last=$3 shots=$4
   [[ $2 == campaign:* ]] && start=(--campaign "${2#campaign:}")
@@ -26,8 +27,13 @@ pictures() {
         options+=(--screenshot "${shot%%:*}:$out/${name}_${shot#*:}_${size}_$lang.png")
       done
       xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames "$((last + 1))" --frame-ms 16 \
-        --seed 1 "${start[@]}" --script "$work/script.txt" "${options[@]}" "$@" > "$work/gl.txt" 2>&1 ||
-        { cat "$work/gl.txt"; fail "$name at $size did not run"; }
+        --seed 1 "${start[@]}" --script "$work/script.txt" --trace "$work/gl.jsonl" "${options[@]}" "$@" \
+        > "$work/gl.txt" 2>&1 || { cat "$work/gl.txt"; fail "$name at $size did not run"; }
+      python3 - "$work/gl.jsonl" <<'PY' || fail "$name at $size drew pictures out of their proportions"
+import json, sys
+last = json.loads(open(sys.argv[1]).readlines()[-1])
+assert last["screen"]["stretched"] == 0, last["screen"]
+PY
       for shot in $shots; do
         [ -s "$out/${name}_${shot#*:}_${size}_$lang.png" ] || fail "no picture ${name}_${shot#*:} at $size"
       done
@@ -118,6 +124,67 @@ assert all(a <= b for a, b in zip(clock, clock[1:]))
 '
   back=$(frame_of 'r["ctfFlagTaken"] and r["introTimer"] >= 7')
   pictures ctf 5 "$back" "300:take_flag $back:bring_home"
+  ;;
+hint_controls)
+  # The tutorial's hints picture the controls of the device used last: the default keys, keys of the
+  # player's choosing, an Xbox pad and a PlayStation pad (made the device used last by a button that does
+  # nothing in play). Pictures of the walking hint at once, and of the shooting one after a walk.
+  dir=$(game_dir)
+  configure
+  pad_script() {
+    printf '%s\n' "120 pad attach $1" "125 pad button down x" "127 pad button up x" "150 pad axis leftx 1"
+  }
+  # The card follows the device from the frame the game knows of it (a pad's press is known the frame after
+  # it) or the next one: the pad's glyphs, then the keys again for a key that does nothing.
+  run 0 260 "$(pad_script xbox)
+200 key down 48
+202 key up 48"
+  check_trace '
+move = [(r["popups"][0]["controls"], r["pad"]) for r in rows if r["popups"] and r["popups"][0]["slot"] == 1]
+assert len(move) > 200, len(move)
+expect = lambda pad: "keys" if pad["lastUsed"] == "keyboard" else pad["kind"]
+assert all(shown in (expect(before), expect(now)) for (_, before), (shown, now) in zip(move, move[1:])), move
+shown = [c for c, _ in move]
+assert shown[0] == "keys" and "xbox" in shown and shown[-1] == "keys", sorted(set(shown))
+'
+  BLOTVALE_PICTURE_SIZES=${BLOTVALE_PICTURE_SIZES:-1280x800 800x600}
+  printf '%s\n' "150 key down 205" > "$work/script.txt"
+  LANGS="pl eng" pictures hints_keys 0 330 "140:move 330:shoot"
+  pad_script xbox > "$work/script.txt"
+  pictures hints_xbox 0 330 "140:move 330:shoot"
+  pad_script playstation > "$work/script.txt"
+  pictures hints_playstation 0 140 "140:move"
+  extra_keys=("[keys]" "left = J, Left" "right = L, Right")
+  pictures hints_rebound 0 140 "140:move"
+  extra_keys=()
+  # Until the walk the runs show the same world: the pictures differ only where the card's controls are,
+  # in the upper right, and there clearly.
+  for size in $BLOTVALE_PICTURE_SIZES; do
+    PYTHONPATH="$(dirname "$0")" python3 - "$out" "$size" <<'PY' || fail "the hint's controls at $size"
+import sys
+from png_rows import read_png
+out, size = sys.argv[1], sys.argv[2]
+def picture(name):
+    return read_png(f"{out}/hints_{name}_move_{size}_pl.png")
+def differences(a, b):
+    w, h, bpp, ra = picture(a)
+    rb = picture(b)[3]
+    box, count = [w, h, -1, -1], 0
+    for y in range(h):
+        if ra[y] == rb[y]:
+            continue
+        for x in range(w):
+            p, q = ra[y][x * bpp:x * bpp + 3], rb[y][x * bpp:x * bpp + 3]
+            if max(abs(i - j) for i, j in zip(p, q)) > 40:
+                count += 1
+                box = [min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y)]
+    return w, h, box, count
+for a, b in [("keys", "xbox"), ("keys", "rebound"), ("xbox", "playstation")]:
+    w, h, box, count = differences(a, b)
+    assert count > w * h // 2000, (a, b, count)
+    assert box[0] > w // 2 and box[3] < h // 2, (a, b, box)
+PY
+  done
   ;;
 *)
   fail "unknown check $check"

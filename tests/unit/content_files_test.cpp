@@ -1,6 +1,7 @@
 // Every image and part description the game can ask for exists in the generated data tree and decodes.
 #include "gamedata/BaseTextures.h"
 #include "gamedata/Campaign.h"
+#include "gamedata/ControlPictures.h"
 #include "gamedata/DdsFormat.h"
 #include "gamedata/Props.h"
 #include "gamedata/SoldierLayout.h"
@@ -48,6 +49,11 @@ std::vector<Wanted> AllImages() {
     for (std::string_view name : gamedata::kPopupImages)
         for (std::string_view lang : gamedata::kLanguages)
             out.push_back({gamedata::PopupImagePath(name, lang), gamedata::kKeyAlpha});
+    AddTable(out, std::span(&gamedata::kKeyCapPicture, 1));
+    AddTable(out, gamedata::kMousePictures);
+    for (gamedata::PadStyle style : {gamedata::PadStyle::Xbox, gamedata::PadStyle::PlayStation})
+        for (int g = 0; g < gamedata::kPadGlyphCount; ++g)
+            out.push_back({gamedata::PadGlyphPath(style, g), gamedata::kKeyAlpha});
     for (const auto& f : gamedata::kTextPartsFiles)
         for (std::string_view lang : gamedata::kLanguages) {
             out.push_back({gamedata::Localise(f.image, lang), gamedata::kKeyAlpha});

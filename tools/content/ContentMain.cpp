@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     content::AddTextImages(cat, texts);
     content::AddTitleImages(cat, texts);
     content::AddTutorialImages(cat, texts);
+    content::AddControlImages(cat);
     content::AddDataFiles(cat);
     content::AddLauncherImages(cat);
     if (!opt.filter.empty())

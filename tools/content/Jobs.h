@@ -50,6 +50,7 @@ void AddLandImages(Catalogue& cat);
 void AddTextImages(Catalogue& cat, const Texts& texts);
 void AddTitleImages(Catalogue& cat, const Texts& texts);
 void AddTutorialImages(Catalogue& cat, const Texts& texts);
+void AddControlImages(Catalogue& cat);
 void AddDataFiles(Catalogue& cat);
 void AddLauncherImages(Catalogue& cat);
 

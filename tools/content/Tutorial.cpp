@@ -1,69 +1,41 @@
-// Tutorial pop-up cards: a picture of the control and one line saying what to do.
+// Tutorial pop-up cards: one line saying what to do over a picture of what it is about; the cards about
+// controls leave the picture to the game, which draws the player's own.
 #include "Jobs.h"
 
 #include "gamedata/BaseTextures.h"
 
-#include <cmath>
 #include <string>
+#include <string_view>
 
 namespace content {
 
 namespace {
 
-void Key(cairo_t* cr, double x, double y, double s, const std::string& label) {
-    RoundedRect(cr, x, y, s, s, s * 0.18);
-    ShadeAndInk(cr, Hex(0xeceff1), 4);
-    TextStyle st;
-    st.size = s * 0.5;
-    st.fill = kInk;
-    DrawText(cr, label, st, x + s / 2, y + s * 0.46, Align::Centre, s * 0.8);
+bool PicturesControls(std::string_view name) {
+    for (std::string_view n : gamedata::kPopupsWithControls)
+        if (n == name) return true;
+    return false;
 }
 
-void Mouse(cairo_t* cr, double cx, double cy, double s, int button) {
-    RoundedRect(cr, cx - s * 0.3, cy - s * 0.45, s * 0.6, s * 0.9, s * 0.28);
-    ShadeAndInk(cr, Hex(0xeceff1), 4);
-    if (button != 0) {
-        cairo_save(cr);
-        RoundedRect(cr, cx - s * 0.3, cy - s * 0.45, s * 0.6, s * 0.9, s * 0.28);
-        cairo_clip(cr);
-        cairo_rectangle(cr, button < 0 ? cx - s * 0.3 : cx, cy - s * 0.45, s * 0.3, s * 0.4);
-        SetColour(cr, Hex(0xff5252));
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    cairo_move_to(cr, cx, cy - s * 0.45);
-    cairo_line_to(cr, cx, cy - s * 0.05);
-    cairo_move_to(cr, cx - s * 0.3, cy - s * 0.05);
-    cairo_line_to(cr, cx + s * 0.3, cy - s * 0.05);
-    Ink(cr, 4);
-}
-
+// The hints about things rather than controls picture those things; the game draws the others' controls.
 void Picture(cairo_t* cr, std::string_view name, double s) {
-    const double k = s * 0.2, y = s * 0.22;
-    if (name == "tut_move") {
-        Key(cr, s * 0.2, y, k, "A");
-        Key(cr, s * 0.6, y, k, "D");
-    } else if (name == "tut_jump") {
-        Key(cr, s * 0.4, y, k, "W");
-    } else if (name == "tut_duck") {
-        Key(cr, s * 0.4, y, k, "S");
-    } else if (name == "tut_shoot") {
-        Mouse(cr, s / 2, y + k / 2, k * 1.3, -1);
-    } else if (name == "tut_bullettime") {
-        Mouse(cr, s / 2, y + k / 2, k * 1.3, 1);
-    } else if (name == "tut_targets" || name == "tut_final") {
+    if (PicturesControls(name)) return;
+    const float* area = gamedata::kPopupPictureArea;
+    const double cx = s * (area[0] + area[2]) / 2, cy = s * (area[1] + area[3]) / 2, k = s * 0.2;
+    if (name == "tut_targets" || name == "tut_final") {
         const Rgb rings[] = {kWhite, Hex(0xe53935), kWhite, Hex(0xe53935)};
         for (int i = 0; i < 4; ++i) {
-            EllipsePath(cr, s / 2, y + k / 2, k * (0.7 - i * 0.16), k * (0.7 - i * 0.16));
+            EllipsePath(cr, cx, cy, k * (0.7 - i * 0.16), k * (0.7 - i * 0.16));
             FillAndInk(cr, rings[i], 4);
         }
-        Splash(cr, s * 0.56, y + k * 0.4, k * 0.22, 8, Hex(0x00e676), 0);
+        Splash(cr, cx + s * 0.06, cy - k * 0.1, k * 0.22, 8, Hex(0x00e676), 0);
     } else {
         const Rgb colours[] = {Hex(0x455a64), Hex(0xe53935), Hex(0xfdd835)};
         for (int i = 0; i < 3; ++i) {
-            EllipsePath(cr, s * (0.32 + i * 0.18), y + k / 2, k * 0.34, k * 0.34);
+            const double x = cx + s * (i - 1) * 0.18;
+            EllipsePath(cr, x, cy, k * 0.34, k * 0.34);
             ShadeAndInk(cr, colours[i], 4);
-            Gloss(cr, s * (0.3 + i * 0.18), y + k * 0.38, k * 0.12, k * 0.07, 0.8);
+            Gloss(cr, x - s * 0.02, cy - k * 0.12, k * 0.12, k * 0.07, 0.8);
         }
     }
 }
