@@ -143,11 +143,11 @@ assert any(B(r)["x"] != 150 for r in play), "the bots never walked"
   ;;
 pause_with_fire_held)
   # Fire held through Escape with the aim's pointer over each row of the pause menu (800 x 600: resume
-  # 300, restart 335, leave 370) and over none: the menu opens with the pointer at the middle and acts
+  # 300, restart 335, controls 370, leave 405) and over none: the menu opens with the pointer at the middle and acts
   # on nothing until the button is released and pressed again; that fresh press, a click quicker than a
   # frame, then does its row's work.
   dir=$(game_dir 1)
-  for row in "300 2" "335 14" "370 4" "100 5"; do
+  for row in "300 2" "335 14" "370 18" "405 4" "100 5"; do
     read -r y after <<< "$row"
     run 1 300 "200 mouse at 400 $y
 210 mouse down 1
