@@ -220,6 +220,7 @@ struct RunObjects {
     engine::Text2D* text2D = nullptr;
     engine::MaterialFactory* materials = nullptr;
     engine::RenderSurface* renderSurface = nullptr;
+    engine::RenderSurface* glowSurface = nullptr; // the world's lower band with its glow, at the world's size
     engine::RenderSurface* menuBackdrop = nullptr; // the menus' still backdrop, drawn once (MenuBackdrop)
     SoundSystem* sound = nullptr;
 };

@@ -32,6 +32,8 @@ void CreateEngineObjects(engine::VideoBackend backend, float fixedFrameMs) {
 void FreeEngineObjects() {
     if (game.scene && game.renderSurface) game.scene->DestroyRenderSurface(game.renderSurface);
     game.renderSurface = nullptr;
+    if (game.scene && game.glowSurface) game.scene->DestroyRenderSurface(game.glowSurface);
+    game.glowSurface = nullptr;
     if (game.scene && game.menuBackdrop) game.scene->DestroyRenderSurface(game.menuBackdrop);
     game.menuBackdrop = nullptr;
     FreeAndNil(game.materials);

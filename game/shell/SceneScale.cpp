@@ -23,12 +23,18 @@ int Scaled(int size, float scale) {
 
 } // namespace
 
+int GlowBandRows(int height) {
+    return height - static_cast<int>(std::lround(static_cast<float>(height) * kGlowBandTop));
+}
+
 bool MakeSceneSurface() {
     DisplayMetrics& d = game.display;
     const float scale = ScaleInForce();
     const int w = Scaled(d.screenWidth, scale), h = Scaled(d.screenHeight, scale);
     if (game.renderSurface) game.scene->DestroyRenderSurface(game.renderSurface);
     game.renderSurface = game.scene->CreateRenderSurface(w, h);
+    if (game.glowSurface) game.scene->DestroyRenderSurface(game.glowSurface);
+    game.glowSurface = game.scene->CreateRenderSurface(w, std::max(1, GlowBandRows(h)));
     d.sceneScale = scale;
     if (d.screenWidth <= 0 || d.screenHeight <= 0) return false;
     // Scaled by whole pixels the shape may differ a little from the screen's; the world keeps the screen's.

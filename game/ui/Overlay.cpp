@@ -10,6 +10,7 @@
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/player/Timers.h"
+#include "game/shell/SceneScale.h"
 #include "game/ui/EndMission.h"
 #include "game/ui/Popups.h"
 #include "game/ui/UiKit.h"
@@ -25,34 +26,49 @@ uint32_t Rgba(float r, float g, float b, float a) {
 }
 
 // The lower band of the picture gets four copies added, shifted sideways with the camera's lag (by whole
-// texels of the world's picture, whatever its scale: each copy then reads one texel instead of filtering
-// two). Added plainly, the copies burnt snow, water and any bright ground to flat white; under a knee they
-// fill at most 60 % of what each pixel has left below white, so bright ground keeps its colour and texture.
+// texels, whatever the world's scale: each copy then reads one texel instead of filtering two). Added
+// plainly, the copies burnt snow, water and any bright ground to flat white; under a knee they fill at
+// most 60 % of what each pixel has left below white, so bright ground keeps its colour and texture.
 constexpr float kGlowKnee = 0.6f;
-constexpr float kGlowTop = 0.65f;
 
-void DrawGlowingBand(float W, float H) {
+// The glowing band is made at the world's own size, into a surface of its own: at a share of the screen's
+// size that is a fraction of the pixels, and the screen then gets plain copies only.
+bool GlowBand(float screenWidth) {
+    engine::RenderSurface& world = *game.renderSurface;
+    engine::RenderSurface& band = *game.glowSurface;
+    if (!band.Ready() || band.GetWidth() != world.GetWidth()) return false;
+    const float w = static_cast<float>(world.GetWidth()), rows = static_cast<float>(band.GetHeight());
+    const float top = 1 - rows / static_cast<float>(world.GetHeight());
     const float d = std::round(1.3f * game.camera.lagX);
-    const float texelsPerPixel = static_cast<float>(game.renderSurface->GetWidth()) / W;
+    const float texelsPerPixel = w / screenWidth;
     float shifts[] = {-(2 * d + 2), 2 * d + 2, -(4 * d + 4), 4 * d + 4};
     for (float& shift : shifts)
-        shift = std::round(shift * texelsPerPixel) / texelsPerPixel;
+        shift = std::round(shift * texelsPerPixel);
     const float weights[] = {0.7f, 0.7f, 0.5f, 0.5f};
     const uint32_t clear = Rgba(1, 1, 1, 0), bottom = Rgba(1, 1, 1, 1);
-    game.screen2D->DrawTextureGlowing(game.renderSurface->GetTexture(), 0, H * kGlowTop, W, H, clear, clear,
-                                      bottom, bottom, 0, kGlowTop, 1, 1, shifts, weights, 4, kGlowKnee);
+    band.StartRender(false);
+    game.screen2D->Begin();
+    game.screen2D->DrawTextureGlowing(world.GetTexture(), 0, 0, w, rows, clear, clear, bottom, bottom, 0, top,
+                                      1, 1, shifts, weights, 4, kGlowKnee);
+    game.screen2D->End();
+    band.EndRender();
+    return true;
 }
 
-// The world's picture, drawn at a share of the screen's size, is scaled up here once; the glow is added
-// in the same pass over its band, so neither the scale nor the glow reads the screen twice.
+// The world's picture, drawn at a share of the screen's size, is scaled up here once, the glowing band
+// from its own surface.
 void ComposeSurface(float W, float H, bool glow) {
     const uint32_t white = Rgba(1, 1, 1, 1);
-    const float copied = glow ? kGlowTop : 1.0f;
+    const bool band = glow && game.glowSurface && GlowBand(W);
+    const float rows = band ? static_cast<float>(game.glowSurface->GetHeight()) : 0;
+    const float copied = 1 - rows / static_cast<float>(game.renderSurface->GetHeight());
     game.screen2D->Begin();
     game.screen2D->SetAlphaMode(engine::AlphaMode::OpaqueTextures);
     game.screen2D->DrawTexture(game.renderSurface->GetTexture(), 0, 0, W, H * copied, white, white, white,
                                white, 0, 0, 1, copied);
-    if (glow) DrawGlowingBand(W, H);
+    if (band)
+        game.screen2D->DrawTexture(game.glowSurface->GetTexture(), 0, H * copied, W, H, white, white, white,
+                                   white, 0, 0, 1, 1);
     game.screen2D->End();
 }
 

@@ -308,6 +308,54 @@ int main(int argc, char** argv) {
                                           ", " + std::to_string(my) + ")");
     }
 
+    // A picture drawn at half size and scaled up keeps its colours everywhere, also in the tiles a slanted
+    // panel is drawn over afterwards (the back end may copy on a fast path that swaps red and blue).
+    {
+        engine::RenderSurface* half = scene.CreateRenderSurface(w / 2, h / 2);
+        const float hw = static_cast<float>(w / 2), hh = static_cast<float>(h / 2);
+        const uint32_t green = engine::RGBA(0, 1, 0, 1), quarters[4] = {red, green, blue, grey};
+        half->StartRender(true);
+        screen.Begin();
+        for (int i = 0; i < 4; ++i) {
+            const float x = (i % 2) * hw / 2, y = static_cast<float>(i / 2) * hh / 2;
+            const uint32_t c = quarters[i];
+            screen.DrawFilledBoxGradient(x, y, x + hw / 2, y + hh / 2, c, c, c, c);
+        }
+        screen.End();
+        half->EndRender();
+        engine.Clear();
+        screen.Begin();
+        screen.SetAlphaMode(engine::AlphaMode::OpaqueTextures);
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        screen.DrawTexture(half->GetTexture(), 0, 0, fw, fh * 0.65f, white, white, white, white, 0, 0, 1,
+                           0.65f);
+        screen.DrawTexture(half->GetTexture(), 0, fh * 0.65f, fw, fh, white, white, white, white, 0, 0.65f, 1,
+                           1);
+        screen.SetAlphaMode(engine::AlphaMode::Blend);
+        screen.DrawTextureRotated(texture, fw * 0.3f, fh * 0.3f, 60, 20, 20, white);
+        screen.End();
+        const std::string file = shot + ".scaled.png";
+        engine.RequestScreenshot(file);
+        engine.RenderToScreen();
+        int pw = 0, ph = 0, pc = 0;
+        unsigned char* scaled = stbi_load(file.c_str(), &pw, &ph, &pc, 3);
+        Check(scaled != nullptr, "scaled-up screenshot written");
+        const Rgb expected[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {128, 128, 128}};
+        int wrong = 0;
+        for (int y = 4; scaled && y < ph; y += 8)
+            for (int x = 4; x < pw; x += 8) {
+                const bool panel = std::abs(x - w * 3 / 10) < 50 && std::abs(y - h * 3 / 10) < 50;
+                const bool seam = std::abs(x - w / 2) < 4 || std::abs(y - h / 2) < 4;
+                const unsigned char* q = scaled + (y * pw + x) * 3;
+                const Rgb want = expected[(x < w / 2 ? 0 : 1) + (y < h / 2 ? 0 : 2)];
+                wrong += !panel && !seam && !Near(Rgb{q[0], q[1], q[2]}, want, 2) ? 1 : 0;
+            }
+        Check(scaled && wrong == 0,
+              "picture scaled up 2x keeps its colours (" + std::to_string(wrong) + " wrong samples)");
+        stbi_image_free(scaled);
+        scene.DestroyRenderSurface(half);
+    }
+
     const engine::EngineStats stats = engine::GetEngineStats();
     Check(stats.renderTargets == 1, "one render target alive");
     scene.DestroyRenderSurface(surface);

@@ -7,6 +7,7 @@
 #include "engine/core/EngineContext.h"
 #include "engine_test_support.h"
 #include "game/messages/Say.h"
+#include "game/shell/SceneScale.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/EndMission.h"
 #include "game/ui/Fonts.h"
@@ -252,6 +253,7 @@ TEST_F(HudTest, StatusRowsRoundTheEnergyToEvenAndFreePlayHidesScoreAndLives) {
 TEST_F(HudTest, TheGlowPassFollowsGlowOn) {
     game.settings.postProcessing = 1;
     game.renderSurface = game.scene->CreateRenderSurface(800, 600); // freed with the engine objects
+    game.glowSurface = game.scene->CreateRenderSurface(800, GlowBandRows(600));
     for (const bool glow : {true, false}) {
         game.display.glowOn = glow;
         DrawOverlay();
