@@ -4,6 +4,7 @@
 #include "engine/RenderSurface.h"
 #include "engine/Scene.h"
 #include "game/GameState.h"
+#include "game/ui/GlowBand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +23,6 @@ int Scaled(int size, float scale) {
 }
 
 } // namespace
-
-int GlowBandRows(int height) {
-    return height - static_cast<int>(std::lround(static_cast<float>(height) * kGlowBandTop));
-}
 
 bool MakeSceneSurface() {
     DisplayMetrics& d = game.display;

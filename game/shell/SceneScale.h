@@ -2,11 +2,6 @@
 // The 3-D world is drawn into game.renderSurface at a share of the screen's size (render_scale, or chosen
 // as the game runs) and scaled up to the screen once, by the overlay's compose; the 2-D stays at full size.
 
-// The glow lights the lower part of the world's picture, from this share of its height down.
-constexpr float kGlowBandTop = 0.65f;
-// Rows of the world's picture of height `height` the glow covers.
-int GlowBandRows(int height);
-
 // (Re)makes the world's surface (and the glow's, for its lower band) for the screen size and the scale in
 // force; safe to call again (a new screen size). False when no surface of that size could be made.
 bool MakeSceneSurface();

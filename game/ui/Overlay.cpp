@@ -10,8 +10,8 @@
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/player/Timers.h"
-#include "game/shell/SceneScale.h"
 #include "game/ui/EndMission.h"
+#include "game/ui/GlowBand.h"
 #include "game/ui/Popups.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/hud/DebugOverlay.h"
@@ -33,7 +33,7 @@ constexpr float kGlowKnee = 0.6f;
 
 // The glowing band is made at the world's own size, into a surface of its own: at a share of the screen's
 // size that is a fraction of the pixels, and the screen then gets plain copies only.
-bool GlowBand(float screenWidth) {
+bool MakeGlowingBand(float screenWidth) {
     engine::RenderSurface& world = *game.renderSurface;
     engine::RenderSurface& band = *game.glowSurface;
     if (!band.Ready() || band.GetWidth() != world.GetWidth()) return false;
@@ -59,7 +59,7 @@ bool GlowBand(float screenWidth) {
 // from its own surface.
 void ComposeSurface(float W, float H, bool glow) {
     const uint32_t white = Rgba(1, 1, 1, 1);
-    const bool band = glow && game.glowSurface && GlowBand(W);
+    const bool band = glow && game.glowSurface && MakeGlowingBand(W);
     const float rows = band ? static_cast<float>(game.glowSurface->GetHeight()) : 0;
     const float copied = 1 - rows / static_cast<float>(game.renderSurface->GetHeight());
     game.screen2D->Begin();
