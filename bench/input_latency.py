@@ -43,7 +43,7 @@ def key(name, down):
 work = tempfile.mkdtemp()
 fifo = os.path.join(work, "trace.fifo")
 os.mkfifo(fifo)
-frames = SETTLED + (turns + 4) * GAP * 3
+frames = SETTLED + turns * (GAP + 6) + 60
 proc = subprocess.Popen([game, "--game-dir", game_dir, "--size", size, "--render-scale", "auto", "--level", "18",
                          "--god-mode", "--seed", "1", "--frames", str(frames), "--bench", "--bench-from",
                          str(SETTLED), "--trace", fifo], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
