@@ -3,6 +3,7 @@
 #include "gamedata/LauncherSkin.h"
 #include "launcher/BindingEdits.h"
 #include "launcher/KeyCapture.h"
+#include "launcher/LauncherSettings.h"
 #include "launcher/WindowStyle.h"
 
 #include <algorithm>
@@ -64,12 +65,12 @@ std::vector<controls::Control> PadControls() {
 
 class ControlsDialog {
   public:
-    ControlsDialog(GtkWindow* parent, const KeyBindings& bindings);
+    ControlsDialog(GtkWindow* parent, const ControlsChoice& shown);
     ~ControlsDialog();
     ControlsDialog(const ControlsDialog&) = delete;
     ControlsDialog& operator=(const ControlsDialog&) = delete;
 
-    std::optional<KeyBindings> Run();
+    std::optional<ControlsChoice> Run();
 
   private:
     struct Row {
@@ -87,6 +88,7 @@ class ControlsDialog {
                         int width, int action, int slot);
     static SlotAt SlotOf(GtkWidget* widget);
     void AddButtons(GtkWidget* layout);
+    void AddPadSensitivity(GtkWidget* layout, int shown);
     // Shows the bindings on every slot, the shared controls marked.
     void Refresh();
     void StartWaiting(int action, int slot);
@@ -101,6 +103,7 @@ class ControlsDialog {
     void Finish(bool confirmed);
 
     KeyBindings bindings_;
+    GtkWidget* padSensitivity_ = nullptr;
     std::vector<controls::Control> padControls_; // what each line of a pad list after the first stands for
     GtkWidget* window_ = nullptr;
     std::array<Row, controls::kActionCount> rows_{};
@@ -113,8 +116,8 @@ class ControlsDialog {
     GMainLoop* loop_ = nullptr;
 };
 
-ControlsDialog::ControlsDialog(GtkWindow* parent, const KeyBindings& bindings)
-    : bindings_(bindings), padControls_(PadControls()), loop_(g_main_loop_new(nullptr, FALSE)) {
+ControlsDialog::ControlsDialog(GtkWindow* parent, const ControlsChoice& shown)
+    : bindings_(shown.keys), padControls_(PadControls()), loop_(g_main_loop_new(nullptr, FALSE)) {
     window_ = NewStyledWindow(kTitle);
     gtk_style_context_add_class(gtk_widget_get_style_context(window_), kDialogStyleClass);
     gtk_window_set_transient_for(GTK_WINDOW(window_), parent);
@@ -128,6 +131,7 @@ ControlsDialog::ControlsDialog(GtkWindow* parent, const KeyBindings& bindings)
     Place(layout, gtk_label_new("Action"), kMargin, kHeaderTop);
     Place(layout, gtk_label_new("Keys and mouse buttons"), kKeyLeft, kHeaderTop);
     Place(layout, gtk_label_new("Pad"), kPadLeft, kHeaderTop);
+    AddPadSensitivity(layout, shown.padSensitivity);
     for (int action = 0; action < controls::kActionCount; ++action)
         AddRow(layout, action);
     status_ = gtk_label_new("Click a key slot, then press a key or mouse button.");
@@ -215,6 +219,22 @@ void ControlsDialog::AddSlot(GtkWidget* layout, GtkWidget* widget, const std::st
 ControlsDialog::SlotAt ControlsDialog::SlotOf(GtkWidget* widget) {
     const int at = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), kSlotKey));
     return {at / controls::kPerKind, at % controls::kPerKind};
+}
+
+// The right stick's aim speed sits over the pad's column, where a pad player looks; a list as compact as
+// the slots' own.
+void ControlsDialog::AddPadSensitivity(GtkWidget* layout, int shown) {
+    constexpr int kListWidth = 48;
+    const int right = kWidth - kMargin;
+    padSensitivity_ = gtk_combo_box_text_new();
+    for (int speed = kPadSensitivityScale.First(); speed <= kPadSensitivityScale.Last(); ++speed)
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(padSensitivity_), std::to_string(speed).c_str());
+    gtk_combo_box_set_active(GTK_COMBO_BOX(padSensitivity_), shown - kPadSensitivityScale.First());
+    atk_object_set_name(gtk_widget_get_accessible(padSensitivity_), "Pad aim speed");
+    Place(layout, padSensitivity_, right - kListWidth, 2, kListWidth, kControlHeight);
+    GtkWidget* label = gtk_label_new("Stick aim speed");
+    gtk_label_set_mnemonic_widget(GTK_LABEL(label), padSensitivity_);
+    Place(layout, label, right - kListWidth - 100, kHeaderTop);
 }
 
 void ControlsDialog::AddButtons(GtkWidget* layout) {
@@ -351,18 +371,19 @@ void ControlsDialog::Finish(bool confirmed) {
     g_main_loop_quit(loop_);
 }
 
-std::optional<KeyBindings> ControlsDialog::Run() {
+std::optional<ControlsChoice> ControlsDialog::Run() {
     gtk_widget_show_all(window_);
     gtk_widget_grab_focus(rows_[0].keys[0]);
     g_main_loop_run(loop_);
     if (!confirmed_) return std::nullopt;
-    return bindings_;
+    const int speed = gtk_combo_box_get_active(GTK_COMBO_BOX(padSensitivity_));
+    return ControlsChoice{bindings_, std::max(speed, 0) + kPadSensitivityScale.First()};
 }
 
 } // namespace
 
-std::optional<KeyBindings> RunControlsDialog(GtkWindow* parent, const KeyBindings& bindings) {
-    ControlsDialog dialog(parent, bindings);
+std::optional<ControlsChoice> RunControlsDialog(GtkWindow* parent, const ControlsChoice& shown) {
+    ControlsDialog dialog(parent, shown);
     return dialog.Run();
 }
 

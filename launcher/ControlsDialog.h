@@ -8,8 +8,16 @@
 
 namespace launcher {
 
+// What the dialog edits: the bindings and how fast a pad's right stick moves the aim (1 to 5).
+struct ControlsChoice {
+    KeyBindings keys;
+    int padSensitivity = 3;
+
+    bool operator==(const ControlsChoice&) const = default;
+};
+
 // Shows the dialog over `parent` until the player closes it: the controls confirmed with "OK", or
 // nothing when the player cancelled.
-std::optional<KeyBindings> RunControlsDialog(GtkWindow* parent, const KeyBindings& bindings);
+std::optional<ControlsChoice> RunControlsDialog(GtkWindow* parent, const ControlsChoice& shown);
 
 } // namespace launcher

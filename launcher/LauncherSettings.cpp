@@ -107,6 +107,8 @@ LauncherChoices ReadChoices(const platform::IniFile& config) {
                                                                                 : Detail::None;
     c.sensitivity = kSensitivityScale.PositionOf(
         static_cast<float>(readInt(keys::kMouseSens, keys::kMouseSens.fallback)));
+    c.padSensitivity =
+        kPadSensitivityScale.PositionOf(static_cast<float>(readInt(keys::kPadSens, keys::kPadSens.fallback)));
     c.gamma = kGammaScale.PositionOf(readFloat(keys::kGamma));
     c.sfxVolume = kVolumeScale.PositionOf(readFloat(keys::kVolSfx));
     c.musicVolume = kVolumeScale.PositionOf(readFloat(keys::kVolMusic));
@@ -129,6 +131,8 @@ std::vector<platform::IniAssignment> ConfigValues(const LauncherChoices& shown, 
     }
     if (now.sensitivity != shown.sensitivity)
         values.push_back({keys::kMouseSens.name, std::to_string(now.sensitivity)});
+    if (now.padSensitivity != shown.padSensitivity)
+        values.push_back({keys::kPadSens.name, std::to_string(now.padSensitivity)});
     if (now.detail != shown.detail && now.detail != Detail::None)
         values.push_back({keys::kGfxDetail.name, std::to_string(static_cast<int>(now.detail))});
     if (now.sfxVolume != shown.sfxVolume)

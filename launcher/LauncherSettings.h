@@ -27,6 +27,7 @@ struct SliderScale {
 
 namespace keys = gamedata::settings;
 inline constexpr SliderScale kSensitivityScale{keys::kMouseSens.min, keys::kMouseSens.max, 1};
+inline constexpr SliderScale kPadSensitivityScale{keys::kPadSens.min, keys::kPadSens.max, 1};
 inline constexpr SliderScale kGammaScale{keys::kGamma.min, keys::kGamma.max, 10};
 inline constexpr SliderScale kVolumeScale{keys::kVolSfx.min, keys::kVolSfx.max, 10};
 
@@ -59,7 +60,8 @@ struct LauncherChoices {
     // As the game reads it: the display key, else an older file's full_screen, else the desktop.
     Display display = Display::Desktop;
     Detail detail = Detail::High;
-    int sensitivity = 0; // slider positions
+    int sensitivity = 0;    // slider positions
+    int padSensitivity = 0; // the right stick's aim speed, as the controls dialog shows it
     int gamma = 0;
     int sfxVolume = 0;
     int musicVolume = 0;

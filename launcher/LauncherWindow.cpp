@@ -51,7 +51,8 @@ void LauncherWindow::NameControl(GtkWidget* control, const Group& group) {
 LauncherWindow::LauncherWindow(const std::string& gameDir, const LauncherChoices& saved,
                                const KeyBindings& savedKeys, std::vector<ModeChoice> modes, int selectedMode)
     : gameDir_(gameDir), modes_(std::move(modes)), skin_(gameDir),
-      game_([this] { gtk_widget_set_sensitive(start_, TRUE); }), shownKeys_(savedKeys), keys_(savedKeys) {
+      game_([this] { gtk_widget_set_sensitive(start_, TRUE); }), shownKeys_(savedKeys), keys_(savedKeys),
+      padSensitivity_(saved.padSensitivity) {
     ApplyWindowStyle();
     window_ = NewStyledWindow(kTitle);
     gtk_window_set_decorated(GTK_WINDOW(window_), FALSE);
@@ -137,11 +138,8 @@ void LauncherWindow::AddButtons(GtkWidget* layout) {
     g_signal_connect_swapped(start_, "clicked",
                              G_CALLBACK(+[](LauncherWindow* self) { self->StartGameClicked(); }), this);
     GtkWidget* controls = AddButton(layout, "Controls...", 239, kButtonsTop, 114, 25);
-    g_signal_connect_swapped(controls, "clicked", G_CALLBACK(+[](LauncherWindow* self) {
-                                 if (auto chosen = RunControlsDialog(GTK_WINDOW(self->window_), self->keys_))
-                                     self->keys_ = *chosen;
-                             }),
-                             this);
+    g_signal_connect_swapped(controls, "clicked",
+                             G_CALLBACK(+[](LauncherWindow* self) { self->ControlsClicked(); }), this);
     GtkWidget* exit = AddButton(layout, "Exit", 359, kButtonsTop, 108, 25);
     g_signal_connect_swapped(exit, "clicked", G_CALLBACK(gtk_widget_destroy), window_);
 }
@@ -230,6 +228,7 @@ LauncherChoices LauncherWindow::Choices() const {
                : checked(detailLow_)    ? Detail::Low
                                         : Detail::None;
     c.sensitivity = position(sensitivity_);
+    c.padSensitivity = padSensitivity_;
     c.gamma = position(gamma_);
     c.sfxVolume = position(sfxVolume_);
     c.musicVolume = position(musicVolume_);
@@ -239,6 +238,13 @@ LauncherChoices LauncherWindow::Choices() const {
         frameCaps_[static_cast<size_t>(std::max(0, gtk_combo_box_get_active(GTK_COMBO_BOX(maxFpsBox_))))];
     c.vsync = checked(vsync_);
     return c;
+}
+
+void LauncherWindow::ControlsClicked() {
+    if (auto chosen = RunControlsDialog(GTK_WINDOW(window_), ControlsChoice{keys_, padSensitivity_})) {
+        keys_ = chosen->keys;
+        padSensitivity_ = chosen->padSensitivity;
+    }
 }
 
 void LauncherWindow::StartGameClicked() {

@@ -48,6 +48,7 @@ class LauncherWindow {
     void FollowDisplayChoice();
     void AddButtons(GtkWidget* layout);
     LauncherChoices Choices() const;
+    void ControlsClicked();
     void StartGameClicked();
     void ShowError(const std::string& text);
 
@@ -71,7 +72,8 @@ class LauncherWindow {
     // What the controls first showed: "Start game" writes only the settings changed from it.
     LauncherChoices shown_;
     KeyBindings shownKeys_;
-    KeyBindings keys_; // as the controls dialog last confirmed them
+    KeyBindings keys_;       // as the controls dialog last confirmed them
+    int padSensitivity_ = 0; // likewise
 };
 
 } // namespace launcher

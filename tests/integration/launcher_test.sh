@@ -264,13 +264,14 @@ controls)
   slot 1 3 && xdotool key KP_Enter && sleep 0.3 # Duck: S, Keypad Enter
   slot 1 0 && xdotool click 3 && sleep 0.3      # Left: A, Mouse Right, shared with bullet time
   slot 0 7 && xdotool key BackSpace && sleep 0.3 # Aim down keeps its only key
+  dialog_click 463 12 && xdotool key Down Return && sleep 0.3 # the pad's aim speed: 3 -> 4
   shot "$check-changed"
   red_in 212 38 || fail "Mouse Right, shared by Left and Bullet time, is not marked"
   dialog_click 432 314 # OK
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started"
-  expect_config "[setup]" "intro=0" "lang=eng" "[keys]" "aim_up=W" "fire=Mouse Left, Left Ctrl, Pad RightTrigger" \
-    "left=A, Mouse Right, Pad DPLeft, Pad LeftX-" "jump=J, Up, Pad A" "duck=S, Keypad Enter, Pad B"
+  expect_config "[setup]" "intro=0" "pad_sens=4" "lang=eng" "[keys]" "aim_up=W" \
+    "fire=Mouse Left, Left Ctrl, Pad RightTrigger" "left=A, Mouse Right, Pad DPLeft, Pad LeftX-" "jump=J, Up, Pad A" "duck=S, Keypad Enter, Pad B"
   # Back to the defaults: each line the file holds that differs from them is written back.
   rm "$work/game-started"
   open_controls
@@ -279,8 +280,8 @@ controls)
   dialog_click 432 314
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started again"
-  expect_config "[setup]" "intro=0" "lang=eng" "[keys]" "aim_up=E" "fire=Mouse Left, Left Ctrl, Pad RightTrigger" \
-    "left=A, Left, Pad DPLeft, Pad LeftX-" "jump=W, Up, Pad A" "duck=S, Down, Pad B"
+  expect_config "[setup]" "intro=0" "pad_sens=4" "lang=eng" "[keys]" "aim_up=E" \
+    "fire=Mouse Left, Left Ctrl, Pad RightTrigger" "left=A, Left, Pad DPLeft, Pad LeftX-" "jump=W, Up, Pad A" "duck=S, Down, Pad B"
   ;;
 unwritable_config)
   chmod 444 "$game/config.ini" # the player's own guard against changes, which even the superuser is held to

@@ -198,7 +198,7 @@ TEST_F(LauncherWindowTest, TheControlsDialogIsUsableByKeyboardAndScreenReader) {
             return G_SOURCE_REMOVE;
         },
         &check);
-    EXPECT_EQ(launcher::RunControlsDialog(window_, launcher::DefaultBindings()), std::nullopt);
+    EXPECT_EQ(launcher::RunControlsDialog(window_, {launcher::DefaultBindings(), 3}), std::nullopt);
     EXPECT_TRUE(check.done);
 }
 

@@ -77,19 +77,20 @@ TEST(LauncherSettingsTest, VolumesRoundTrip) {
 TEST(LauncherSettingsTest, SensitivityAndDetailRoundTrip) {
     struct Case {
         std::string inFile;
-        int sensitivity;
+        int sensitivity, padSensitivity;
         Detail detail;
         std::string writtenDetail;
     };
     const Case cases[] = {
-        {"mouse_sens=3\ngfx_detail=1", 3, Detail::Low, "1"},
-        {"mouse_sens=9\ngfx_detail=2", 5, Detail::Medium, "2"},
-        {"mouse_sens=0\ngfx_detail=3", 1, Detail::High, "3"},
-        {"gfx_detail=7", 1, Detail::None, "(not written)"},
+        {"mouse_sens=3\npad_sens=2\ngfx_detail=1", 3, 2, Detail::Low, "1"},
+        {"mouse_sens=9\npad_sens=9\ngfx_detail=2", 5, 5, Detail::Medium, "2"},
+        {"mouse_sens=0\npad_sens=0\ngfx_detail=3", 1, 1, Detail::High, "3"},
+        {"gfx_detail=7", 1, 3, Detail::None, "(not written)"},
     };
     for (const Case& c : cases) {
         const LauncherChoices read = ChoicesFrom("[setup]\n" + c.inFile + "\n");
         EXPECT_EQ(read.sensitivity, c.sensitivity) << c.inFile;
+        EXPECT_EQ(read.padSensitivity, c.padSensitivity) << c.inFile;
         EXPECT_EQ(launcher::SensitivityText(read.sensitivity), std::to_string(c.sensitivity)) << c.inFile;
         EXPECT_EQ(read.detail, c.detail) << c.inFile;
         EXPECT_EQ(Written(read, "gfx_detail"), c.writtenDetail) << c.inFile;
@@ -123,14 +124,15 @@ TEST(LauncherSettingsTest, StartGameWritesWhatThePlayerChangedInOrder) {
     now.resX = 1024; // a size goes as both of its keys
     now.detail = Detail::Low;
     now.sensitivity = 4;
+    now.padSensitivity = 5;
     now.sfxVolume = 7;
     now.renderScale = 2;
     now.maxFps = 120;
     now.vsync = false;
-    EXPECT_EQ(
-        Lines(launcher::ConfigValues(shown, now)),
-        (std::vector<std::string>{"display=window", "res_x=1024", "res_y=600", "mouse_sens=4", "gfx_detail=1",
-                                  "vol_sfx=0.7", "render_scale=0.6", "max_fps=120", "vsync=0", "lang=eng"}));
+    EXPECT_EQ(Lines(launcher::ConfigValues(shown, now)),
+              (std::vector<std::string>{"display=window", "res_x=1024", "res_y=600", "mouse_sens=4",
+                                        "pad_sens=5", "gfx_detail=1", "vol_sfx=0.7", "render_scale=0.6",
+                                        "max_fps=120", "vsync=0", "lang=eng"}));
 }
 
 TEST(LauncherSettingsTest, DisplayIsReadAsTheGameReadsIt) {
