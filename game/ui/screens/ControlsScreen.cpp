@@ -153,6 +153,13 @@ void ControlsScreen::Label(const char* text, float x, float y, uint32_t colour) 
     game.text2D->DrawText(text_, x, y - fontPx_ * 0.6f, colour, font_);
 }
 
+// A name in the middle of its slot; one too long for it starts at the slot's inner edge instead.
+void ControlsScreen::SlotLabel(const char* text, float cx, float y, float innerWidth, uint32_t colour) {
+    text_ = text;
+    const float width = game.text2D->MeasureText(text_, font_).width;
+    game.text2D->DrawText(text_, cx - std::min(width, innerWidth) / 2, y - fontPx_ * 0.6f, colour, font_);
+}
+
 void ControlsScreen::DrawSlot(int32_t item, float cx, float cy, float w, float h) {
     const float x1 = cx - w / 2, y1 = cy - h / 2, x2 = cx + w / 2, y2 = cy + h / 2;
     const float px = static_cast<float>(game.mouse.x), py = static_cast<float>(game.mouse.y);
@@ -210,11 +217,13 @@ void ControlsScreen::DrawLines() {
         const float y = Y(kFirstRowY + static_cast<float>(a) * kRowStep);
         for (int k = 0; k < kSlotsPerAction; ++k) {
             controls::Control c;
+            const float cx = X(kSlotX[k]), inner = kSlotW / l.s - 2 * pad;
             if (SlotControl(lines_[a], k, c))
-                Label(controls::NameOf(c), X(kSlotX[k] - kSlotW / 2) + pad, y,
-                      SharedControl(lines_, a, c) && a * kSlotsPerAction + k != waitingSlot_ ? red : white);
+                SlotLabel(controls::NameOf(c), cx, y, inner,
+                          SharedControl(lines_, a, c) && a * kSlotsPerAction + k != waitingSlot_ ? red
+                                                                                                 : white);
             else
-                Label("-", X(kSlotX[k] - kSlotW / 2) + pad, y, engine::RGBA(0.6f, 0.6f, 0.6f, 1));
+                SlotLabel("-", cx, y, inner, engine::RGBA(0.6f, 0.6f, 0.6f, 1));
         }
     }
     const ControlConflict conflict = FirstConflict(lines_);

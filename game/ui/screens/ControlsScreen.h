@@ -24,6 +24,7 @@ class ControlsScreen : public Screen {
     // A slot box: lit, waiting or shared controls shown; pointer and focus as MenuButton's.
     void DrawSlot(int32_t item, float cx, float cy, float w, float h);
     void Label(const char* text, float x, float y, uint32_t colour);
+    void SlotLabel(const char* text, float cx, float y, float innerWidth, uint32_t colour);
 
     ControlLines lines_{};
     int32_t returnState_ = 0;
