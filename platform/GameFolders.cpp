@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace platform {
@@ -67,7 +68,8 @@ GameFolders FindGameFolders(std::string_view gameDirOption) {
     GameFolderFacts facts;
     facts.given = !gameDirOption.empty();
     facts.gameDir = WithSlash(facts.given ? AbsolutePath(gameDirOption) : ExecutableDir());
-    facts.holdsData = FileExists(facts.gameDir + kDataMarker);
+    std::error_code error;
+    facts.holdsData = std::filesystem::is_directory(facts.gameDir + kDataMarker, error);
     const std::string config = facts.gameDir + gamedata::settings::kConfigFile;
     facts.playerConfig = FileExists(config) && IsWritableFile(config);
     const FolderEnvironment env{HomeFolder(), Variable("XDG_CONFIG_HOME"), Variable("XDG_DATA_HOME"),

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// The file whose presence tells that a folder holds the shipped data itself.
-inline constexpr const char* kDataMarker = "lvl/global.zqi";
+// The folder whose presence tells that a game folder holds the shipped data itself (the launcher needs no
+// more of the data than its skin below it).
+inline constexpr const char* kDataMarker = "gfx";
 
 struct GameFolders {
     std::string data; // shipped data, read only, with a trailing '/'

@@ -25,7 +25,7 @@ new_game_dir() { # name, copy-levels (0/1), config lines...
 
 case $check in
 levels_load_clean)
-  dir=$(new_game_dir clean 0 intro=0 log=1)
+  dir=$(new_game_dir clean 0 intro=0 log=1 lang=pl)
   for level in $(seq 0 18); do
     rm -f "$dir/debug.log"
     "$game" --game-dir "$dir" --video null --frames 5 --frame-ms 16 --seed 1 --level "$level" \
