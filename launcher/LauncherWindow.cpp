@@ -109,8 +109,8 @@ void LauncherWindow::BuildControls(GtkWidget* layout, const LauncherChoices& sav
     detailLow_ = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(detailHigh_), "Low");
     detailNone_ = g_object_ref_sink(gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(detailHigh_)));
     Place(detail.layout, detailHigh_, 6, 18);
-    Place(detail.layout, detailMedium_, 64, 18);
-    Place(detail.layout, detailLow_, 128, 18);
+    Place(detail.layout, detailMedium_, 58, 18);
+    Place(detail.layout, detailLow_, 133, 18);
     // The buttons say their level; the group's caption tells what it is the level of.
     for (GtkWidget* radio : {detailHigh_, detailMedium_, detailLow_})
         atk_object_set_description(gtk_widget_get_accessible(radio), detail.caption);

@@ -78,8 +78,10 @@ float ParseRenderScale(const std::string& text, bool& held) {
 }
 
 void ReadSettings() {
-    const platform::IniFile config(PlayerFilePath(platform::PlayerFileKind::Settings, keys::kConfigFile));
     Settings& s = game.settings;
+    // A refusal of the file itself is said in the desktop's language: the file has not named one yet.
+    s.lang = platform::DesktopLanguage();
+    const platform::IniFile config(PlayerFilePath(platform::PlayerFileKind::Settings, keys::kConfigFile));
     // The language first, so the log lines about the other values are in it.
     // The language becomes part of file names: only one the game has pictures for may be chosen.
     const std::string asked = Read(config, keys::kLang);

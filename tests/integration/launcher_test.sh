@@ -297,6 +297,25 @@ read_only_config_moves_to_home)
   [ "$(cat "$HOME/.config/blotvale/config.ini")" = "$(printf '%s\n' "[setup]" "gfx_detail=1")" ] ||
     fail "the home's config.ini: $(cat "$HOME/.config/blotvale/config.ini" 2>&1)"
   ;;
+installed)
+  # Installed: the launcher and the game in PREFIX/bin, the skin in PREFIX/share/blotvale, the settings in
+  # the home's XDG config folder.
+  prefix=$work/prefix
+  mkdir -p "$prefix/bin" "$prefix/share/blotvale/gfx/launcher"
+  cp "$launcher" "$prefix/bin/launcher"
+  cp "$dist/gfx/launcher/skin.png" "$prefix/share/blotvale/gfx/launcher/"
+  stand_in "$prefix/bin/blotvale" "$work/game-started"
+  game=$prefix/bin
+  start_launcher
+  shot "$check"
+  [ "$(pixel 120 40)" != "0 0 0" ] || fail "the skin is missing"
+  click 345 165 # detail "Low"
+  start_game
+  wait_for_file "$work/game-started" || fail "the game beside the launcher was not started"
+  [ "$(cat "$HOME/.config/blotvale/config.ini")" = "$(printf '%s\n' "[setup]" "gfx_detail=1")" ] ||
+    fail "the home's config.ini: $(cat "$HOME/.config/blotvale/config.ini" 2>&1)"
+  [ ! -e "$prefix/bin/config.ini" ] || fail "config.ini written beside the program"
+  ;;
 language)
   # No language in the file: the desktop's is shown; picking the other one writes it.
   printf '%s\n' "[setup]" "intro=0" > "$game/config.ini"

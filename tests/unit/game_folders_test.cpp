@@ -13,11 +13,11 @@ using platform::GameFolderFacts;
 using platform::PlayerFileKind;
 
 TEST(GameFolders, PortableFolderOrXdgFolders) {
-    const FolderEnvironment home{.home = "/home/p"};
+    const FolderEnvironment home{"/home/p", "", "", ""};
     const FolderEnvironment xdg{"/home/p", "/x/conf", "/x/data/", "/x/state"};
     const FolderEnvironment relative{"/home/p", "conf", "./data", "state/"};
     const FolderEnvironment noHome{};
-    const FolderEnvironment relativeHome{.home = "home/p"};
+    const FolderEnvironment relativeHome{"home/p", "", "", ""};
     const FolderEnvironment xdgNoHome{"", "/x/conf", "/x/data", ""};
     const char* kHomeConfig = "/home/p/.config/blotvale/";
     const char* kHomeData = "/home/p/.local/share/blotvale/";
