@@ -62,7 +62,7 @@ for want in wanted:
 PY
   ;;
 damaged_profiles)
-  dir=$(new_game_dir d intro=0)
+  dir=$(new_game_dir d intro=0 lang=pl)
   mkdir -p "$dir/profiles"
   head -c 100 /dev/zero > "$dir/profiles/data.zqf"
   "$game" --game-dir "$dir" --video null --frames 5 > "$work/out.txt" 2>&1 || fail "game stopped on a damaged profile file"
