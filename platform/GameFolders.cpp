@@ -18,11 +18,14 @@ std::string WithSlash(std::string folder) {
 }
 
 // The XDG base folder: its variable when that is an absolute path (a relative one is to be ignored),
-// else the usual folder below the home folder; empty without either.
-std::string BaseFolder(const std::string& variable, const std::string& home, const char* belowHome) {
+// else the usual folder below the home folder. Without either there is no place of the player's own:
+// the data folder then, where a save fails with a message rather than landing in whatever folder the
+// game was started from.
+std::string BaseFolder(const std::string& variable, const std::string& home, const char* belowHome,
+                       const std::string& data) {
     if (!variable.empty() && variable.front() == '/') return WithSlash(variable) + "blotvale/";
     if (!home.empty() && home.front() == '/') return WithSlash(home) + belowHome + "/blotvale/";
-    return {};
+    return data;
 }
 
 std::string Variable(const char* name) {
@@ -58,9 +61,9 @@ GameFolders ChooseGameFolders(const GameFolderFacts& facts, const FolderEnvironm
         out.player = PortablePlayerFolders(gameDir);
         return out;
     }
-    out.player.settings = BaseFolder(env.configHome, env.home, ".config");
-    out.player.saves = BaseFolder(env.dataHome, env.home, ".local/share");
-    out.player.log = BaseFolder(env.stateHome, env.home, ".local/state");
+    out.player.settings = BaseFolder(env.configHome, env.home, ".config", out.data);
+    out.player.saves = BaseFolder(env.dataHome, env.home, ".local/share", out.data);
+    out.player.log = BaseFolder(env.stateHome, env.home, ".local/state", out.data);
     return out;
 }
 

@@ -25,8 +25,8 @@ std::string GameFile(std::string_view folder, std::string_view gamePath);
 // The kinds of the player's own files: an installed game keeps each kind in a folder of its own.
 enum class PlayerFileKind { Settings, Saves, Log };
 
-// Where the player's files lie (folders with a trailing '/'). An empty folder is no place at all (no
-// home folder to put it in): its files are then neither read nor written.
+// Where the player's files lie (folders with a trailing '/'). An empty folder is no place at all: its
+// files are then neither read nor written (never resolved against the working folder).
 struct PlayerFolders {
     std::string settings; // config.ini
     std::string saves;    // profiles, replays

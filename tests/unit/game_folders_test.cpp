@@ -19,99 +19,48 @@ TEST(GameFolders, PortableFolderOrXdgFolders) {
     const FolderEnvironment noHome{};
     const FolderEnvironment relativeHome{"home/p", "", "", ""};
     const FolderEnvironment xdgNoHome{"", "/x/conf", "/x/data", ""};
-    const char* kHomeConfig = "/home/p/.config/blotvale/";
-    const char* kHomeData = "/home/p/.local/share/blotvale/";
-    const char* kHomeState = "/home/p/.local/state/blotvale/";
+    const std::string homeConfig = "/home/p/.config/blotvale/", homeData = "/home/p/.local/share/blotvale/",
+                      homeState = "/home/p/.local/state/blotvale/";
+    const std::string xdgConfig = "/x/conf/blotvale/", xdgData = "/x/data/blotvale/",
+                      xdgState = "/x/state/blotvale/";
+    const std::string share = "/usr/share/blotvale/"; // no place of the player's own: saves there fail
+    enum Folder { Given, Data, Installed }; // what the game folder is: named with --game-dir, holds the data
     const struct {
         const char* what;
-        GameFolderFacts facts;
+        const char* gameDir;
+        Folder folder;
+        bool playerConfig; // holds a config.ini the player can write
         FolderEnvironment env;
-        const char* data;
-        const char* settings;
-        const char* saves;
-        const char* log;
+        std::string data, settings, saves, log;
+        bool portable;
     } cases[] = {
-        {"portable copy",
-         {"/g/dist/", false, true, true},
-         home,
-         "/g/dist/",
-         "/g/dist/",
-         "/g/dist/",
-         "/g/dist/"},
-        {"portable, no slash",
-         {"/g/dist", false, true, true},
-         xdg,
-         "/g/dist/",
-         "/g/dist/",
-         "/g/dist/",
-         "/g/dist/"},
-        {"read-only config.ini",
-         {"/opt/bv/", false, true, false},
-         home,
-         "/opt/bv/",
-         kHomeConfig,
-         kHomeData,
-         kHomeState},
-        {"data without config.ini",
-         {"/opt/bv/", false, true, false},
-         xdg,
-         "/opt/bv/",
-         "/x/conf/blotvale/",
-         "/x/data/blotvale/",
-         "/x/state/blotvale/"},
-        {"installed",
-         {"/usr/bin/", false, false, false},
-         home,
-         "/usr/share/blotvale/",
-         kHomeConfig,
-         kHomeData,
-         kHomeState},
-        {"installed, XDG set",
-         {"/usr/local/bin/", false, false, false},
-         xdg,
-         "/usr/local/share/blotvale/",
-         "/x/conf/blotvale/",
-         "/x/data/blotvale/",
-         "/x/state/blotvale/"},
-        {"installed, config.ini beside the program",
-         {"/usr/bin/", false, false, true},
-         home,
-         "/usr/share/blotvale/",
-         kHomeConfig,
-         kHomeData,
-         kHomeState},
-        {"relative XDG values ignored",
-         {"/usr/bin/", false, false, false},
-         relative,
-         "/usr/share/blotvale/",
-         kHomeConfig,
-         kHomeData,
-         kHomeState},
-        {"no home", {"/usr/bin/", false, false, false}, noHome, "/usr/share/blotvale/", "", "", ""},
-        {"relative home",
-         {"/usr/bin/", false, false, false},
-         relativeHome,
-         "/usr/share/blotvale/",
-         "",
-         "",
-         ""},
-        {"no home, XDG set",
-         {"/usr/bin/", false, false, false},
-         xdgNoHome,
-         "/usr/share/blotvale/",
-         "/x/conf/blotvale/",
-         "/x/data/blotvale/",
-         ""},
-        {"--game-dir", {"/t/run/", true, false, false}, xdg, "/t/run/", "/t/run/", "/t/run/", "/t/run/"},
+        {"portable copy", "/g/dist/", Data, true, home, "/g/dist/", "/g/dist/", "/g/dist/", "/g/dist/", true},
+        {"portable, no slash", "/g/dist", Data, true, xdg, "/g/dist/", "/g/dist/", "/g/dist/", "/g/dist/",
+         true},
+        {"read-only config.ini", "/opt/bv/", Data, false, home, "/opt/bv/", homeConfig, homeData, homeState,
+         false},
+        {"data, XDG set", "/opt/bv/", Data, false, xdg, "/opt/bv/", xdgConfig, xdgData, xdgState, false},
+        {"installed", "/usr/bin/", Installed, false, home, share, homeConfig, homeData, homeState, false},
+        {"installed, XDG set", "/usr/local/bin/", Installed, false, xdg, "/usr/local/share/blotvale/",
+         xdgConfig, xdgData, xdgState, false},
+        {"config.ini beside the program", "/usr/bin/", Installed, true, home, share, homeConfig, homeData,
+         homeState, false},
+        {"relative XDG values ignored", "/usr/bin/", Installed, false, relative, share, homeConfig, homeData,
+         homeState, false},
+        {"no home", "/usr/bin/", Installed, false, noHome, share, share, share, share, false},
+        {"relative home", "/usr/bin/", Installed, false, relativeHome, share, share, share, share, false},
+        {"no home, XDG set", "/usr/bin/", Installed, false, xdgNoHome, share, xdgConfig, xdgData, share,
+         false},
+        {"--game-dir", "/t/run/", Given, false, xdg, "/t/run/", "/t/run/", "/t/run/", "/t/run/", true},
     };
     for (const auto& c : cases) {
-        const platform::GameFolders folders = platform::ChooseGameFolders(c.facts, c.env);
+        const GameFolderFacts facts{c.gameDir, c.folder == Given, c.folder == Data, c.playerConfig};
+        const platform::GameFolders folders = platform::ChooseGameFolders(facts, c.env);
         EXPECT_EQ(folders.data, c.data) << c.what;
         EXPECT_EQ(folders.player.settings, c.settings) << c.what;
         EXPECT_EQ(folders.player.saves, c.saves) << c.what;
         EXPECT_EQ(folders.player.log, c.log) << c.what;
-        EXPECT_EQ(folders.portable, folders.player == platform::PortablePlayerFolders(folders.data))
-            << c.what;
+        EXPECT_EQ(folders.portable, c.portable) << c.what;
     }
 }
 
