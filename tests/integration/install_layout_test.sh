@@ -38,9 +38,12 @@ new_soldier() {
   timeout 300 "$1" --video null --frames 700 --frame-ms 16 --seed 1 --script "$work/script.txt" \
     > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "$1 exited non-zero"; }
 }
-# first_start PROGRAM SAVES: a start with no profiles saves a fresh file in SAVES, kept as fresh.zqf.
+# first_start PROGRAM SAVES: a start with no profiles asks nothing and saves a fresh file in SAVES, kept as
+# fresh.zqf.
 first_start() {
-  timeout 120 "$1" --video null --frames 5 > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "the first start failed"; }
+  BLOTVALE_HEADLESS_MESSAGES=1 timeout 120 "$1" --video null --frames 5 > "$work/out.txt" 2>&1 ||
+    { cat "$work/out.txt"; fail "the first start failed"; }
+  if grep "^Blotvale:" "$work/out.txt"; then fail "the first start showed a message"; fi
   [ -f "$2/profiles/data.zqf" ] || fail "no profiles in $2"
   cp "$2/profiles/data.zqf" "$work/fresh.zqf"
 }
