@@ -57,8 +57,8 @@ std::string ConfinedDataPath(std::string_view relative) {
     return platform::ConfinedPath(game.gameDir, relative).value_or(std::string());
 }
 
-std::string PlayerFilePath(std::string_view relative) {
-    return platform::PlayerFile(game.gameDir, relative);
+std::string PlayerFilePath(platform::PlayerFileKind kind, std::string_view relative) {
+    return platform::PlayerFile(game.playerFolders, kind, relative);
 }
 
 void LogLine(const std::string& line) {

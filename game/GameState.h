@@ -14,6 +14,7 @@
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
 #include "game/world/LevelTables.h"
+#include "platform/GamePaths.h"
 
 #include <cstdint>
 #include <memory>
@@ -231,7 +232,8 @@ struct GameState : RunObjects {
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
-    std::string gameDir; // game folder with a trailing '/'
+    std::string gameDir;                   // the shipped data's folder with a trailing '/'
+    platform::PlayerFolders playerFolders; // where the player's own files lie
     Settings settings;
     std::vector<std::string> earlyLog; // lines said before the engine's log was open (reading the settings)
     LevelCatalogueEntry levelCatalogue[kMaxLevels];
@@ -297,8 +299,9 @@ const std::string& CurrentLevelMusic();
 std::string DataPath(std::string_view relative);
 // The same, or empty when the relative part would leave the game folder (names read from data files).
 std::string ConfinedDataPath(std::string_view relative);
-// One of the player's own files (settings, profiles, the log): in the game folder too, for now.
-std::string PlayerFilePath(std::string_view relative);
+// One of the player's own files (settings, profiles, the log) in its folder (playerFolders); empty when
+// the name could leave it.
+std::string PlayerFilePath(platform::PlayerFileKind kind, std::string_view relative);
 // Writes a line to the engine's log; before the engine exists the line waits in earlyLog.
 void LogLine(const std::string& line);
 // Writes the waiting lines once the log has its file.

@@ -43,7 +43,8 @@ inline constexpr FloatKey kVolSfx{"setup", "vol_sfx", 1.0f, 0.0f, 1.0f};
 inline constexpr FloatKey kVolMusic{"setup", "vol_music", 1.0f, 0.0f, 1.0f};
 // The launcher writes 1.0 .. 1.5; the game reads a whole number only (anything else gives the default).
 inline constexpr FloatKey kGamma{"setup", "gamma", 1.0f, 1.0f, 1.5f};
-inline constexpr TextKey kLang{"setup", "lang", "pl"}; // "pl" or "eng"
+// "pl" or "eng"; none (or one the game does not have): the desktop's language (gamedata/LocaleLanguage.h).
+inline constexpr TextKey kLang{"setup", "lang", ""};
 inline constexpr IntKey kPostProcessing{"setup", "post_processing", 1, 0, 1};
 inline constexpr IntKey kDebug{"setup", "debug", 0, 0, 1};
 inline constexpr IntKey kIntro{"setup", "intro", 1, 0, 1};

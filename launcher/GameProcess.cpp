@@ -11,9 +11,9 @@ GameProcess::~GameProcess() {
     if (watch_ != 0) g_source_remove(watch_);
 }
 
-std::optional<std::string> GameProcess::Start(const std::string& gameDir) {
+std::optional<std::string> GameProcess::Start(const std::string& programDir) {
     if (Running()) return std::nullopt;
-    std::string program = gameDir + kGameProgram;
+    std::string program = programDir + kGameProgram;
     char* argv[] = {program.data(), nullptr};
     GError* error = nullptr;
     GPid pid = 0;

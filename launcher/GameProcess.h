@@ -16,10 +16,10 @@ class GameProcess {
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Starts the game program that lies in `gameDir` (never one found elsewhere) as a process of its
+    // Starts the game program that lies in `programDir` (never one found elsewhere) as a process of its
     // own, without waiting for it; while the game started before still runs, nothing is started.
     // Returns why it could not start, in words for the user, or nothing.
-    std::optional<std::string> Start(const std::string& gameDir);
+    std::optional<std::string> Start(const std::string& programDir);
     // From a start until the main loop has seen that game end.
     bool Running() const { return pid_ != 0; }
 

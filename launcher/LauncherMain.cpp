@@ -1,16 +1,25 @@
-// launcher: the settings window that writes config.ini beside it and starts the game.
+// launcher: the settings window that writes the game's config.ini and starts the game.
 #include "gamedata/SettingsTable.h"
 #include "launcher/DisplayModes.h"
 #include "launcher/KeyBindings.h"
 #include "launcher/LauncherSettings.h"
 #include "launcher/LauncherWindow.h"
 #include "launcher/ModeChoices.h"
+#include "platform/DesktopLocale.h"
+#include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 #include "platform/IniFile.h"
 
+#include <cstdio>
 #include <gtk/gtk.h>
+#include <string_view>
 
 int main(int argc, char** argv) {
+    // Asked before GTK starts: printing the version needs no display.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("blotvale launcher %s\n", BLOTVALE_VERSION);
+        return 0;
+    }
     // The window draws nothing with OpenGL; without this GDK loads the whole GL driver at start-up to
     // choose visuals, which alone can take longer than the window should take to appear. The game is
     // started with the environment the launcher was given.
@@ -19,17 +28,19 @@ int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
     if (!glChosenByUser) g_unsetenv("GDK_GL");
     g_set_application_name("blotvale launcher");
-    // The launcher and the game share one folder, wherever it was started from; config.ini is one of the
-    // player's files of that game.
-    const std::string gameDir = platform::ExecutableDir();
-    const platform::IniFile config(platform::PlayerFile(gameDir, gamedata::settings::kConfigFile));
-    const launcher::LauncherChoices saved = launcher::ReadChoices(config);
+    // The launcher lies beside the game program, portable or installed, and finds the game's folders
+    // by the game's own rule; config.ini is one of the player's files of that game.
+    const platform::GameFolders folders = platform::FindGameFolders("");
+    const std::string configFile = platform::PlayerFile(folders.player, platform::PlayerFileKind::Settings,
+                                                        gamedata::settings::kConfigFile);
+    const platform::IniFile config(configFile);
+    const launcher::LauncherChoices saved = launcher::ReadChoices(config, platform::DesktopLanguage());
     const launcher::DisplayModeList display = launcher::ReadDisplayModes();
     std::vector<launcher::ModeChoice> modes = launcher::OfferedModes(display.modes, display.desktop);
     launcher::AddSavedSize(modes, saved.resX, saved.resY);
     const int selected = launcher::PreselectedMode(modes, saved.resX, saved.resY, display.desktop);
-    launcher::LauncherWindow window(gameDir, saved, launcher::ReadKeyBindings(config), std::move(modes),
-                                    selected);
+    launcher::LauncherWindow window({folders.data, configFile, platform::ExecutableDir()}, saved,
+                                    launcher::ReadKeyBindings(config), std::move(modes), selected);
     window.Show();
     gtk_main();
     return 0;

@@ -1,6 +1,7 @@
 #include "launcher/LauncherSettings.h"
 
 #include "gamedata/DisplayChoice.h"
+#include "gamedata/LocaleLanguage.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ int ReadRenderScale(const platform::IniFile& config) {
 
 } // namespace
 
-LauncherChoices ReadChoices(const platform::IniFile& config) {
+LauncherChoices ReadChoices(const platform::IniFile& config, std::string_view desktopLanguage) {
     const auto readInt = [&](const keys::IntKey& key, int fallback) {
         return config.ReadInteger(key.section, key.name, fallback);
     };
@@ -117,6 +118,11 @@ LauncherChoices ReadChoices(const platform::IniFile& config) {
     c.maxFps =
         std::clamp(readInt(keys::kMaxFps, keys::kMaxFps.fallback), keys::kMaxFps.min, keys::kMaxFps.max);
     c.vsync = readInt(keys::kVsync, keys::kVsync.fallback) != 0;
+    const std::string lang = config.ReadString(keys::kLang.section, keys::kLang.name, keys::kLang.fallback);
+    const std::string_view spoken = gamedata::ChosenLanguage(lang, desktopLanguage);
+    c.language =
+        static_cast<int>(std::find(std::begin(gamedata::kLanguages), std::end(gamedata::kLanguages), spoken) -
+                         std::begin(gamedata::kLanguages));
     return c;
 }
 
@@ -145,8 +151,10 @@ std::vector<platform::IniAssignment> ConfigValues(const LauncherChoices& shown, 
         values.push_back({keys::kRenderScale.name, kRenderScales[static_cast<size_t>(now.renderScale)]});
     if (now.maxFps != shown.maxFps) values.push_back({keys::kMaxFps.name, std::to_string(now.maxFps)});
     if (now.vsync != shown.vsync) values.push_back({keys::kVsync.name, now.vsync ? "1" : "0"});
-    // The launcher speaks English, and so does the game it starts.
-    values.push_back({keys::kLang.name, "eng"});
+    // Written only when changed: a file without it lets the game follow the desktop's language.
+    if (now.language != shown.language)
+        values.push_back(
+            {keys::kLang.name, std::string(gamedata::kLanguages[static_cast<size_t>(now.language)])});
     return values;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/IniTextEdit.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -53,6 +54,9 @@ std::vector<int> FrameCapChoices(int saved);
 // "Off" or "60 fps".
 std::string FrameCapText(int fps);
 
+// The languages in the order of gamedata::kLanguages, each in its own words.
+inline constexpr const char* kLanguageNames[] = {"Polski", "English"};
+
 // The state of the window's controls.
 struct LauncherChoices {
     int resX = 0; // 0 x 0: nothing saved yet, the desktop's size is shown first
@@ -68,19 +72,21 @@ struct LauncherChoices {
     int renderScale = 0; // index into kRenderScales
     int maxFps = 0;      // 0: no cap
     bool vsync = true;
+    int language = 0; // index into gamedata::kLanguages: the one the game would speak
 
     bool operator==(const LauncherChoices&) const = default;
 };
 
-LauncherChoices ReadChoices(const platform::IniFile& config);
+// `desktopLanguage` is what the game speaks when the file names no language of its own.
+LauncherChoices ReadChoices(const platform::IniFile& config, std::string_view desktopLanguage);
 
 // The section all of the launcher's keys live in.
 inline constexpr const char* kSetupSection = keys::kResX.section;
 
 // The keys "Start game" writes, in order, as text: only those whose control the player set to something
-// other than what the window first showed (a size as both of its keys), and the launcher's language. A
-// key the player left alone keeps what the file has, or stays out of it and so follows the game's
-// default. A detail level none of the buttons shows is never written.
+// other than what the window first showed (a size as both of its keys). A key the player left alone keeps
+// what the file has, or stays out of it and so follows the game's default. A detail level none of the buttons
+// shows is never written.
 std::vector<platform::IniAssignment> ConfigValues(const LauncherChoices& shown, const LauncherChoices& now);
 
 } // namespace launcher

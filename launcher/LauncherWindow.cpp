@@ -5,7 +5,6 @@
 #include "launcher/ConfigSave.h"
 #include "launcher/ControlsDialog.h"
 #include "launcher/WindowStyle.h"
-#include "platform/GamePaths.h"
 
 #include <algorithm>
 #include <iterator>
@@ -48,9 +47,9 @@ void LauncherWindow::NameControl(GtkWidget* control, const Group& group) {
     gtk_label_set_mnemonic_widget(GTK_LABEL(gtk_frame_get_label_widget(GTK_FRAME(group.frame))), control);
 }
 
-LauncherWindow::LauncherWindow(const std::string& gameDir, const LauncherChoices& saved,
+LauncherWindow::LauncherWindow(const LauncherPlaces& places, const LauncherChoices& saved,
                                const KeyBindings& savedKeys, std::vector<ModeChoice> modes, int selectedMode)
-    : gameDir_(gameDir), modes_(std::move(modes)), skin_(gameDir),
+    : places_(places), modes_(std::move(modes)), skin_(places.dataDir),
       game_([this] { gtk_widget_set_sensitive(start_, TRUE); }), shownKeys_(savedKeys), keys_(savedKeys),
       padSensitivity_(saved.padSensitivity) {
     ApplyWindowStyle();
@@ -97,27 +96,35 @@ LauncherWindow::~LauncherWindow() {
 }
 
 void LauncherWindow::BuildControls(GtkWidget* layout, const LauncherChoices& saved, int selectedMode) {
-    const Group resolution = AddGroup(layout, "Window or screen size", 11, 138, 244, 46);
+    const Group resolution = AddGroup(layout, "Window or screen size", 11, 138, 180, 46);
     modeBox_ = gtk_combo_box_text_new();
     for (const ModeChoice& mode : modes_)
         gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(modeBox_), mode.label.c_str());
     gtk_combo_box_set_active(GTK_COMBO_BOX(modeBox_), selectedMode);
-    Place(resolution.layout, modeBox_, 14, 17, 220, 21);
+    Place(resolution.layout, modeBox_, 10, 17, 160, 21);
     NameControl(modeBox_, resolution);
 
-    const Group detail = AddGroup(layout, "Graphics details", 261, 138, 206, 46);
+    const Group detail = AddGroup(layout, "Graphics details", 195, 138, 180, 46);
     detailHigh_ = gtk_radio_button_new_with_label(nullptr, "High");
     detailMedium_ = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(detailHigh_), "Medium");
     detailLow_ = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(detailHigh_), "Low");
     detailNone_ = g_object_ref_sink(gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(detailHigh_)));
-    Place(detail.layout, detailHigh_, 11, 18);
-    Place(detail.layout, detailMedium_, 85, 18);
-    Place(detail.layout, detailLow_, 151, 18);
+    Place(detail.layout, detailHigh_, 6, 18);
+    Place(detail.layout, detailMedium_, 58, 18);
+    Place(detail.layout, detailLow_, 133, 18);
     // The buttons say their level; the group's caption tells what it is the level of.
     for (GtkWidget* radio : {detailHigh_, detailMedium_, detailLow_})
         atk_object_set_description(gtk_widget_get_accessible(radio), detail.caption);
     GtkWidget* const shownDetail[] = {detailNone_, detailLow_, detailMedium_, detailHigh_};
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(shownDetail[static_cast<int>(saved.detail)]), TRUE);
+
+    const Group language = AddGroup(layout, "Language", 379, 138, 88, 46);
+    languageBox_ = gtk_combo_box_text_new();
+    for (const char* name : kLanguageNames)
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(languageBox_), name);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(languageBox_), saved.language);
+    Place(language.layout, languageBox_, 6, 17, 76, 21);
+    NameControl(languageBox_, language);
 
     AddSlider(sfxVolume_, AddGroup(layout, "SFX Volume (%)", 11, 188, 110, 58), 32, 82, kVolumeScale,
               saved.sfxVolume, VolumeText);
@@ -237,6 +244,7 @@ LauncherChoices LauncherWindow::Choices() const {
     c.maxFps =
         frameCaps_[static_cast<size_t>(std::max(0, gtk_combo_box_get_active(GTK_COMBO_BOX(maxFpsBox_))))];
     c.vsync = checked(vsync_);
+    c.language = std::max(0, gtk_combo_box_get_active(GTK_COMBO_BOX(languageBox_)));
     return c;
 }
 
@@ -255,15 +263,16 @@ void LauncherWindow::StartGameClicked() {
         {kSetupSection, ConfigValues(shown_, Choices())},
         {gamedata::controls::kSection, KeyValues(shownKeys_, keys_)},
     };
-    if (const auto failure =
-            SaveConfigValues(platform::PlayerFile(gameDir_, gamedata::settings::kConfigFile), changed)) {
+    const bool anyChange =
+        std::any_of(changed.begin(), changed.end(), [](const ConfigSection& s) { return !s.values.empty(); });
+    if (const auto failure = anyChange ? SaveConfigValues(places_.configFile, changed) : std::nullopt) {
         ShowError(*failure + " The game was not started.");
         return;
     }
     // The file now holds what the window shows: a later change back is a change again.
     shown_ = Choices();
     shownKeys_ = keys_;
-    if (const auto failure = game_.Start(gameDir_)) {
+    if (const auto failure = game_.Start(places_.programDir)) {
         ShowError(*failure);
         return;
     }

@@ -12,9 +12,16 @@
 
 namespace launcher {
 
+// The files and folders the window works with.
+struct LauncherPlaces {
+    std::string dataDir;    // the shipped data (the skin)
+    std::string configFile; // the player's config.ini
+    std::string programDir; // the folder of the game program
+};
+
 class LauncherWindow {
   public:
-    LauncherWindow(const std::string& gameDir, const LauncherChoices& saved, const KeyBindings& savedKeys,
+    LauncherWindow(const LauncherPlaces& places, const LauncherChoices& saved, const KeyBindings& savedKeys,
                    std::vector<ModeChoice> modes, int selectedMode);
     ~LauncherWindow();
     LauncherWindow(const LauncherWindow&) = delete;
@@ -52,7 +59,7 @@ class LauncherWindow {
     void StartGameClicked();
     void ShowError(const std::string& text);
 
-    std::string gameDir_;
+    LauncherPlaces places_;
     std::vector<ModeChoice> modes_;
     WindowSkin skin_;
     GtkWidget* window_ = nullptr;
@@ -62,6 +69,7 @@ class LauncherWindow {
     GtkWidget* maxFpsBox_ = nullptr;
     std::vector<int> frameCaps_; // what each line of maxFpsBox_ stands for
     GtkWidget* vsync_ = nullptr;
+    GtkWidget* languageBox_ = nullptr;
     GtkWidget* detailHigh_ = nullptr;
     GtkWidget* detailMedium_ = nullptr;
     GtkWidget* detailLow_ = nullptr;

@@ -9,9 +9,9 @@ namespace launcher {
 
 namespace skin = gamedata::launcher_skin;
 
-WindowSkin::WindowSkin(const std::string& gameDir) {
+WindowSkin::WindowSkin(const std::string& dataDir) {
     GError* error = nullptr;
-    GdkPixbuf* loaded = gdk_pixbuf_new_from_file(platform::GameFile(gameDir, skin::kPath).c_str(), &error);
+    GdkPixbuf* loaded = gdk_pixbuf_new_from_file(platform::GameFile(dataDir, skin::kPath).c_str(), &error);
     if (!loaded) {
         std::fprintf(stderr, "launcher: no skin: %s\n", error->message);
         g_error_free(error);

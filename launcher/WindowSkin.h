@@ -8,7 +8,7 @@ namespace launcher {
 class WindowSkin {
   public:
     // Loads the skin from the game folder; without it the window stays a plain rectangle.
-    explicit WindowSkin(const std::string& gameDir);
+    explicit WindowSkin(const std::string& dataDir);
     ~WindowSkin();
     WindowSkin(const WindowSkin&) = delete;
     WindowSkin& operator=(const WindowSkin&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/GamePaths.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -34,8 +35,12 @@ std::string GameFile(std::string_view folder, std::string_view gamePath) {
     return out + NativePath(gamePath);
 }
 
-std::string PlayerFile(std::string_view gameDir, std::string_view name) {
-    return GameFile(gameDir, name);
+std::string PlayerFile(const PlayerFolders& folders, PlayerFileKind kind, std::string_view name) {
+    const std::string& folder = kind == PlayerFileKind::Settings ? folders.settings
+                                : kind == PlayerFileKind::Saves  ? folders.saves
+                                                                 : folders.log;
+    if (folder.empty()) return {};
+    return ConfinedPath(folder, name).value_or(std::string());
 }
 
 bool IsConfinedRelativePath(std::string_view relative) {
@@ -62,6 +67,12 @@ std::optional<std::string> ConfinedPath(std::string_view base, std::string_view 
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+bool IsWritableFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && ::access(path.c_str(), W_OK) == 0 &&
+           (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 bool EnsureDirectory(const std::string& path) {

@@ -22,9 +22,22 @@ std::string NativePath(std::string_view gamePath);
 // folder (kept as the host gave it, a '/' added when it lacks one) + the game path, mapped.
 std::string GameFile(std::string_view folder, std::string_view gamePath);
 
-// The player's own file `name` for the game in gameDir: in the game folder itself, so a copied game
-// folder takes its settings and progress along.
-std::string PlayerFile(std::string_view gameDir, std::string_view name);
+// The kinds of the player's own files: an installed game keeps each kind in a folder of its own.
+enum class PlayerFileKind { Settings, Saves, Log };
+
+// Where the player's files lie (folders with a trailing '/'). An empty folder is no place at all: its
+// files are then neither read nor written (never resolved against the working folder).
+struct PlayerFolders {
+    std::string settings; // config.ini
+    std::string saves;    // profiles, replays
+    std::string log;      // debug.log
+
+    bool operator==(const PlayerFolders&) const = default;
+};
+
+// The player's own file `name` of that kind, or empty when the name could leave its folder or the kind
+// has no folder. The one way to name a player's file, so game and launcher agree on where it is.
+std::string PlayerFile(const PlayerFolders& folders, PlayerFileKind kind, std::string_view name);
 
 // True for a relative path that stays below its base: not empty, not absolute, no drive letter,
 // no ".." component and no empty component (a stray doubled separator).
@@ -34,6 +47,9 @@ bool IsConfinedRelativePath(std::string_view relative);
 std::optional<std::string> ConfinedPath(std::string_view base, std::string_view relative);
 
 bool FileExists(const std::string& path);
+// The path names something the player may change: write access and a write permission bit for someone
+// (the superuser may write anywhere, so the bits count too).
+bool IsWritableFile(const std::string& path);
 bool EnsureDirectory(const std::string& path);
 
 } // namespace platform

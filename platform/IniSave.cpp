@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileLimits.h"
+#include "platform/GamePaths.h"
 #include "platform/RegularFile.h"
 
 #include <cerrno>
@@ -17,25 +18,23 @@ std::string Failure(const std::string& path, const std::string& reason) {
     return "The settings could not be saved to " + path + ": " + reason + ".";
 }
 
-// Replacing the file by renaming would get past its permissions, so they are checked here. No write
-// permission for anyone counts too, since the superuser may write anywhere.
-bool IsReadOnly(const std::string& path, const struct stat& info) {
-    return ::access(path.c_str(), W_OK) != 0 || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
 } // namespace
 
 std::optional<std::string> SaveIniValues(const std::string& path, const std::vector<IniSection>& sections) {
     std::string text;
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
-        if (IsReadOnly(path, info)) return Failure(path, "the file is read-only");
+        // Replacing the file by renaming would get past its permissions, so they are checked here.
+        if (!IsWritableFile(path)) return Failure(path, "the file is read-only");
         // A folder or pipe in its place is refused, never read (a pipe would hang the window).
         FileError error = FileError::None;
         if (!ReadRegularFile(path, kMaxIniBytes, text, error)) return Failure(path, FileErrorText(error));
     }
     for (const IniSection& section : sections)
         text = SetIniValues(text, section.name, section.values);
+    // The first save of a player's settings in a folder of their own makes the folder.
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) EnsureDirectory(path.substr(0, slash));
     errno = 0;
     if (!WriteFileThroughLinks(path, text.data(), text.size()))
         return Failure(path, errno != 0 ? std::strerror(errno) : "the file could not be written");

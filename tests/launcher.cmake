@@ -11,8 +11,8 @@ add_test(NAME integration.launcher.window COMMAND xvfb-run -a $<TARGET_FILE:laun
 set_tests_properties(integration.launcher.window PROPERTIES TIMEOUT 60)
 
 set(LAUNCHER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/integration/launcher_test.sh)
-foreach(check settings_and_start display_choice writes_only_what_was_set keyboard game_beside_launcher_only unwritable_config dark_theme double_start
-    controls)
+foreach(check settings_and_start display_choice writes_only_what_was_set keyboard game_beside_launcher_only read_only_config_moves_to_home dark_theme double_start
+    controls installed language)
   add_test(NAME integration.launcher.${check}
     COMMAND bash ${LAUNCHER_SCRIPT} ${check} $<TARGET_FILE:launcher> ${BLOTVALE_DIST_DIR})
   set_tests_properties(integration.launcher.${check} PROPERTIES TIMEOUT 120)

@@ -5,6 +5,8 @@
 #include "game/messages/Say.h"
 #include "game/player/ControlConfig.h"
 #include "gamedata/DisplayChoice.h"
+#include "gamedata/LocaleLanguage.h"
+#include "platform/DesktopLocale.h"
 #include "platform/IniFile.h"
 
 #include <optional>
@@ -76,16 +78,15 @@ float ParseRenderScale(const std::string& text, bool& held) {
 }
 
 void ReadSettings() {
-    const platform::IniFile config(PlayerFilePath(keys::kConfigFile));
     Settings& s = game.settings;
+    // A refusal of the file itself is said in the desktop's language: the file has not named one yet.
+    s.lang = platform::DesktopLanguage();
+    const platform::IniFile config(PlayerFilePath(platform::PlayerFileKind::Settings, keys::kConfigFile));
     // The language first, so the log lines about the other values are in it.
-    s.lang = Read(config, keys::kLang);
     // The language becomes part of file names: only one the game has pictures for may be chosen.
-    if (!IsKnownLanguage(s.lang)) {
-        const std::string asked = s.lang;
-        s.lang = keys::kLang.fallback;
-        LogLine(Say(MessageId::UnknownLanguage, {asked}));
-    }
+    const std::string asked = Read(config, keys::kLang);
+    s.lang = gamedata::ChosenLanguage(asked, platform::DesktopLanguage());
+    if (!asked.empty() && s.lang != asked) LogLine(Say(MessageId::UnknownLanguage, {asked, s.lang}));
     // Numbers are parsed with '.' whatever the locale: the INI reader never consults it.
     s.gfxDetail = Read(config, keys::kGfxDetail);
     s.display = ReadDisplayKind(config);

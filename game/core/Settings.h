@@ -1,6 +1,7 @@
 #pragma once
 // The settings the game runs with (config.ini) and reading them, with the level catalogue
 // (lvl\global.zqi), once at start-up. Defaults come from the one settings table.
+#include "gamedata/BaseTextures.h"
 #include "gamedata/SettingsTable.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ struct Settings {
     int32_t showFps = gamedata::settings::kShowFps.fallback;
     float sfxVolume = gamedata::settings::kVolSfx.fallback;
     float musicVolume = gamedata::settings::kVolMusic.fallback;
-    std::string lang{gamedata::settings::kLang.fallback};
+    std::string lang{gamedata::kDefaultLanguage}; // until config.ini is read
     int32_t logEnabled = gamedata::settings::kLog.fallback;
     float renderScale = 0; // the 3-D world's share of the screen, 0.5 .. 1; 0: chosen as the game runs
     int32_t maxFps = gamedata::settings::kMaxFps.fallback; // 0: no cap

@@ -78,7 +78,7 @@ constexpr MessageTexts kMessages[] = {
     {MessageId::FileNotRegular, "to nie jest zwykly plik", "not a regular file"},
     {MessageId::FileTooLarge, "plik za duzy", "file too large"},
     {MessageId::FileUnreadable, "nie mozna odczytac pliku", "cannot read the file"},
-    {MessageId::UnknownLanguage, "nieznany jezyk lang=%1 - uzywam pl", "unknown language lang=%1 - using pl"},
+    {MessageId::UnknownLanguage, "nieznany jezyk lang=%1 - uzywam %2", "unknown language lang=%1 - using %2"},
     {MessageId::UnknownDisplay, "nieznany tryb obrazu display=%1 - uzywam %2",
      "unknown display mode display=%1 - using %2"},
     {MessageId::BadBinding, "config.ini [keys] %1: nieznany lub nadmiarowy klawisz \"%2\" - uzywam %3",
@@ -126,11 +126,6 @@ static_assert(InIdOrder(), "one text pair per message, in MessageId order");
 
 Language LanguageOf(std::string_view lang) {
     return lang == "eng" ? Language::English : Language::Polish;
-}
-
-bool IsKnownLanguage(std::string_view lang) {
-    return std::find(std::begin(gamedata::kLanguages), std::end(gamedata::kLanguages), lang) !=
-           std::end(gamedata::kLanguages);
 }
 
 std::span<const MessageTexts> AllMessages() {

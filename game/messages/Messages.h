@@ -13,8 +13,6 @@ enum class Language { Polish, English };
 
 // "eng" is English; every other value reads as Polish, the default language.
 Language LanguageOf(std::string_view lang);
-// True for the values the game has pictures for: "pl" and "eng".
-bool IsKnownLanguage(std::string_view lang);
 
 enum class MessageId {
     WindowFailedLog,

@@ -108,7 +108,7 @@ void ClampLoadedProfiles() {
 } // namespace
 
 std::string ProfilesPath() {
-    return PlayerFilePath("profiles\\data.zqf");
+    return PlayerFilePath(platform::PlayerFileKind::Saves, "profiles\\data.zqf");
 }
 
 void EncodeProfiles(const Profile (&table)[kProfileCount], uint8_t (&out)[kProfileFileSize]) {
@@ -153,7 +153,7 @@ void DecodeProfiles(const uint8_t (&in)[kProfileFileSize], Profile (&table)[kPro
 
 void LoadProfiles() {
     const std::string path = ProfilesPath();
-    platform::EnsureDirectory(PlayerFilePath("profiles"));
+    platform::EnsureDirectory(PlayerFilePath(platform::PlayerFileKind::Saves, "profiles"));
     uint8_t buf[kProfileFileSize] = {};
     const FileVerdict verdict = ReadProfileFile(path, buf);
     if (verdict == FileVerdict::Whole) {
@@ -183,7 +183,7 @@ bool SaveProfiles() {
     if (CurrentProfilesAccess() == ProfilesAccess::ReadOnly) return false;
     uint8_t buf[kProfileFileSize];
     EncodeProfiles(game.profiles, buf);
-    platform::EnsureDirectory(PlayerFilePath("profiles"));
+    platform::EnsureDirectory(PlayerFilePath(platform::PlayerFileKind::Saves, "profiles"));
     const bool saved = platform::WriteFileAtomically(ProfilesPath(), buf, sizeof buf);
     const int cause = errno;
     if (!saved) LogLine(Say(MessageId::ProfilesUnsavedLog, {ProfilesPath() + " - " + std::strerror(cause)}));

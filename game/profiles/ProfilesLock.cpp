@@ -18,7 +18,7 @@ platform::FolderLock g_lock;
 } // namespace
 
 void ClaimProfilesFolder() {
-    platform::EnsureDirectory(PlayerFilePath("profiles"));
+    platform::EnsureDirectory(PlayerFilePath(platform::PlayerFileKind::Saves, "profiles"));
     switch (g_lock.TryTake(ProfilesPath() + ".lock")) {
     case platform::FolderLock::Result::Taken: {
         game.profilesAccess = ProfilesAccess::Owned;
@@ -29,7 +29,8 @@ void ClaimProfilesFolder() {
     }
     case platform::FolderLock::Result::HeldElsewhere:
         game.profilesAccess = ProfilesAccess::ReadOnly;
-        LogLine(Say(MessageId::ProfilesLockedLog, {PlayerFilePath("profiles")}));
+        LogLine(
+            Say(MessageId::ProfilesLockedLog, {PlayerFilePath(platform::PlayerFileKind::Saves, "profiles")}));
         platform::ShowMessage("Blotvale", Say(MessageId::ProfilesLockedDialog));
         break;
     case platform::FolderLock::Result::Failed:

@@ -1,5 +1,6 @@
 #include "game/shell/Harness.h"
 #include "game/shell/RunGame.h"
+#include "game/shell/Usage.h"
 
 #include <cstdio>
 
@@ -7,8 +8,16 @@ int main(int argc, char** argv) {
     HarnessOptions options;
     std::string error;
     if (!ParseHarnessOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "blotvale: %s\n", error.c_str());
+        std::fprintf(stderr, "blotvale: %s\n\n%s", error.c_str(), UsageText());
         return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("blotvale %s\n", BLOTVALE_VERSION);
+        return 0;
     }
     return RunGame(options);
 }

@@ -23,6 +23,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/menu/MenuKit.h"
 #include "game/world/LevelSession.h"
+#include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBox.h"
 
@@ -34,9 +35,9 @@ void Game::Start() {
     if (options_.seed) SetFixedSeed(*options_.seed);
     game.invulnerable = options_.godMode;
     Randomize();
-    game.gameDir =
-        options_.gameDir.empty() ? platform::ExecutableDir() : platform::AbsolutePath(options_.gameDir);
-    if (game.gameDir.back() != '/') game.gameDir += '/';
+    const platform::GameFolders folders = platform::FindGameFolders(options_.gameDir);
+    game.gameDir = folders.data;
+    game.playerFolders = folders.player;
     ReadSettings();
     ApplyHarnessDisplayOptions();
     CreateEngine();
@@ -47,6 +48,9 @@ void Game::Start() {
         return;
     }
     game.engine->AddToLog("game dir = " + game.gameDir);
+    if (!folders.portable)
+        game.engine->AddToLog("player files = " + game.playerFolders.settings + " " +
+                              game.playerFolders.saves + " " + game.playerFolders.log);
     ClearToBlack();
     // The glow follows the post-processing as the detail preset left it (only its low byte counts).
     game.display.glowOn = static_cast<uint8_t>(game.settings.postProcessing) == 1;
@@ -139,7 +143,9 @@ bool Game::StartEngine() {
     else
         game.engine->SetLogging(false);
     // The log is one of the player's files: a run on another game folder keeps its log there.
-    game.engine->SetDebugFile(PlayerFilePath("debug.log"));
+    const std::string logFile = PlayerFilePath(platform::PlayerFileKind::Log, "debug.log");
+    if (game.settings.logEnabled == 1) platform::EnsureDirectory(game.playerFolders.log);
+    game.engine->SetDebugFile(logFile);
     game.engine->SetMessageLanguage(LanguageOf(game.settings.lang) == Language::English
                                         ? engine::MessageLanguage::English
                                         : engine::MessageLanguage::Polish);

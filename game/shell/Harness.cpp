@@ -139,6 +139,10 @@ bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out,
             out.renderScale = scale;
         } else if (arg == "--god-mode") {
             out.godMode = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
         } else {
             error = "unknown option " + arg;
             return false;

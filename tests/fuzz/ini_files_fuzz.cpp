@@ -14,6 +14,7 @@
 #include "game/ui/Popups.h"
 #include "game/world/LevelTables.h"
 #include "game/world/LevelTextures.h"
+#include "platform/GameFolders.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 
@@ -33,6 +34,7 @@ void StartGame() {
     setenv("ALSOFT_DRIVERS", "null", 1);
     ResetGameState();
     game.gameDir = fuzzing::ScratchDir().string() + "/";
+    game.playerFolders = platform::PortablePlayerFolders(game.gameDir);
     CreateEngineObjects(engine::VideoBackend::Null, 16);
     game.engine->InitWindowed("fuzz", 800, 600);
     // One tiny sound for the lists to name.

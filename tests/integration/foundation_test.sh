@@ -62,7 +62,7 @@ for want in wanted:
 PY
   ;;
 damaged_profiles)
-  dir=$(new_game_dir d intro=0)
+  dir=$(new_game_dir d intro=0 lang=pl)
   mkdir -p "$dir/profiles"
   head -c 100 /dev/zero > "$dir/profiles/data.zqf"
   "$game" --game-dir "$dir" --video null --frames 5 > "$work/out.txt" 2>&1 || fail "game stopped on a damaged profile file"
@@ -107,7 +107,7 @@ PY
   ;;
 window_too_large)
   # A window of 100000 x 100000 is no size a player meant: the default window opens, the log says why.
-  dir=$(new_game_dir w intro=0 log=1 res_x=100000 res_y=100000)
+  dir=$(new_game_dir w intro=0 log=1 lang=pl res_x=100000 res_y=100000)
   timeout 120 xvfb-run -a "$game" --game-dir "$dir" --frames 30 --screenshot 20:"$work/shot.png" \
     > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "the game did not run"; }
   [ "$(identify -format '%w x %h' "$work/shot.png")" = "800 x 600" ] || fail "not the default window"

@@ -10,6 +10,10 @@ if [ -z "${LAUNCHER_TEST_IN_X:-}" ]; then
 fi
 work=$(mktemp -d)
 launcher_pid=
+# A home of its own (an installed game's settings go there) and an English desktop unless a check says
+# otherwise.
+export HOME=$work/home LANG=C.UTF-8
+unset XDG_CONFIG_HOME LC_ALL LC_MESSAGES
 trap '[ -n "$launcher_pid" ] && kill "$launcher_pid" 2> /dev/null; rm -rf "$work"' EXIT
 
 fail() {
@@ -143,7 +147,7 @@ settings_and_start)
   # One wheel notch is one step: music down from 100 %, sensitivity up from 2.
   at 167 224 && xdotool click 5 && sleep 0.2
   at 283 224 && xdotool click 4 && sleep 0.2
-  click 420 165 # detail "Low"
+  click 345 165 # detail "Low"
   click 135 165 # the resolution list opens with the current item under the pointer ...
   click 135 165 # ... which is chosen
   shot "$check-chosen"
@@ -158,7 +162,7 @@ settings_and_start)
 import sys
 before = open(sys.argv[1]).read()
 expected = (before.replace("gfx_detail=3", "gfx_detail=1")
-            .replace("vol_sfx=0.2", "vol_sfx=0.7").replace("lang=pl", "lang=eng")
+            .replace("vol_sfx=0.2", "vol_sfx=0.7")
             .replace("vol_music=1\n", "vol_music=0.9\n").replace("mouse_sens=2", "mouse_sens=3"))
 after = open(sys.argv[2]).read()
 assert after == expected, "config.ini now:\n" + after
@@ -178,8 +182,8 @@ display_choice)
   # Shift+Tab from the last control back: Exit, Controls, Start game, vertical sync, frame cap, 3-D detail,
   # Display.
   xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up Up
-  # ... then on to the size list: gamma, sensitivity, music, sound, detail, size.
-  xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up
+  # ... then on to the size list: gamma, sensitivity, music, sound, language, detail, size.
+  xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up
   shot "$check-chosen"
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started"
@@ -188,7 +192,7 @@ import sys
 before = open(sys.argv[1]).read()
 # A key the file did not have joins the end of its section.
 expected = (before.replace("keep me\n", "keep me\ndisplay=window\n", 1).replace("res_x=1280", "res_x=1024")
-            .replace("res_y=1024", "res_y=768").replace("lang=pl", "lang=eng"))
+            .replace("res_y=1024", "res_y=768"))
 after = open(sys.argv[2]).read()
 assert after == expected, "config.ini now:\n" + after
 PY
@@ -201,8 +205,7 @@ writes_only_what_was_set)
   shot "$check"
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started"
-  [ "$(cat "$game/config.ini")" = "$(printf '%s\n' "[setup]" "intro=0" "lang=eng")" ] ||
-    fail "config.ini now: $(cat "$game/config.ini")"
+  expect_config "[setup]" "intro=0"
   ;;
 keyboard)
   # Shift+Tab goes round to the last control, "Exit", then back over "Controls" to "Start game"; Enter
@@ -270,8 +273,8 @@ controls)
   dialog_click 432 314 # OK
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started"
-  expect_config "[setup]" "intro=0" "pad_sens=4" "lang=eng" "[keys]" "aim_up=W" \
-    "fire=Mouse Left, Left Ctrl, Pad RightTrigger" "left=A, Mouse Right, Pad DPLeft, Pad LeftX-" "jump=J, Up, Pad A" "duck=S, Keypad Enter, Pad B"
+  expect_config "[setup]" "intro=0" "pad_sens=4" "[keys]" "aim_up=W" "fire=Mouse Left, Left Ctrl, Pad RightTrigger" \
+    "left=A, Mouse Right, Pad DPLeft, Pad LeftX-" "jump=J, Up, Pad A" "duck=S, Keypad Enter, Pad B"
   # Back to the defaults: each line the file holds that differs from them is written back.
   rm "$work/game-started"
   open_controls
@@ -280,17 +283,53 @@ controls)
   dialog_click 432 314
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started again"
-  expect_config "[setup]" "intro=0" "pad_sens=4" "lang=eng" "[keys]" "aim_up=E" \
-    "fire=Mouse Left, Left Ctrl, Pad RightTrigger" "left=A, Left, Pad DPLeft, Pad LeftX-" "jump=W, Up, Pad A" "duck=S, Down, Pad B"
+  expect_config "[setup]" "intro=0" "pad_sens=4" "[keys]" "aim_up=E" "fire=Mouse Left, Left Ctrl, Pad RightTrigger" \
+    "left=A, Left, Pad DPLeft, Pad LeftX-" "jump=W, Up, Pad A" "duck=S, Down, Pad B"
   ;;
-unwritable_config)
-  chmod 444 "$game/config.ini" # the player's own guard against changes, which even the superuser is held to
+read_only_config_moves_to_home)
+  # A config.ini the player cannot change (which even the superuser is held to) makes the folder no
+  # place for the player's files: the settings go to the XDG config folder, and the game starts.
+  chmod 444 "$game/config.ini"
   start_launcher
+  click 345 165 # detail "Low"
   start_game
-  expect_problem_dialog
+  wait_for_file "$work/game-started" || fail "the game was not started"
   cmp -s "$work/config.before" "$game/config.ini" || fail "config.ini changed"
-  sleep 0.5
-  [ ! -e "$work/game-started" ] || fail "the game was started with settings that were not saved"
+  [ "$(cat "$HOME/.config/blotvale/config.ini")" = "$(printf '%s\n' "[setup]" "gfx_detail=1")" ] ||
+    fail "the home's config.ini: $(cat "$HOME/.config/blotvale/config.ini" 2>&1)"
+  ;;
+installed)
+  # Installed: the launcher and the game in PREFIX/bin, the skin in PREFIX/share/blotvale, the settings in
+  # the home's XDG config folder.
+  prefix=$work/prefix
+  mkdir -p "$prefix/bin" "$prefix/share/blotvale/gfx/launcher"
+  cp "$launcher" "$prefix/bin/launcher"
+  cp "$dist/gfx/launcher/skin.png" "$prefix/share/blotvale/gfx/launcher/"
+  stand_in "$prefix/bin/blotvale" "$work/game-started"
+  game=$prefix/bin
+  start_launcher
+  shot "$check"
+  [ "$(pixel 120 40)" != "0 0 0" ] || fail "the skin is missing"
+  click 345 165 # detail "Low"
+  start_game
+  wait_for_file "$work/game-started" || fail "the game beside the launcher was not started"
+  [ "$(cat "$HOME/.config/blotvale/config.ini")" = "$(printf '%s\n' "[setup]" "gfx_detail=1")" ] ||
+    fail "the home's config.ini: $(cat "$HOME/.config/blotvale/config.ini" 2>&1)"
+  [ ! -e "$prefix/bin/config.ini" ] || fail "config.ini written beside the program"
+  ;;
+language)
+  # No language in the file: the desktop's is shown; picking the other one writes it.
+  printf '%s\n' "[setup]" "intro=0" > "$game/config.ini"
+  LANG=pl_PL.UTF-8 start_launcher
+  shot "$check-polish"
+  # Shift+Tab from the last control back to the language: Exit, Controls, Start game, vertical sync, frame
+  # cap, 3-D detail, Display, gamma, sensitivity, music, sound, language.
+  xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab shift+Tab shift+Tab shift+Tab Down
+  shot "$check-english"
+  start_game
+  wait_for_file "$work/game-started" || fail "the game was not started"
+  expect_config "[setup]" "intro=0" "lang=eng"
   ;;
 *)
   fail "unknown check $check"

@@ -58,8 +58,8 @@ class LauncherWindowTest : public ::testing::Test {
         ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no display";
         std::vector<launcher::ModeChoice> modes{{800, 600, "800 x 600 32 bit 60 Hz"},
                                                 {1024, 768, "1024 x 768 32 bit 60 Hz"}};
-        launcher_ = new launcher::LauncherWindow(BLOTVALE_DIST_DIR "/", {}, launcher::DefaultBindings(),
-                                                 std::move(modes), 1);
+        launcher_ = new launcher::LauncherWindow({BLOTVALE_DIST_DIR "/", "", BLOTVALE_DIST_DIR "/"}, {},
+                                                 launcher::DefaultBindings(), std::move(modes), 1);
         launcher_->Show();
         for (GList* all = gtk_window_list_toplevels(); all; all = g_list_delete_link(all, all))
             if (gtk_widget_get_visible(GTK_WIDGET(all->data))) window_ = GTK_WINDOW(all->data);

@@ -53,7 +53,7 @@ two_games_one_folder)
   # second is told the folder is in use and plays on without saving; the file stays whole throughout.
   dir=$(game_dir)
   mkdir -p "$dir/profiles"
-  printf '%s\n' "[setup]" "display=window" "intro=0" "log=1" > "$dir/config.ini"
+  printf '%s\n' "[setup]" "display=window" "intro=0" "log=1" "lang=pl" > "$dir/config.ini"
   in_range_profiles "$dir/profiles/data.zqf"
   cp "$dir/profiles/data.zqf" "$work/start.zqf"
   # A save replaces the file; the filesystem may hand the new one the old inode number again, so the

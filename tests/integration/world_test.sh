@@ -25,7 +25,7 @@ new_game_dir() { # name, copy-levels (0/1), config lines...
 
 case $check in
 levels_load_clean)
-  dir=$(new_game_dir clean 0 intro=0 log=1)
+  dir=$(new_game_dir clean 0 intro=0 log=1 lang=pl)
   for level in $(seq 0 18); do
     rm -f "$dir/debug.log"
     "$game" --game-dir "$dir" --video null --frames 5 --frame-ms 16 --seed 1 --level "$level" \
@@ -47,7 +47,7 @@ relative_game_dir)
   cmp -s "$work/abs.jsonl" "$work/rel.jsonl" || fail "a relative game folder plays differently"
   ;;
 bad_level_returns)
-  dir=$(new_game_dir bad 1 intro=0 log=1)
+  dir=$(new_game_dir bad 1 intro=0 log=1 lang=pl)
   head -c 1000 "$dist/lvl/level3/merged.obj" > "$dir/lvl/level3/merged.obj"
   if "$game" --game-dir "$dir" --video null --frames 20 --level 3 > "$work/out.txt" 2>&1; then
     fail "a damaged level was reported as success"

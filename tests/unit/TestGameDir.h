@@ -1,6 +1,7 @@
 #pragma once
 // A throw-away game folder for tests that read or write the game's files.
 #include "game/GameState.h"
+#include "platform/GameFolders.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@ class TestGameDir {
         std::filesystem::create_directories(path_);
         ResetGameState();
         game.gameDir = path_.string() + "/";
+        game.playerFolders = platform::PortablePlayerFolders(game.gameDir);
     }
     ~TestGameDir() {
         std::error_code ec;

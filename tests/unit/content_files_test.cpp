@@ -209,8 +209,10 @@ TEST(ContentFiles, LevelCatalogueNamesLoadedPictures) {
 TEST(ContentFiles, SettingsRatiosAndProfilesFolder) {
     std::ifstream config(kDist + "config.ini");
     const std::string c{std::istreambuf_iterator<char>(config), {}};
-    for (const char* line : {"lang=pl\n", "log=0\n", "intro=1\n", "texsize=512\n", "size=3\n"})
+    for (const char* line : {"log=0\n", "intro=1\n", "texsize=512\n", "size=3\n"})
         EXPECT_NE(c.find(line), std::string::npos) << line;
+    // The language is left to the desktop until the player picks one.
+    EXPECT_EQ(c.find("lang="), std::string::npos);
     std::ifstream ratio(kDist + "gfx/ratio.zqi");
     const std::string r{std::istreambuf_iterator<char>(ratio), {}};
     for (const auto& p : gamedata::kProps)

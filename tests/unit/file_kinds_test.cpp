@@ -12,6 +12,7 @@
 #include "game/sound/WavReader.h"
 #include "game/world/LevelTables.h"
 #include "game/world/LevelTextures.h"
+#include "platform/DesktopLocale.h"
 #include "platform/MessageBox.h"
 #include "platform/RegularFile.h"
 
@@ -67,7 +68,8 @@ const Reader kReaders[] = {
      [](std::string& detail) {
          ReadSettings();
          detail = std::to_string(game.settings.resX) + " " + game.settings.lang;
-         return game.settings.resX == gamedata::settings::kResX.fallback && game.settings.lang == "pl";
+         return game.settings.resX == gamedata::settings::kResX.fallback &&
+                game.settings.lang == platform::DesktopLanguage();
      }},
     {"lvl/level1/info.zqi",
      [](std::string& detail) {

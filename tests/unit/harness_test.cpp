@@ -1,11 +1,13 @@
 #include "engine/PadControls.h"
 #include "game/GameState.h"
 #include "game/shell/Harness.h"
+#include "game/shell/Usage.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <limits>
+#include <sstream>
 
 namespace {
 
@@ -161,6 +163,29 @@ TEST(HarnessTest, OptionsAreParsedAndBadOnesRefused) {
         EXPECT_FALSE(ParseHarnessOptions(static_cast<int>(args.size()), args.data(), other, err)) << args[1];
         EXPECT_FALSE(err.empty());
     }
+}
+
+TEST(HarnessTest, HelpAndVersionAreAskedForAndTheUsageNamesOnlyKnownOptions) {
+    const char* argv[] = {"blotvale", "--help", "--version"};
+    HarnessOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseHarnessOptions(3, argv, o, error)) << error;
+    EXPECT_TRUE(o.help);
+    EXPECT_TRUE(o.version);
+    // Every option line of the usage starts with an option the parser takes.
+    std::istringstream usage(UsageText());
+    int options = 0;
+    for (std::string line; std::getline(usage, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        const std::string option = line.substr(2, line.find(' ', 2) - 2);
+        const char* args[] = {"blotvale", option.c_str()};
+        HarnessOptions parsed;
+        std::string err;
+        ParseHarnessOptions(2, args, parsed, err);
+        EXPECT_EQ(err.find("unknown option"), std::string::npos) << option;
+        ++options;
+    }
+    EXPECT_GE(options, 18);
 }
 
 TEST(HarnessTest, BenchSizeAndScaleOptions) {

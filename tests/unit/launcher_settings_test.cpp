@@ -1,3 +1,4 @@
+#include "gamedata/LocaleLanguage.h"
 #include "gamedata/SettingsTable.h"
 #include "launcher/LauncherSettings.h"
 #include "platform/IniFile.h"
@@ -13,10 +14,10 @@ using launcher::Detail;
 using launcher::Display;
 using launcher::LauncherChoices;
 
-LauncherChoices ChoicesFrom(const std::string& config) {
+LauncherChoices ChoicesFrom(const std::string& config, std::string_view desktop = gamedata::kEnglish) {
     platform::IniFile ini;
     ini.LoadFromText(config);
-    return launcher::ReadChoices(ini);
+    return launcher::ReadChoices(ini, desktop);
 }
 
 // What "Start game" writes for controls the player set to these positions (from a window that first
@@ -118,8 +119,8 @@ std::vector<std::string> Lines(const std::vector<platform::IniAssignment>& value
 TEST(LauncherSettingsTest, StartGameWritesWhatThePlayerChangedInOrder) {
     const LauncherChoices shown = ChoicesFrom("[setup]\nres_x=800\nres_y=600\ngamma=1.2\n");
     LauncherChoices now = shown;
-    // Nothing changed: only the launcher's language.
-    EXPECT_EQ(Lines(launcher::ConfigValues(shown, now)), (std::vector<std::string>{"lang=eng"}));
+    // Nothing changed: nothing written.
+    EXPECT_EQ(Lines(launcher::ConfigValues(shown, now)), (std::vector<std::string>{}));
     now.display = Display::Window;
     now.resX = 1024; // a size goes as both of its keys
     now.detail = Detail::Low;
@@ -129,10 +130,33 @@ TEST(LauncherSettingsTest, StartGameWritesWhatThePlayerChangedInOrder) {
     now.renderScale = 2;
     now.maxFps = 120;
     now.vsync = false;
+    now.language = 0; // Polski, over the English desktop
     EXPECT_EQ(Lines(launcher::ConfigValues(shown, now)),
               (std::vector<std::string>{"display=window", "res_x=1024", "res_y=600", "mouse_sens=4",
                                         "pad_sens=5", "gfx_detail=1", "vol_sfx=0.7", "render_scale=0.6",
-                                        "max_fps=120", "vsync=0", "lang=eng"}));
+                                        "max_fps=120", "vsync=0", "lang=pl"}));
+}
+
+TEST(LauncherSettingsTest, TheLanguageShownIsTheOneTheGameWouldSpeakAndIsWrittenOnlyWhenChanged) {
+    const struct {
+        const char* lines;
+        std::string_view desktop;
+        const char* shown;
+    } cases[] = {
+        {"lang=pl", gamedata::kEnglish, "Polski"}, // a Polish player's choice stays
+        {"lang=eng", gamedata::kPolish, "English"}, {"", gamedata::kPolish, "Polski"},
+        {"", gamedata::kEnglish, "English"},        {"lang=de", gamedata::kPolish, "Polski"},
+    };
+    for (const auto& c : cases) {
+        const LauncherChoices read = ChoicesFrom(std::string("[setup]\n") + c.lines + "\n", c.desktop);
+        EXPECT_STREQ(launcher::kLanguageNames[read.language], c.shown) << c.lines;
+        EXPECT_EQ(Lines(launcher::ConfigValues(read, read)), (std::vector<std::string>{})) << c.lines;
+        LauncherChoices other = read;
+        other.language = 1 - read.language;
+        EXPECT_EQ(Lines(launcher::ConfigValues(read, other)),
+                  (std::vector<std::string>{std::string("lang=") + (read.language == 0 ? "eng" : "pl")}))
+            << c.lines;
+    }
 }
 
 TEST(LauncherSettingsTest, DisplayIsReadAsTheGameReadsIt) {

@@ -6,6 +6,7 @@
 #include "engine_test_support.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Popups.h"
+#include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 
 #include <gtest/gtest.h>
@@ -59,12 +60,15 @@ TEST(LevelNames, OnlyTheDataNameTurnsBackslashesIntoSlashes) {
     for (const auto& c : cases) {
         EXPECT_EQ(platform::GameFile(c.folder, c.name), c.path) << c.folder << " + " << c.name;
         EXPECT_EQ(platform::ConfinedPath(c.folder, c.name).value_or(""), c.path) << c.folder;
-        EXPECT_EQ(platform::PlayerFile(c.folder, c.name), c.path) << c.folder;
-        // Shipped data and the player's own files both lie in the game folder.
+        const platform::PlayerFolders portable = platform::PortablePlayerFolders(c.folder);
+        EXPECT_EQ(platform::PlayerFile(portable, platform::PlayerFileKind::Saves, c.name), c.path)
+            << c.folder;
+        // Shipped data and the player's own files both lie in a portable game folder.
         game.gameDir = c.folder;
+        game.playerFolders = portable;
         EXPECT_EQ(DataPath(c.name), c.path) << c.folder;
         EXPECT_EQ(ConfinedDataPath(c.name), c.path) << c.folder;
-        EXPECT_EQ(PlayerFilePath(c.name), c.path) << c.folder;
+        EXPECT_EQ(PlayerFilePath(platform::PlayerFileKind::Settings, c.name), c.path) << c.folder;
     }
     EXPECT_EQ(platform::AbsolutePath("/home/a/game\\copy"), "/home/a/game\\copy");
 }

@@ -1,5 +1,5 @@
-// The game's own messages exist in both languages and follow the lang setting; an unknown lang falls back
-// to Polish with a log line.
+// The game's own messages exist in both languages and follow the lang setting; no lang or an unknown one
+// follows the desktop's language, an unknown one with a log line.
 #include "TestGameDir.h"
 #include "game/core/Settings.h"
 #include "game/messages/Say.h"
@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -68,27 +69,37 @@ TEST(Messages, ALevelThatCannotLoadIsReportedInTheChosenLanguage) {
     }
 }
 
-TEST(Messages, AnUnknownLangFallsBackToPolishWithALogLine) {
+TEST(Messages, NoOrAnUnknownLangFollowsTheDesktopAnUnknownOneWithALogLine) {
     const struct {
-        const char* line; // in [setup] of config.ini
+        const char* line;   // in [setup] of config.ini
+        const char* locale; // LC_ALL
         const char* lang;
         bool logged;
     } cases[] = {
-        {"lang=pl", "pl", false},  {"lang=eng", "eng", false}, {"", "pl", false},
-        {"lang=en", "pl", true},   {"lang=EN", "pl", true},    {"lang=de", "pl", true},
-        {"lang=../x", "pl", true},
+        {"lang=pl", "C", "pl", false},       {"lang=eng", "pl_PL.UTF-8", "eng", false},
+        {"", "pl_PL.UTF-8", "pl", false},    {"", "C", "eng", false},
+        {"lang=", "pl", "pl", false},        {"lang=en", "pl", "pl", true},
+        {"lang=EN", "C", "eng", true},       {"lang=de", "pl_PL.UTF-8", "pl", true},
+        {"lang=../x", "POSIX", "eng", true},
     };
+    const char* const before = std::getenv("LC_ALL");
+    const std::string kept = before ? before : "";
     for (const auto& c : cases) {
         TestGameDir dir;
         dir.Write("config.ini", std::string("[setup]\n") + c.line + "\n");
+        ::setenv("LC_ALL", c.locale, 1);
         ReadSettings();
-        EXPECT_EQ(game.settings.lang, c.lang) << c.line;
+        EXPECT_EQ(game.settings.lang, c.lang) << c.line << " " << c.locale;
         const std::string asked = std::string(c.line).substr(std::min<size_t>(5, std::string(c.line).size()));
-        const std::string line = MessageText(Language::Polish, MessageId::UnknownLanguage, {asked});
+        const std::string line = MessageText(LanguageOf(c.lang), MessageId::UnknownLanguage, {asked, c.lang});
         const bool logged = std::count(game.earlyLog.begin(), game.earlyLog.end(), line) == 1;
         EXPECT_EQ(logged, c.logged) << c.line;
         EXPECT_EQ(game.earlyLog.size(), c.logged ? 1u : 0u) << c.line;
     }
+    if (before)
+        ::setenv("LC_ALL", kept.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TestGameDir.h"
 #include "game/core/Settings.h"
+#include "platform/DesktopLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(SettingsTest, NoFilesGiveTheDefaults) {
     EXPECT_EQ(game.settings.showIntro, 1);
     EXPECT_FLOAT_EQ(game.settings.sfxVolume, 1.0f);
     EXPECT_FLOAT_EQ(game.settings.musicVolume, 1.0f);
-    EXPECT_EQ(game.settings.lang, "pl");
+    EXPECT_EQ(game.settings.lang, platform::DesktopLanguage());
     EXPECT_FLOAT_EQ(game.settings.playerSize, 3.0f);
     EXPECT_EQ(game.settings.playerTexSize, 512);
     EXPECT_EQ(game.levelCatalogue[7].x, 0);
@@ -150,7 +151,12 @@ TEST(SettingsTest, LanguageIsAPlainWord) {
         const char* value;
         const char* lang;
     };
-    const Case cases[] = {{"eng", "eng"}, {"../../x", "pl"}, {"a\\b", "pl"}, {"", "pl"}};
+    const std::string desktop(platform::DesktopLanguage());
+    const Case cases[] = {{"eng", "eng"},
+                          {"pl", "pl"},
+                          {"../../x", desktop.c_str()},
+                          {"a\\b", desktop.c_str()},
+                          {"", desktop.c_str()}};
     for (const Case& k : cases) {
         TestGameDir dir;
         dir.Write("config.ini", std::string("[setup]\nlang=") + k.value + "\n");

@@ -16,8 +16,8 @@ std::string Number(double v) {
     return buf;
 }
 
-// No display, size or screen mode: a fresh game follows the game's own default (full screen at the
-// desktop's size) until the player picks one in the launcher.
+// No display, size, screen mode or language: a fresh game follows the game's own default (full screen at
+// the desktop's size, the desktop's language) until the player picks one in the launcher.
 std::string ConfigIni() {
     return "[setup]\n"
            "gfx_detail=3\n"
@@ -25,7 +25,6 @@ std::string ConfigIni() {
            "vol_sfx=1\n"
            "vol_music=1\n"
            "gamma=1\n"
-           "lang=pl\n"
            "post_processing=1\n"
            "debug=0\n"
            "intro=1\n"

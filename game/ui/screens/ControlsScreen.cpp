@@ -66,7 +66,8 @@ void ControlsScreen::Leave() {
     waitingSlot_ = -1;
     game.menu->capture = {};
     game.bindings = BindingsFrom(lines_);
-    SaveControlLines(PlayerFilePath(gamedata::settings::kConfigFile), lines_);
+    SaveControlLines(PlayerFilePath(platform::PlayerFileKind::Settings, gamedata::settings::kConfigFile),
+                     lines_);
 }
 
 void ControlsScreen::Frame() {
