@@ -19,6 +19,7 @@ namespace {
 bool OpenDisplay(DisplayRequest request) {
     EngineContext& c = Ctx();
     request.vsync = c.vsync;
+    request.applicationId = c.applicationId;
     std::unique_ptr<Backend> backend = MakeBackend(c.backendKind);
     bool ok = backend->Open(request, c.log);
     if (!ok) {
@@ -108,6 +109,9 @@ void Engine::DisplayFPS(bool on) {
 }
 void Engine::SetVsync(bool on) {
     Ctx().vsync = on;
+}
+void Engine::SetApplicationId(const std::string& id) {
+    Ctx().applicationId = id;
 }
 void Engine::SetFrameRateCap(int fps) {
     Ctx().maxFps = fps > 0 ? fps : 0;

@@ -36,6 +36,9 @@ class Engine {
     // Before a display opens: wait for the display's refresh when presenting (adaptively where the driver
     // can, so a late frame is not held for a whole refresh).
     void SetVsync(bool on);
+    // Before a display opens: the name the desktop knows the program by (its desktop entry's and icon's),
+    // given to the window as its class so the two are matched; empty leaves the window system's default.
+    void SetApplicationId(const std::string& id);
     // At most fps frames a second, the rest of each frame's share slept away; 0: no cap.
     void SetFrameRateCap(int fps);
     // Opens a centred, resizable window with the given client size (our stand-in for the host form).

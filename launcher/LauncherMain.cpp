@@ -1,4 +1,5 @@
 // launcher: the settings window that writes the game's config.ini and starts the game.
+#include "gamedata/DesktopIds.h"
 #include "gamedata/SettingsTable.h"
 #include "launcher/DisplayModes.h"
 #include "launcher/KeyBindings.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
         std::printf("blotvale launcher %s\n", BLOTVALE_VERSION);
         return 0;
     }
+    // GTK names the window's class (X11) and app id (Wayland) after the program, whatever the file is
+    // called, so the desktop matches the window to our entry.
+    g_set_prgname(gamedata::kLauncherDesktopId);
     // The window draws nothing with OpenGL; without this GDK loads the whole GL driver at start-up to
     // choose visuals, which alone can take longer than the window should take to appear. The game is
     // started with the environment the launcher was given.
@@ -27,7 +31,8 @@ int main(int argc, char** argv) {
     if (!glChosenByUser) g_setenv("GDK_GL", "disable", TRUE);
     gtk_init(&argc, &argv);
     if (!glChosenByUser) g_unsetenv("GDK_GL");
-    g_set_application_name("blotvale launcher");
+    g_set_application_name("Blotvale Launcher");
+    gtk_window_set_default_icon_name(gamedata::kIconName);
     // The launcher lies beside the game program, portable or installed, and finds the game's folders
     // by the game's own rule; config.ini is one of the player's files of that game.
     const platform::GameFolders folders = platform::FindGameFolders("");

@@ -55,6 +55,7 @@ struct EngineContext {
     bool sizeChangePending = false; // the drawable's size changed since the game last asked
     bool vsync = true;              // asked of the next display opened
     int maxFps = 0;                 // 0: frames follow each other at once
+    std::string applicationId;      // the window class of the next display opened
     std::chrono::steady_clock::time_point frameStart{}; // the frame cap counts from here
     std::string screenshotPath;                         // honoured at the next present
     std::vector<uint8_t> lastCapture;                   // RGBA, top row first

@@ -23,6 +23,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/menu/MenuKit.h"
 #include "game/world/LevelSession.h"
+#include "gamedata/DesktopIds.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBox.h"
@@ -116,6 +117,7 @@ void Game::DropPostProcessing() {
 // The window or screen the settings ask for.
 bool Game::OpenDisplay() {
     const Settings& s = game.settings;
+    game.engine->SetApplicationId(gamedata::kGameDesktopId);
     switch (s.display) {
     case DisplayKind::Window:
         return game.engine->InitWindowed("Blotvale", s.resX, s.resY);

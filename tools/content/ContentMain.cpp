@@ -1,10 +1,13 @@
 // blotvale-content: draws the game's images, writes its data files (and, when built with it, its
 // sounds) into a game folder, deterministically.
+#include "AppIcon.h"
 #include "Canvas.h"
 #include "ContactSheet.h"
 #include "ImageFiles.h"
 #include "Jobs.h"
 #include "Texts.h"
+
+#include "gamedata/DesktopIds.h"
 
 #ifdef BLOTVALE_CONTENT_AUDIO
 #include "audio/AudioContent.h"
@@ -33,13 +36,15 @@ struct Options {
     std::string contentDir = BLOTVALE_CONTENT_SOURCE_DIR;
     std::string contactSheet;
     std::string filter;
+    std::string icons;
     bool audio = true;
     bool figuresOnly = false;
 };
 
 int Usage() {
     std::fprintf(stderr, "usage: blotvale-content --out DIR [--content DIR] [--contact-sheet FILE.png] "
-                         "[--only TEXT] [--figures] [--no-audio]\n");
+                         "[--only TEXT] [--figures] [--no-audio] "
+                         "[--icons DIR]\n");
     return 2;
 }
 
@@ -59,6 +64,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             if (!value(o.contactSheet)) return false;
         } else if (a == "--only") {
             if (!value(o.filter)) return false;
+        } else if (a == "--icons") {
+            if (!value(o.icons)) return false;
         } else if (a == "--figures") {
             o.figuresOnly = true;
         } else if (a == "--no-audio") {
@@ -67,7 +74,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !o.out.empty() || !o.contactSheet.empty();
+    return !o.out.empty() || !o.contactSheet.empty() || !o.icons.empty();
 }
 
 } // namespace
@@ -76,6 +83,15 @@ int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return Usage();
     const auto start = std::chrono::steady_clock::now();
+    // The desktop's icons live outside the game folder: the install rules take them from their own.
+    if (!opt.icons.empty()) {
+        std::string error;
+        if (!content::WriteAppIcons(opt.icons, gamedata::kIconName, error)) {
+            std::fprintf(stderr, "blotvale-content: %s\n", error.c_str());
+            return 1;
+        }
+        if (opt.out.empty() && opt.contactSheet.empty()) return 0;
+    }
 
     content::Texts texts;
     std::string error;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <epoxy/gl.h>
 
@@ -40,6 +41,13 @@ GlBackend::~GlBackend() {
 
 bool GlBackend::Open(const DisplayRequest& request, Log& log) {
     Close();
+    // SDL reads the window class from the environment when the window is made; a class the user set
+    // there wins.
+    if (!request.applicationId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", request.applicationId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", request.applicationId.c_str(), 0);
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, request.title.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log.Add(std::string("SDL_Init: ") + SDL_GetError());
         return false;
