@@ -64,7 +64,7 @@ struct DisplayRequest {
     WindowMode mode = WindowMode::Window;
     float gamma = 1.0f;
     bool vsync = true;
-    std::string applicationId; // the window's class; empty: the window system's default
+    std::string applicationId = {}; // the window's class; empty: the window system's default
 };
 
 // What the window system said while events were pumped.

@@ -30,16 +30,31 @@ void Paintball(cairo_t* cr, double cx, double cy, double r, const Rgb& colour, d
     Gloss(cr, cx - r * 0.38, cy - r * 0.42, r * 0.42, r * 0.26, 0.8);
 }
 
+// A splat with its ink drawn under the paint, so the runs and the body share one outline.
+void InkedSplat(cairo_t* cr, double cx, double cy, double r, uint32_t seed, const Rgb& colour, double ink,
+                bool droplets) {
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    SplashPath(cr, cx, cy, r, seed, droplets);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, 2 * ink);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetShade(cr, colour, cy - r, cy + r, 0.3, 0.25);
+    cairo_fill(cr);
+    Gloss(cr, cx - r * 0.3, cy - r * 0.35, r * 0.4, r * 0.25, 0.4);
+    cairo_restore(cr);
+}
+
 // Drawn into a size x size square. Small sizes keep only the bold shapes, with outlines at least a
 // pixel wide, so the mark still reads in a panel.
 void DrawIcon(cairo_t* cr, double size) {
     const bool small = size < 40;
-    const double ink = std::max(1.0, size * (small ? 0.05 : 0.028));
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    // A second splat of another team's paint behind the main one.
-    if (!small) Splash(cr, size * 0.7, size * 0.7, size * 0.14, 7, Hex(0x2979ff), ink);
-    Splash(cr, size * 0.46, size * 0.52, size * (small ? 0.3 : 0.25), 3, Hex(0xff1744), ink);
-    Paintball(cr, size * 0.66, size * 0.32, size * (small ? 0.17 : 0.13), Hex(0xffea00), ink);
+    const double ink = std::max(small ? 0.75 : 1.0, size * 0.022);
+    // A second team's paint behind the main splat.
+    if (!small) InkedSplat(cr, size * 0.72, size * 0.74, size * 0.12, 21, Hex(0x2979ff), ink, false);
+    InkedSplat(cr, size * 0.45, size * 0.55, size * (small ? 0.27 : 0.24), 3, Hex(0xff1744), ink, !small);
+    Paintball(cr, size * 0.68, size * 0.3, size * (small ? 0.19 : 0.14), Hex(0xffea00), ink * 1.5);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
     cairo_restore(cr);
 }
 
-void SplashPath(cairo_t* cr, double cx, double cy, double radius, uint32_t seed) {
+void SplashPath(cairo_t* cr, double cx, double cy, double radius, uint32_t seed, bool droplets) {
     Rng rng(seed);
     const int n = 14;
     double rad[n];
@@ -125,7 +125,7 @@ void SplashPath(cairo_t* cr, double cx, double cy, double radius, uint32_t seed)
         cairo_new_sub_path(cr);
         cairo_arc(cr, tx, ty, w * 0.9, 0, 2 * M_PI);
     }
-    const int drops = 4 + rng.Int(5);
+    const int drops = droplets ? 4 + rng.Int(5) : 0;
     for (int i = 0; i < drops; ++i) {
         const double a = rng.Range(0, 2 * M_PI), d = radius * rng.Range(1.25, 1.8);
         cairo_new_sub_path(cr);

@@ -59,8 +59,9 @@ void CapsulePath(cairo_t* cr, double x0, double y0, double x1, double y1, double
 // Soft white highlight ellipse.
 void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45);
 
-// A paint splat: a lumpy blob with runs and droplets, as a path (for clipping or filling).
-void SplashPath(cairo_t* cr, double cx, double cy, double radius, uint32_t seed);
+// A paint splat: a lumpy blob with runs and droplets, as a path (for clipping or filling). Without
+// droplets for art too small to show them as more than specks.
+void SplashPath(cairo_t* cr, double cx, double cy, double radius, uint32_t seed, bool droplets = true);
 void Splash(cairo_t* cr, double cx, double cy, double radius, uint32_t seed, const Rgb& colour,
             double inkWidth = 0);
 // A soft radial glow of colour fading to transparent.
