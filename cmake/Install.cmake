@@ -41,7 +41,7 @@ install(FILES ${BLOTVALE_PACKAGING_OUT}/blotvale.6.gz ${BLOTVALE_PACKAGING_OUT}/
 install(FILES ${BLOTVALE_PACKAGING_DIR}/copyright ${BLOTVALE_PACKAGING_OUT}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/blotvale)
 
-# cpack -G DEB in the build folder: blotvale_VERSION_ARCH.deb installing into /usr.
+# cpack -G DEB in the build folder: blotvale_VERSION_ARCH.deb installing into /usr (programs in /usr/games).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME blotvale)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -50,12 +50,12 @@ set(CPACK_PACKAGE_CONTACT ${BLOTVALE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-view paintball shooter against bots")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "side-view paintball shooter against bots
- Your soldier walks a three-dimensional level seen from the side: run, jump,
- duck, aim with the mouse and fire paintballs at bots that patrol, dodge and
- shoot back. A campaign from the tutorial to the last mission, free play of
- every level, four profiles, gamepads and rebindable controls, in English and
- Polish. It runs without a graphics card too.")
+# CPack puts the summary above the description and indents its lines as Debian wants.
+set(CPACK_PACKAGE_DESCRIPTION "Your soldier walks a three-dimensional level seen from the side: run, jump,
+duck, aim with the mouse and fire paintballs at bots that patrol, dodge and
+shoot back. A campaign from the tutorial to the last mission, free play of
+every level, four profiles, gamepads and rebindable controls, in English and
+Polish. It runs without a graphics card too.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -63,4 +63,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # silently without it), so only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libopenal1)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianGamesDir.cmake)
 include(CPack)

@@ -7,7 +7,7 @@ packages=(
   libsimpleini-dev libpugixml-dev libcairo2-dev libpango1.0-dev libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick libgl1-mesa-dri fonts-dejavu-core python3 locales clang-format
-  desktop-file-utils appstream lintian dpkg-dev
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

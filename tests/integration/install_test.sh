@@ -7,7 +7,17 @@ build=$2
 dist=$3
 work=$(mktemp -d)
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2> /dev/null; rm -rf "$work"' EXIT
+# A program started in the background leads a process group of its own, which stop ends whole.
+start() {
+  setsid "$@" > /dev/null 2>&1 &
+  pid=$!
+}
+stop() {
+  [ -n "$pid" ] && kill -KILL -- -"$pid" 2> /dev/null
+  wait "$pid" 2> /dev/null || true
+  pid=
+}
+trap 'stop; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -19,12 +29,11 @@ game_folder() { # data folder -> $work/game
   for d in gfx lvl sfx; do ln -sfn "$1/$d" "$work/game/$d"; done
 }
 
-# What a prefix must hold, relative to it; $1 is where the data goes under it.
-expect_layout() { # root
+# What a prefix must hold, relative to it, with the programs in its folder $2.
+expect_layout() { # root programs
   local root=$1 f size
-  for f in bin/blotvale bin/blotvale-launcher; do [ -x "$root/$f" ] || fail "no program $f"; done
-  [ ! -e "$root/bin/launcher" ] || fail "a program named launcher in bin"
-  [ ! -e "$root/bin/blotvale-content" ] || fail "the content tool was installed"
+  for f in blotvale blotvale-launcher; do [ -x "$root/$2/$f" ] || fail "no program $2/$f"; done
+  [ "$(ls "$root/$2")" = "$(printf 'blotvale\nblotvale-launcher')" ] || fail "other programs in $2: $(ls "$root/$2")"
   for f in share/applications/blotvale.desktop share/applications/blotvale-launcher.desktop \
     share/metainfo/blotvale.metainfo.xml share/man/man6/blotvale.6.gz share/man/man6/blotvale-launcher.6.gz \
     share/icons/hicolor/scalable/apps/blotvale.svg share/blotvale/gfx/launcher/skin.png; do
@@ -45,23 +54,23 @@ expect_layout() { # root
   for f in config.ini profiles debug.log; do
     [ ! -e "$root/share/blotvale/$f" ] || fail "the player's $f was shipped"
   done
-  zcat "$root/share/man/man6/blotvale.6.gz" | grep -q -- '--game-dir' || fail "the manual lacks the options"
+  grep -q 'game\\-dir' <<< "$(zcat "$root/share/man/man6/blotvale.6.gz")" || fail "the manual lacks the options"
 }
 
-# The programs run from where they were installed: version, options, a few frames without a window.
-run_installed() { # root
-  "$1/bin/blotvale" --version | grep -qx "blotvale [0-9.]*" || fail "--version says nothing"
-  "$1/bin/blotvale" --help | grep -q -- '--frames' || fail "--help lists no options"
+# The game runs from where it was installed: version, options, a few frames without a window.
+run_installed() { # program data
+  grep -qx "blotvale [0-9.]*" <<< "$("$1" --version)" || fail "--version says nothing"
+  grep -q -- '--frames' <<< "$("$1" --help)" || fail "--help lists no options"
   # The data folder is named until the game finds its installed data by itself.
-  game_folder "$1/share/blotvale"
-  ALSOFT_DRIVERS=null "$1/bin/blotvale" --video null --frames 5 --game-dir "$work/game" ||
+  game_folder "$2"
+  ALSOFT_DRIVERS=null "$1" --video null --frames 5 --game-dir "$work/game" ||
     fail "the installed game does not run"
 }
 
 case $check in
   layout)
     cmake --install "$build" --prefix "$work/p" > "$work/install.txt" || fail "cmake --install failed"
-    expect_layout "$work/p"
+    expect_layout "$work/p" bin
     desktop-file-validate "$work/p/share/applications/"*.desktop || fail "desktop entries do not validate"
     grep -q '^Name\[pl\]\|^Comment\[pl\]' "$work/p/share/applications/blotvale.desktop" || fail "no Polish entry"
     # The id is not a reverse domain name: a warning, never an error.
@@ -69,7 +78,7 @@ case $check in
     if grep -q '^E:' "$work/as.txt"; then cat "$work/as.txt" >&2; fail "AppStream data has errors"; fi
     grep -q "version=\"$("$work/p/bin/blotvale" --version | cut -d' ' -f2)\"" \
       "$work/p/share/metainfo/blotvale.metainfo.xml" || fail "the release is not the program's version"
-    run_installed "$work/p"
+    run_installed "$work/p/bin/blotvale" "$work/p/share/blotvale"
     ;;
   package)
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" > "$work/cpack.txt" 2>&1 ||
@@ -82,12 +91,13 @@ case $check in
       grep -q "$lib" <<< "$depends" || fail "Depends lacks $lib: $depends"
     done
     ! grep -q -- '-dev' <<< "$depends" || fail "Depends names a -dev package: $depends"
-    dpkg-deb --field "$deb" Recommends | grep -q libopenal1 || fail "OpenAL is not recommended"
-    dpkg-deb --contents "$deb" | grep -q ' \./usr/bin/blotvale-launcher$' || fail "not installed into /usr"
+    grep -q libopenal1 <<< "$(dpkg-deb --field "$deb" Recommends)" || fail "OpenAL is not recommended"
+    # Debian keeps a game's programs in /usr/games.
+    grep -q ' \./usr/games/blotvale-launcher$' <<< "$(dpkg-deb --contents "$deb")" || fail "not in /usr/games"
     dpkg-deb -x "$deb" "$work/root"
-    expect_layout "$work/root/usr"
-    ! file "$work/root/usr/bin/"* | grep -q 'not stripped' || fail "programs not stripped"
-    run_installed "$work/root/usr"
+    expect_layout "$work/root/usr" games
+    ! grep -q 'not stripped' <<< "$(file "$work/root/usr/games/"*)" || fail "programs not stripped"
+    run_installed "$work/root/usr/games/blotvale" "$work/root/usr/share/blotvale"
     ;;
   window_class)
     if [ -z "${INSTALL_TEST_IN_X:-}" ]; then
@@ -97,6 +107,7 @@ case $check in
     # launcher under its installed name still starts the game beside it.
     mkdir -p "$work/bin/gfx/launcher"
     cp "$dist/blotvale" "$work/game-copy"
+    cp "$dist/launcher" "$work/bin/launcher"
     cp "$dist/launcher" "$work/bin/blotvale-launcher"
     cp "$dist/gfx/launcher/skin.png" "$work/bin/gfx/launcher/"
     printf '#!/bin/sh\ntouch "%s"\n' "$work/game-started" > "$work/bin/blotvale"
@@ -107,14 +118,14 @@ case $check in
       xprop -id "$window" WM_CLASS
     }
     game_folder "$dist"
-    ALSOFT_DRIVERS=null "$work/game-copy" --game-dir "$work/game" --size 640x400 --frames 100000 > /dev/null 2>&1 &
-    pid=$!
+    start env ALSOFT_DRIVERS=null "$work/game-copy" --game-dir "$work/game" --size 640x400
     class_of '^Blotvale$' | grep -qx 'WM_CLASS(STRING) = "blotvale", "blotvale"' || fail "game window class"
-    kill "$pid" && wait "$pid" 2> /dev/null || true
-    "$work/bin/blotvale-launcher" > /dev/null 2>&1 &
-    pid=$!
+    stop
+    start "$work/bin/launcher"
     class_of '^Blotvale Launcher$' | grep -q '"blotvale-launcher"' || fail "launcher window class"
-    window=$(xdotool search --onlyvisible --name '^Blotvale Launcher$' | head -1)
+    stop
+    start "$work/bin/blotvale-launcher"
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Blotvale Launcher$' | head -1)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove --sync $((X + 161)) $((Y + 314)) click 1 # "Start game"
     for _ in $(seq 1 200); do [ -e "$work/game-started" ] && break; sleep 0.1; done
