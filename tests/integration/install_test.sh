@@ -18,6 +18,9 @@ stop() {
   pid=
 }
 trap 'stop; rm -rf "$work"' EXIT
+# The player's files of every run land in a home of its own.
+export HOME=$work/home XDG_CONFIG_HOME=$work/xdg/config XDG_DATA_HOME=$work/xdg/data XDG_STATE_HOME=$work/xdg/state
+mkdir -p "$HOME"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -57,14 +60,16 @@ expect_layout() { # root programs
   grep -q 'game\\-dir' <<< "$(zcat "$root/share/man/man6/blotvale.6.gz")" || fail "the manual lacks the options"
 }
 
-# The game runs from where it was installed: version, options, a few frames without a window.
+# The game runs from where it was installed, finding its data there by itself: version, options, a few
+# frames without a window, with the log naming the data folder.
 run_installed() { # program data
   grep -qx "blotvale [0-9.]*" <<< "$("$1" --version)" || fail "--version says nothing"
   grep -q -- '--frames' <<< "$("$1" --help)" || fail "--help lists no options"
-  # The data folder is named until the game finds its installed data by itself.
-  game_folder "$2"
-  ALSOFT_DRIVERS=null "$1" --video null --frames 5 --game-dir "$work/game" ||
+  mkdir -p "$XDG_CONFIG_HOME/blotvale"
+  printf '%s\n' "[setup]" "log=1" > "$XDG_CONFIG_HOME/blotvale/config.ini"
+  ALSOFT_DRIVERS=null BLOTVALE_HEADLESS_MESSAGES=1 "$1" --video null --frames 5 > /dev/null ||
     fail "the installed game does not run"
+  grep -q "game dir = $2/" "$XDG_STATE_HOME/blotvale/debug.log" || fail "the game did not read $2"
 }
 
 case $check in
