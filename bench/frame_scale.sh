@@ -58,9 +58,15 @@ med = {n: (statistics.median(r[0] for r in rs), statistics.median(r[1] for r in 
 print(f"{'case':<18} {'scale':>10} {'p50_ms':>8} {'p99_ms':>8}")
 for n, (p50, p99, scale) in med.items():
     print(f"{n:<18} {scale:>10} {p50:8.2f} {p99:8.2f}")
-native = med["native_800x600"][0]
-a1280, a1920 = med["auto_1280x800"], med["auto_1920x1080"]
-print(f"auto_1280x800 p50 / native_800x600 p50  = {a1280[0] / native:.2f}  (goal <= 1.15; p50 <= 16.7 ms)")
-print(f"auto_1920x1080 p50 / native_800x600 p50 = {a1920[0] / native:.2f}  (goal <= 1.6)")
+# Each ratio two ways: of the cases' medians, and the median of each round's own ratio (a round's cases run
+# minutes apart at most, so a machine that drifts over the whole run moves both sides of it alike).
+def ratio(a, b):
+    of_medians = med[a][0] / med[b][0]
+    rounds = statistics.median(x[0] / y[0] for x, y in zip(runs[a], runs[b]))
+    return f"{of_medians:.2f} of the medians, {rounds:.2f} of the rounds"
+print(f"auto_1280x800 p50 / native_800x600 p50  = {ratio('auto_1280x800', 'native_800x600')}"
+      "  (goal <= 1.15; p50 <= 16.7 ms)")
+print(f"auto_1920x1080 p50 / native_800x600 p50 = {ratio('auto_1920x1080', 'native_800x600')}  (goal <= 1.6)")
+a1280 = med["auto_1280x800"]
 print(f"auto_1280x800 p99 / p50                 = {a1280[1] / a1280[0]:.2f}  (goal <= 2)")
 PY
