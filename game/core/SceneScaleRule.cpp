@@ -48,13 +48,13 @@ float SceneScaleRule::Feed(float ms) {
     };
     const int last = static_cast<int>(kSteps.size()) - 1;
     const bool settling = levelMs_ < kSettleMs;
-    if (median > kBudgetMs && step_ < last && (settling || sinceChangeMs_ >= kHoldDownMs)) {
+    if (median > kMedianTargetMs && step_ < last && (settling || sinceChangeMs_ >= kHoldDownMs)) {
         int step = step_ + 1;
-        while (step < last && likely(step) > kBudgetMs)
+        while (step < last && likely(step) > kMedianTargetMs)
             ++step;
         Change(step);
     } else if (step_ > 0 && !settling && sinceChangeMs_ >= holdUpMs_ &&
-               likely(step_ - 1) < kUpMargin * kBudgetMs) {
+               likely(step_ - 1) < kUpMargin * kMedianTargetMs) {
         Change(step_ - 1);
     }
     return Scale();

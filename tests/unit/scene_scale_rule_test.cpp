@@ -44,11 +44,12 @@ TEST(SceneScaleRule, SettlesOnTheLargestStepThatHolds60FramesASecond) {
         Machine machine;
         float scale;
     } cases[] = {
-        {{4, 10}, 1.0f},       // 14 ms at full scale
-        {{4, 20}, 0.75f},      // 24 ms; 0.85 would take 18.5
-        {{4, 40}, 0.5f},       // 44 ms; 0.6 would take 18.4
-        {{30, 5}, 0.5f},       // over budget at any scale: the smallest step
-        {{6, 10.5f, 3}, 1.0f}, // a wobbling frame whose median holds
+        {{4, 8}, 1.0f},    // 12 ms at full scale, under the median's target
+        {{4, 10}, 0.85f},  // 14 ms, over the target though under the budget: 0.85 takes 11.2
+        {{4, 20}, 0.67f},  // 24 ms; 0.75 would take 15.3
+        {{4, 40}, 0.5f},   // 44 ms; 0.6 would take 18.4
+        {{30, 5}, 0.5f},   // over budget at any scale: the smallest step
+        {{4, 8, 3}, 1.0f}, // a wobbling frame whose median holds
     };
     for (const auto& c : cases) {
         SceneScaleRule rule;
@@ -92,11 +93,11 @@ TEST(SceneScaleRule, AfterSettlingStepsDownAtMostOnceAHoldAndUpOnlyAfterALongerO
 TEST(SceneScaleRule, KeepsItsScaleIntoTheNextLevelAndDoesNotSwayAtTheEdge) {
     SceneScaleRule rule;
     Play(rule, {4, 20}, 30);
-    ASSERT_FLOAT_EQ(rule.Scale(), 0.75f);
+    ASSERT_FLOAT_EQ(rule.Scale(), 0.67f);
     // A machine just able to go up a step (the next step is likely over the margin): it stays.
     const std::vector<Change> changes = Play(rule, {4, 20, 2}, 300);
     EXPECT_TRUE(changes.empty());
-    EXPECT_FLOAT_EQ(rule.Scale(), 0.75f);
+    EXPECT_FLOAT_EQ(rule.Scale(), 0.67f);
 }
 
 } // namespace
