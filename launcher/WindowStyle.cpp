@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kStyle = R"css(
 #launcher, #launcher * { font-family: Tahoma, "DejaVu Sans", sans-serif; font-size: 11px; }
 #launcher label { color: #000000; }
+#launcher.see-through { background-color: transparent; }
 #launcher frame > border { background-color: #efefef; border-color: #b6b0aa; border-radius: 3px; }
 #launcher frame > label { background-color: #efefef; padding: 0 3px; border-radius: 3px; }
 #launcher button {

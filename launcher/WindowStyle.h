@@ -12,6 +12,8 @@ inline constexpr const char* kStartButtonStyleName = "start-game";
 // The style class of the controls dialog's window, and of a control two actions share there.
 inline constexpr const char* kDialogStyleClass = "controls";
 inline constexpr const char* kSharedStyleClass = "shared";
+inline constexpr const char* kSeeThroughStyleClass =
+    "see-through"; // a skinned window the desktop shows through
 
 // Styles every window of the program whose widget name is kWindowStyleName.
 void ApplyWindowStyle();

@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libepoxy-dev libglm-dev libstb-dev libturbojpeg0-dev libpng-dev libopenal-dev libopenal1
   libsimpleini-dev libpugixml-dev libcairo2-dev libpango1.0-dev libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils openbox imagemagick libgl1-mesa-dri fonts-dejavu-core python3 locales clang-format
+  xvfb xauth xdotool x11-utils openbox xcompmgr imagemagick libgl1-mesa-dri fonts-dejavu-core python3 locales clang-format
   desktop-file-utils appstream lintian dpkg-dev file
 )
 missing=()

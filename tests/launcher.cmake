@@ -12,7 +12,7 @@ set_tests_properties(integration.launcher.window PROPERTIES TIMEOUT 60)
 
 set(LAUNCHER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/integration/launcher_test.sh)
 foreach(check settings_and_start display_choice writes_only_what_was_set keyboard game_beside_launcher_only read_only_config_moves_to_home dark_theme double_start
-    controls installed language)
+    controls installed language see_through)
   add_test(NAME integration.launcher.${check}
     COMMAND bash ${LAUNCHER_SCRIPT} ${check} $<TARGET_FILE:launcher> ${BLOTVALE_DIST_DIR})
   set_tests_properties(integration.launcher.${check} PROPERTIES TIMEOUT 120)

@@ -223,6 +223,30 @@ game_beside_launcher_only)
   [ ! -e "$work/stray-started" ] || fail "a game outside the launcher's folder was started"
   kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher closed"
   ;;
+see_through)
+  # Under a compositor (as on Wayland, which cuts no window to a shape) the skin's cut-out corners show
+  # the desktop through the window's alpha, not the theme's background.
+  xcompmgr > "$work/compositor.txt" 2>&1 &
+  compositor=$!
+  sleep 1
+  start_launcher
+  sleep 0.5
+  shot "$check"
+  # Its alpha is what cuts it here, not a window shape: 32 bits deep.
+  depth=$(xwininfo -id "$window" | awk '/Depth:/ {print $2}')
+  [ "$depth" = 32 ] || fail "the window is $depth bits deep under a compositor"
+  desktop=$(pixel $((2 - X)) $((2 - Y)))
+  cut=0
+  for at in "1 1" "$((WIDTH / 4)) 1" "$((WIDTH - 2)) 1" "1 $((HEIGHT / 2))" "$((WIDTH / 2)) $((HEIGHT - 1))"; do
+    read -r x y <<< "$at"
+    # Only where the skin is cut out (its lime).
+    [ "$(convert "$dist/gfx/launcher/skin.png" -format "%[pixel:p{$x,$y}]" info:)" = "srgba(0,255,0,1)" ] || continue
+    cut=$((cut + 1))
+    [ "$(pixel $x $y)" = "$desktop" ] || fail "the window at $x,$y shows $(pixel $x $y), not the desktop's $desktop"
+  done
+  [ "$cut" -ge 3 ] || fail "only $cut of the points looked at are cut out of the skin"
+  kill "$compositor"
+  ;;
 dark_theme)
   # The controls set their text and background colours together, so a dark desktop theme changes
   # nothing: no dark text on the theme's dark buttons.
