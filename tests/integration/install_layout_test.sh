@@ -14,11 +14,12 @@ unset XDG_STATE_HOME
 mkdir -p "$HOME"
 config_dir=$XDG_CONFIG_HOME/blotvale saves_dir=$XDG_DATA_HOME/blotvale log_dir=$HOME/.local/state/blotvale
 
-# installed PREFIX: the program in PREFIX/bin, the data in PREFIX/share/blotvale, all of it read-only.
+# installed PREFIX: the build installed there by its own rules (the programs in PREFIX/bin, the data in
+# PREFIX/share/blotvale), all of it read-only.
 installed() {
-  mkdir -p "$1/bin" "$1/share/blotvale"
-  cp "$game" "$1/bin/blotvale"
-  for item in gfx lvl sfx; do cp -r "$dist/$item" "$1/share/blotvale/"; done
+  cmake --install "$(dirname "$(dirname "$game")")" --prefix "$1" > "$work/install.txt" 2>&1 ||
+    { cat "$work/install.txt"; fail "cmake --install failed"; }
+  [ -x "$1/bin/blotvale" ] && [ -d "$1/share/blotvale/gfx" ] || fail "nothing installed where expected"
   chmod -R a-w "$1"
 }
 # portable DIR: a copy of the build's game folder (the data linked, its own config.ini and profiles).
