@@ -35,17 +35,6 @@ void main() {
 }
 )";
 
-// The same copy with red and blue trading places (see GlBackend::TargetOrder::BgraSwappedCopy).
-inline const char* kSwappedCopyFragment = R"(#version 330 core
-in vec2 vUV;
-in vec4 vColour;
-uniform sampler2D uTexture;
-out vec4 fragColour;
-void main() {
-    fragColour = vec4(texture(uTexture, vUV).bgr, 1.0);
-}
-)";
-
 // Plain colour, no texture to read (boxes, gradients).
 inline const char* kColourFragment = R"(#version 330 core
 in vec2 vUV;

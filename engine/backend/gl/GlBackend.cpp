@@ -87,7 +87,6 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
         Close();
         return false;
     }
-    ChooseTargetOrder(log);
     BindRenderTarget(0, 0, 0);
     Clear();
     DrawableSize(reportedWidth_, reportedHeight_);
@@ -97,7 +96,6 @@ bool GlBackend::Open(const DisplayRequest& request, Log& log) {
 bool GlBackend::CreatePipeline(Log& log) {
     general_.id = LinkProgram(gl2d::kVertex, gl2d::kFragment, log);
     copy_.id = LinkProgram(gl2d::kVertex, gl2d::kCopyFragment, log);
-    swappedCopy_.id = LinkProgram(gl2d::kVertex, gl2d::kSwappedCopyFragment, log);
     colour_.id = LinkProgram(gl2d::kVertex, gl2d::kColourFragment, log);
     // Copies shifted by whole texels read one texel each; fractional shifts blend two.
     const std::string taps = std::string("#version 330 core\n") + gl2d::kTapsFragmentBody;
@@ -105,9 +103,8 @@ bool GlBackend::CreatePipeline(Log& log) {
         std::string("#version 330 core\n#define WHOLE_TEXELS\n") + gl2d::kTapsFragmentBody;
     taps_.id = LinkProgram(gl2d::kVertex, taps.c_str(), log);
     wholeTaps_.id = LinkProgram(gl2d::kVertex, wholeTaps.c_str(), log);
-    if (!general_.id || !copy_.id || !swappedCopy_.id || !colour_.id || !taps_.id || !wholeTaps_.id)
-        return false;
-    for (Program2D* p : {&general_, &copy_, &swappedCopy_, &colour_, &taps_, &wholeTaps_}) {
+    if (!general_.id || !copy_.id || !colour_.id || !taps_.id || !wholeTaps_.id) return false;
+    for (Program2D* p : {&general_, &copy_, &colour_, &taps_, &wholeTaps_}) {
         const auto at = [id = p->id](const char* name) { return glGetUniformLocation(id, name); };
         glUseProgram(p->id);
         glUniform1i(at("uTexture"), 0);
@@ -163,15 +160,14 @@ void GlBackend::Close() {
         if (white_) glDeleteTextures(1, &white_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
-        for (Program2D* p : {&general_, &copy_, &swappedCopy_, &colour_, &taps_, &wholeTaps_})
+        for (Program2D* p : {&general_, &copy_, &colour_, &taps_, &wholeTaps_})
             if (p->id) glDeleteProgram(p->id);
         if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
         SDL_GL_DeleteContext(context_);
     }
     targets_.clear();
     textures_.clear();
-    general_ = copy_ = swappedCopy_ = colour_ = taps_ = wholeTaps_ = Program2D{};
-    targetOrder_ = TargetOrder::Rgba;
+    general_ = copy_ = colour_ = taps_ = wholeTaps_ = Program2D{};
     white_ = vbo_ = vao_ = nearestSampler_ = 0;
     pendingColourClear_ = pendingDepthClear_ = false;
     context_ = nullptr;
@@ -311,11 +307,7 @@ bool GlBackend::MakeTarget(int width, int height, uint32_t& fbo, Target& target)
     GLuint colour = 0, depth = 0, framebuffer = 0;
     glGenTextures(1, &colour);
     glBindTexture(GL_TEXTURE_2D, colour);
-    // An unsized format given BGRA data is stored the window's way (see TargetOrder).
-    if (targetOrder_ == TargetOrder::Rgba)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    else
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -459,13 +451,7 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
     if (solid && CoversTarget(vertices, count, targetWidth_, targetHeight_)) pendingColourClear_ = false;
     ResolveClear(true, false);
 
-    // A swapped copy must run on the fast path alone: the scene before it and the copy itself are
-    // rasterised apart from anything else, so none of its tiles falls back to the general shader.
-    const bool swapped = copy && targetIsWindow_ && targetOrder_ == TargetOrder::BgraSwappedCopy &&
-                         IsTargetColour(state.texture);
-    if (swapped) glFlush();
     const Program2D& p = state.taps > 0       ? (WholeTexelShifts(state, texW) ? wholeTaps_ : taps_)
-                         : swapped            ? swappedCopy_
                          : copy               ? copy_
                          : state.texture == 0 ? colour_
                                               : general_;
@@ -506,7 +492,6 @@ void GlBackend::DrawTriangles2D(const Vertex2D* vertices, int count, const Batch
                             summed ? GL_ONE : GlBlendFactor(state.dst), GL_ZERO, GL_ONE);
     }
     glDrawArrays(GL_TRIANGLES, 0, count);
-    if (swapped) glFlush();
     if (exact) glBindSampler(0, 0);
     ++counters_.drawCalls;
     counters_.vertices += count;

@@ -77,15 +77,6 @@ class GlBackend final : public Backend {
     };
 
     bool CreatePipeline(Log& log);
-    // How off-screen pictures are stored, chosen once per context by a test copy (GlCopyOrder.cpp).
-    enum class TargetOrder {
-        Rgba,            // the plain way: every copy of a picture to the window runs the general shader
-        Bgra,            // the window's order: a plain copy to the window takes the rasteriser's fast path
-        BgraSwappedCopy, // as Bgra, where that fast path swaps red and blue: the copy swaps them back
-    };
-    void ChooseTargetOrder(Log& log);
-    TargetOrder TryTargetOrder(TargetOrder order, int width, int height);
-    bool IsTargetColour(uint32_t texture) const;
     bool MakeTarget(int width, int height, uint32_t& fbo, Target& target);
     void FreeTarget(uint32_t& fbo, Target& target);
     void DrawIntoWindow(const Frame3D& frame);
@@ -105,8 +96,7 @@ class GlBackend final : public Backend {
     bool enterTaken_ = false; // the Return of an Alt+Enter is down: its release is not input either
     int reportedWidth_ = 0, reportedHeight_ = 0; // the drawable size last reported
     int maxTextureSize_ = 2048;
-    Program2D general_, copy_, swappedCopy_, colour_, taps_, wholeTaps_;
-    TargetOrder targetOrder_ = TargetOrder::Rgba;
+    Program2D general_, copy_, colour_, taps_, wholeTaps_;
     uint32_t vao_ = 0, vbo_ = 0, white_ = 0, nearestSampler_ = 0;
     bool pendingColourClear_ = false, pendingDepthClear_ = false;
     int targetWidth_ = 0, targetHeight_ = 0;
