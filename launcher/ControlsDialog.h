@@ -1,6 +1,7 @@
 #pragma once
 // The "Controls" dialog: each action's two key or mouse-button slots, taken from the next press, and
 // its two pad slots, chosen from a list.
+#include "gamedata/SettingsTable.h"
 #include "launcher/KeyBindings.h"
 
 #include <gtk/gtk.h>
@@ -11,7 +12,7 @@ namespace launcher {
 // What the dialog edits: the bindings and how fast a pad's right stick moves the aim (1 to 5).
 struct ControlsChoice {
     KeyBindings keys;
-    int padSensitivity = 3;
+    int padSensitivity = gamedata::settings::kPadSens.fallback;
 
     bool operator==(const ControlsChoice&) const = default;
 };
