@@ -68,6 +68,16 @@ enum class MessageId {
     SaveReasonNotAFile,
     SaveReasonOther,
     StaleTemporariesRemoved,
+    ReplayOtherVersion,
+    ReplayDamaged,
+    ReplayMissing,
+    ReplayNotSaved,
+    WatchReplay,
+    WatchTitle,
+    WatchPause,
+    WatchPlay,
+    WatchLeave,
+    WatchOver,
     Count
 };
 

@@ -13,6 +13,9 @@
 #include "game/player/Animation.h"
 #include "game/profiles/Profiles.h"
 #include "game/profiles/ProfilesLock.h"
+#include "game/replay/ReplayPlayback.h"
+#include "game/replay/ReplayRecorder.h"
+#include "game/replay/ReplayWriter.h"
 #include "game/shell/BaseTextureSet.h"
 #include "game/shell/Display.h"
 #include "game/shell/EngineObjects.h"
@@ -175,6 +178,7 @@ bool Game::StartEngine() {
                                   .log = LogLine,
                                   .language = LanguageOf(game.settings.lang)});
     InitAnimations();
+    game.replayWriter = new ReplayWriter();
     const DetailPreset preset = DetailPresetFor(game.settings.gfxDetail);
     if (preset.known) {
         game.settings.postProcessing = preset.postProcessing;
@@ -186,8 +190,13 @@ bool Game::StartEngine() {
 }
 
 void Game::Shutdown() {
-    // A level still running is freed while the engine that made it is there.
+    // A level still running is freed while the engine that made it is there; its run is saved first.
+    FinishRecording();
+    EndWatch();
     game.session.reset();
+    // Every run handed over is on the disk before the program ends.
+    delete game.replayWriter;
+    game.replayWriter = nullptr;
     UnloadFonts();
     delete game.sound;
     game.sound = nullptr;

@@ -7,11 +7,15 @@
 #include "game/GameState.h"
 #include "game/player/Player.h"
 #include "game/player/Timers.h"
+#include "game/replay/Ghost.h"
+#include "game/replay/ReplayPlayback.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/shell/Game.h"
 #include "game/shell/SceneScale.h"
 #include "game/shell/TutorialScript.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Overlay.h"
+#include "game/ui/WatchBar.h"
 #include "game/world/LevelSession.h"
 #include "game/world/ParticleSystem.h"
 #include "game/world/WorldDrawing.h"
@@ -69,6 +73,7 @@ void Game::PlayLevelFrame() {
     session.atmosphere->SetFogEnable(true);
     session.landscape->RenderWater();
     if (!game.missionOver) UpdatePlayer();
+    MoveGhost();
     session.paintballs->UpdateBullets();
     if (session.bots) {
         session.bots->ThinkBots();
@@ -80,11 +85,13 @@ void Game::PlayLevelFrame() {
     DrawLevelObjects();
     session.landscape->RenderTerrain();
     UpdateTimers();
+    RecordLevelFrame();
     if (throughSurface) {
         game.renderSurface->EndRender();
         game.engine->Clear(); // dropped by the back end: the composed world covers the window
     }
     DrawOverlay();
+    if (WatchingReplay()) DrawWatchBar();
     // The pause menu shows the level as it stopped.
     if (game.state == StatePauseMenu) game.engine->KeepNextFrame();
     game.engine->RenderToScreen();

@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
+#include "game/replay/ReplayPlayback.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/UiKit.h"
 
@@ -37,7 +38,8 @@ void DrawEndMission() {
     DrawImage(ImageId("End_Mission"), engine::RGBA(1, 1, 1, TitleOpacity(t)),
               static_cast<float>(game.display.screenWidth / 2),
               static_cast<float>(game.display.screenHeight / 2), size, size);
-    if (t > 450) {
+    // A watched run's end stays on the screen until the player leaves the watch.
+    if (t > 450 && !WatchingReplay()) {
         game.sound->StopAll();
         ChangeState(game.freeMode ? StateLeaveLevel : StateMissionComplete);
     }
