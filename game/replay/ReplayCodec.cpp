@@ -270,10 +270,11 @@ ReplayReading DecodeReplay(std::string_view bytes, std::string_view version, Rep
     const std::string_view packed = bytes.substr(versionAt + length + 8);
     std::string raw(rawSize, '\0');
     uLongf rawLength = rawSize;
-    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawLength,
-                   reinterpret_cast<const Bytef*>(packed.data()),
-                   static_cast<uLong>(packed.size())) != Z_OK ||
-        rawLength != rawSize ||
+    uLong packedLength = static_cast<uLong>(packed.size());
+    // Bytes after the packed run are damage too.
+    if (uncompress2(reinterpret_cast<Bytef*>(raw.data()), &rawLength,
+                    reinterpret_cast<const Bytef*>(packed.data()), &packedLength) != Z_OK ||
+        rawLength != rawSize || packedLength != packed.size() ||
         crc32(0, reinterpret_cast<const Bytef*>(raw.data()), static_cast<uInt>(raw.size())) != crc)
         return ReplayReading::Damaged;
     Unpacker payload(raw);

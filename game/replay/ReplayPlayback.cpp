@@ -37,6 +37,7 @@ void BeginWatch() {
     game.settings.playerSize = s.playerSize;
     game.settings.postProcessing = s.postProcessing;
     game.freeMode = s.freeMode;
+    if (s.freeMode) game.freeLevel = s.level;
     game.invulnerable = s.invulnerable;
     w.on = true;
     w.next = 0;

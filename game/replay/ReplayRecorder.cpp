@@ -68,6 +68,7 @@ void BeginRecording() {
     LogReplaySaves();
     ReplayState& r = game.replay;
     r.recorded = Replay{};
+    if (r.recordingOff) return;
     // Room for the longest run now, so no frame ever allocates; pages no frame reaches are never touched.
     r.recorded.frames.reserve(kMaxReplayFrames);
     r.recorded.poses.reserve(kMaxReplayFrames);

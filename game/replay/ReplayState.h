@@ -47,6 +47,7 @@ struct WatchTexts {
 
 struct ReplayState {
     bool recording = false;
+    bool recordingOff = false; // nothing is recorded this run
     Replay recorded;        // frames reserved when a level starts, so recording never allocates
     int framesAfterEnd = 0; // frames recorded since the mission ended
     uint32_t levelSeed = 0;

@@ -38,6 +38,7 @@ void Game::Start() {
     LogRefusedFiles();
     if (options_.seed) SetFixedSeed(*options_.seed);
     game.invulnerable = options_.godMode;
+    game.replay.recordingOff = options_.noRecord;
     Randomize();
     const platform::GameFolders folders = platform::FindGameFolders(options_.gameDir);
     game.gameDir = folders.data;
@@ -70,6 +71,10 @@ void Game::Start() {
     } else if (options_.campaignProfile) {
         game.currentProfile = *options_.campaignProfile;
         ChangeState(StateStartMission);
+    } else if (!options_.watchPath.empty()) {
+        game.replay.watch.path = options_.watchPath;
+        game.replay.watch.returnTo = StateQuit;
+        ChangeState(StateWatchReplay);
     } else {
         ChangeState(game.settings.showIntro == 1 ? StateIntro : StateProfiles);
     }

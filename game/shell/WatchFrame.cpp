@@ -35,6 +35,8 @@ void Game::StartWatching() {
     std::string message;
     if (!LoadWatchedReplay(message)) {
         TellWatchRefused(message);
+        // A watch asked for on the command line has nothing to go back to.
+        if (w.returnTo == StateQuit) exitStatus_ = 1;
         ChangeState(w.returnTo);
         return;
     }
