@@ -48,8 +48,8 @@ struct WatchTexts {
 struct ReplayState {
     bool recording = false;
     bool recordingOff = false; // nothing is recorded this run
-    Replay recorded;        // frames reserved when a level starts, so recording never allocates
-    int framesAfterEnd = 0; // frames recorded since the mission ended
+    Replay recorded;           // frames reserved when a level starts, so recording never allocates
+    int framesAfterEnd = 0;    // frames recorded since the mission ended
     uint32_t levelSeed = 0;
     bool watchAfterMission = false; // the player asked at the mission's end to watch it
     bool offerArmed = false;        // nothing that could take the offer was held when the mission ended

@@ -95,7 +95,8 @@ void Game::StartLevel(int level, bool loadTextures) {
         // The player has been told what is wrong; nothing of the level stays loaded.
         UnloadLevelTextures(folder);
         // A level started from the command line has nothing to go back to.
-        const bool fromCommandLine = options_.level || options_.campaignProfile || !options_.watchPath.empty();
+        const bool fromCommandLine =
+            options_.level || options_.campaignProfile || !options_.watchPath.empty();
         ChangeState(fromCommandLine ? StateQuit : StateMainMenu);
         if (fromCommandLine) exitStatus_ = 1;
         return;
