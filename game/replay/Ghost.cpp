@@ -29,7 +29,7 @@ void MakeGhostBody() {
         const float k =
             (game.settings.playerSize / 2) * 93 / (static_cast<float>(game.settings.playerTexSize) / 2);
         m->SetMeshSize(k, 0);
-        // A cold, see-through tint tells it from the player at a glance.
+        // See-through, it tells itself from the player at a glance.
         m->SetColor(engine::RGBA(0.65f, 0.85f, 1, kGhostAlpha));
         session.ghost[part] = m;
     }

@@ -16,7 +16,9 @@ struct WatchState {
     Replay replay;
     int next = 0;                    // the next frame to play
     float playedMs = 0, wholeMs = 0; // how far the watch has come of the run's whole length
-    int speed = 1;                   // level frames a shown frame
+    double pointerShownUntil = 0;    // engine time: the mouse was used lately
+    int32_t pointerX = 0, pointerY = 0;
+    int speed = 1; // level frames a shown frame
     bool paused = false;
     bool pauseAsked = false; // the next shown frame is kept for the still picture, then the watch pauses
     bool ended = false;      // every frame has been played

@@ -10,6 +10,7 @@
 #include "game/shell/Harness.h"
 #include "game/sound/AudioObjects.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/WatchBar.h"
 #include "game/ui/menu/FrontEndState.h"
 #include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
@@ -153,6 +154,31 @@ std::string PadFields() {
     return buf;
 }
 
+// The watch of a replay and the ghost of the best run.
+std::string ReplayFields() {
+    const WatchState& w = game.replay.watch;
+    const GhostState& g = game.replay.ghost;
+    // The bar's buttons by their centres, for a script to click.
+    const WatchBarLayout bar =
+        LayoutWatchBar(static_cast<float>(game.display.screenWidth),
+                       static_cast<float>(game.display.screenHeight), game.display.layoutScale);
+    int centre[5][2];
+    for (int i = 0; i < 5; ++i) {
+        centre[i][0] = static_cast<int>((bar.buttons[i].x1 + bar.buttons[i].x2) / 2);
+        centre[i][1] = static_cast<int>((bar.buttons[i].y1 + bar.buttons[i].y2) / 2);
+    }
+    char buf[512];
+    std::snprintf(buf, sizeof buf,
+                  ",\"watch\":{\"on\":%s,\"next\":%d,\"frames\":%d,\"speed\":%d,\"paused\":%s,"
+                  "\"ended\":%s,\"buttons\":[[%d,%d],[%d,%d],[%d,%d],[%d,%d],[%d,%d]]},"
+                  "\"ghost\":{\"frames\":%d,\"next\":%d}",
+                  Bool(w.on), w.next, static_cast<int>(w.replay.frames.size()), w.speed, Bool(w.paused),
+                  Bool(w.ended), centre[0][0], centre[0][1], centre[1][0], centre[1][1], centre[2][0],
+                  centre[2][1], centre[3][0], centre[3][1], centre[4][0], centre[4][1],
+                  static_cast<int>(g.run.poses.size()), g.next);
+    return buf;
+}
+
 // JSON has no NaN or infinity: such a number (printed "nan", "-nan", "inf" or "-inf") becomes null.
 std::string WithNullForNonFinite(const std::string& line) {
     std::string out;
@@ -216,6 +242,7 @@ std::string TraceLine(long frame) {
     line += MenuFields();
     line += ScreenFields();
     line += PadFields();
+    line += ReplayFields();
     line += HudFields();
     line += DriverFields(paintballs, targets);
     line += BotFields(bots);

@@ -18,6 +18,8 @@ namespace {
 
 // The level selection shows why for a few seconds.
 constexpr double kNoticeMs = 6000;
+// The pointer stays in sight this long after the mouse was last used.
+constexpr double kPointerShownMs = 3000;
 
 void TellWatchRefused(const std::string& message) {
     LogLine(message);
@@ -46,6 +48,11 @@ void Game::StartWatching() {
         w.wholeMs += f.frameMs;
     w.heldClick = w.heldPause = w.heldLeave = w.heldFaster = w.heldSlower = true;
     w.heldSpeed = -1;
+    // The pointer as it stands now has not been used for the watch yet.
+    ReadMenuPointer();
+    w.pointerX = game.mouse.x;
+    w.pointerY = game.mouse.y;
+    w.pointerShownUntil = 0;
     StartLevel(w.replay.start.level, true);
     if (game.state != StatePlaying) EndWatch();
 }
@@ -53,6 +60,11 @@ void Game::StartWatching() {
 void Game::WatchFrame() {
     WatchState& w = game.replay.watch;
     ReadMenuPointer();
+    if (game.mouse.x != w.pointerX || game.mouse.y != w.pointerY || game.mouse.button1) {
+        w.pointerX = game.mouse.x;
+        w.pointerY = game.mouse.y;
+        w.pointerShownUntil = game.engine->GetTick() + kPointerShownMs;
+    }
     WatchCommand command = WatchCommandOf(ReadWatchControls(), w);
     const bool click = game.mouse.button1 && !w.heldClick;
     w.heldClick = game.mouse.button1;

@@ -1,6 +1,7 @@
 #include "game/ui/WatchBar.h"
 
 #include "engine/Color.h"
+#include "engine/Engine.h"
 #include "engine/Screen2D.h"
 #include "engine/Text2D.h"
 #include "game/GameState.h"
@@ -15,6 +16,8 @@ namespace {
 
 // Reference pixels (of a 1280 x 1024 screen).
 constexpr float kBarHeight = 84, kButtonHeight = 52, kGap = 14, kMargin = 24;
+// The bar stands on the bullet-time panel at the screen's foot, which stays in sight.
+constexpr float kAboveHud = 86;
 constexpr float kButtonWidths[5] = {170, 84, 84, 84, 150};
 constexpr WatchCommand kButtonCommands[5] = {WatchCommand::TogglePause, WatchCommand::Speed1,
                                              WatchCommand::Speed2, WatchCommand::Speed4, WatchCommand::Leave};
@@ -84,8 +87,8 @@ void PrepareWatchTexts() {
 WatchBarLayout LayoutWatchBar(float screenW, float screenH, float layoutScale) {
     WatchBarLayout l;
     const float s = layoutScale;
-    l.bottom = screenH;
-    l.top = screenH - kBarHeight / s;
+    l.bottom = screenH - kAboveHud / s;
+    l.top = l.bottom - kBarHeight / s;
     l.margin = kMargin / s;
     l.fontPx = static_cast<float>(std::clamp(static_cast<int>(std::lround(20 / s)), 10, 26)) * 96 / 72;
     float x = screenW - l.margin;
@@ -141,8 +144,11 @@ void DrawWatchBar() {
     std::snprintf(line, sizeof line, "%s / %s", now, whole);
     game.text2D->DrawText(line, l.margin, cy + l.fontPx * 0.05f, white, font);
     game.text2D->EndText();
-    s.Begin();
-    s.SetAlphaMode(engine::AlphaMode::Blend);
-    DrawMenuPointer();
-    s.End();
+    // The pointer shows while the mouse is in use; it would hide the play otherwise.
+    if (game.engine->GetTick() < w.pointerShownUntil) {
+        s.Begin();
+        s.SetAlphaMode(engine::AlphaMode::Blend);
+        DrawMenuPointer();
+        s.End();
+    }
 }
