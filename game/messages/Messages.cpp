@@ -113,6 +113,9 @@ constexpr MessageTexts kMessages[] = {
     {MessageId::SaveReasonOther, "błąd systemu (%1)", "system error (%1)"},
     {MessageId::StaleTemporariesRemoved, "usunieto %1 pozostalych plikow tymczasowych profili",
      "removed %1 leftover temporary profiles files"},
+    {MessageId::MedalsUnreadable, "plik medali %1 nieczytelny (%2) - medale od zera",
+     "medals file %1 not readable (%2) - medals start empty"},
+    {MessageId::MedalsUnsavedLog, "nie mozna zapisac pliku medali %1", "cannot save the medals file %1"},
 };
 
 constexpr bool InIdOrder() {

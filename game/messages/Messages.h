@@ -68,6 +68,8 @@ enum class MessageId {
     SaveReasonNotAFile,
     SaveReasonOther,
     StaleTemporariesRemoved,
+    MedalsUnreadable,
+    MedalsUnsavedLog,
     Count
 };
 

@@ -110,6 +110,25 @@ std::string HudFields() {
     return text + "]";
 }
 
+// The run's figures for its medals; the current profile's medals for the current level and what the last
+// won run earned, each as [finished, time, accuracy, damage] (0 none, 1 silver, 2 gold).
+std::string MedalFields() {
+    const auto list = [](const LevelMedals& m, char(&out)[16]) {
+        std::snprintf(out, sizeof out, "[%d,%d,%d,%d]", m.finished ? 1 : 0, static_cast<int>(m.medal[0]),
+                      static_cast<int>(m.medal[1]), static_cast<int>(m.medal[2]));
+        return out;
+    };
+    char kept[16], earned[16], fresh[16], buf[256];
+    const RunStats& run = game.runStats;
+    std::snprintf(buf, sizeof buf,
+                  ",\"playMs\":%.1f,\"shotsFired\":%d,\"shotsHit\":%d,\"damageTaken\":%d,\"medals\":%s,"
+                  "\"medalAward\":{\"level\":%d,\"earned\":%s,\"fresh\":%s}",
+                  run.playMs, run.shotsFired, run.shotsHit, run.damageTaken,
+                  list(MedalsOf(game.currentProfile, game.currentLevel), kept), game.medalAward.level,
+                  list(game.medalAward.earned, earned), list(game.medalAward.fresh, fresh));
+    return buf;
+}
+
 // The menus: the state's name and its last change, the item under the pointer (99 none), whether a
 // press has been acted on, the keys' focus and whether keys are in use (the pointer hidden).
 std::string MenuFields() {
@@ -214,6 +233,7 @@ std::string TraceLine(long frame) {
     std::string line = buf;
     line.pop_back(); // the closing brace comes after the HUD's fields and the bots' slots
     line += MenuFields();
+    line += MedalFields();
     line += ScreenFields();
     line += PadFields();
     line += HudFields();

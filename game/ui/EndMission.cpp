@@ -4,6 +4,7 @@
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/RunSummary.h"
 #include "game/ui/UiKit.h"
 
 namespace {
@@ -13,6 +14,11 @@ float TitleOpacity(float t) {
     if (t < 350) return 1;
     if (t < 450) return 1 - (t - 350) / 100;
     return 0;
+}
+
+// The run's medals come up once the screen has darkened.
+float SummaryOpacity(float t) {
+    return t < 150 ? 0 : t < 200 ? (t - 150) / 50 : 1;
 }
 
 float Darkening(float t) {
@@ -37,6 +43,7 @@ void DrawEndMission() {
     DrawImage(ImageId("End_Mission"), engine::RGBA(1, 1, 1, TitleOpacity(t)),
               static_cast<float>(game.display.screenWidth / 2),
               static_cast<float>(game.display.screenHeight / 2), size, size);
+    DrawRunSummary(SummaryOpacity(t));
     if (t > 450) {
         game.sound->StopAll();
         ChangeState(game.freeMode ? StateLeaveLevel : StateMissionComplete);
