@@ -50,6 +50,11 @@ void LoadMedals() {
         LogLine(Say(MessageId::DataFileDamaged, {path, "1"}));
     else if (reading.badLines > 0)
         LogLine(Say(MessageId::DataFileDamaged, {path, std::to_string(reading.firstBadLine)}));
+    int levels = 0;
+    for (const auto& profile : game.medals.levels)
+        for (const LevelMedals& m : profile)
+            levels += m != LevelMedals{} ? 1 : 0;
+    if (levels > 0) LogLine(Say(MessageId::MedalsRead, {std::to_string(levels), path}));
 }
 
 void AwardMedalsForFinishedRun() {

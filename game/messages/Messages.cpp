@@ -116,6 +116,8 @@ constexpr MessageTexts kMessages[] = {
     {MessageId::MedalsUnreadable, "plik medali %1 nieczytelny (%2) - medale od zera",
      "medals file %1 not readable (%2) - medals start empty"},
     {MessageId::MedalsUnsavedLog, "nie mozna zapisac pliku medali %1", "cannot save the medals file %1"},
+    {MessageId::MedalsRead, "wczytano plik medali %2 - poziomy z medalami: %1",
+     "read the medals file %2 - levels with medals: %1"},
 };
 
 constexpr bool InIdOrder() {

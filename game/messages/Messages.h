@@ -70,6 +70,7 @@ enum class MessageId {
     StaleTemporariesRemoved,
     MedalsUnreadable,
     MedalsUnsavedLog,
+    MedalsRead,
     Count
 };
 

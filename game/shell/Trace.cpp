@@ -110,22 +110,18 @@ std::string HudFields() {
     return text + "]";
 }
 
-// The run's figures for its medals; the current profile's medals for the current level and what the last
-// won run earned, each as [finished, time, accuracy, damage] (0 none, 1 silver, 2 gold).
+// The run's figures for its medals, and what the last won run earned as [finished, time, accuracy, damage]
+// (0 none, 1 silver, 2 gold). Nothing here depends on the medals file, so a replay traces as its run did.
 std::string MedalFields() {
-    const auto list = [](const LevelMedals& m, char(&out)[16]) {
-        std::snprintf(out, sizeof out, "[%d,%d,%d,%d]", m.finished ? 1 : 0, static_cast<int>(m.medal[0]),
-                      static_cast<int>(m.medal[1]), static_cast<int>(m.medal[2]));
-        return out;
-    };
-    char kept[16], earned[16], fresh[16], buf[256];
     const RunStats& run = game.runStats;
+    const LevelMedals& m = game.medalAward.earned;
+    char buf[256];
     std::snprintf(buf, sizeof buf,
-                  ",\"playMs\":%.1f,\"shotsFired\":%d,\"shotsHit\":%d,\"damageTaken\":%d,\"medals\":%s,"
-                  "\"medalAward\":{\"level\":%d,\"earned\":%s,\"fresh\":%s}",
-                  run.playMs, run.shotsFired, run.shotsHit, run.damageTaken,
-                  list(MedalsOf(game.currentProfile, game.currentLevel), kept), game.medalAward.level,
-                  list(game.medalAward.earned, earned), list(game.medalAward.fresh, fresh));
+                  ",\"playMs\":%.1f,\"shotsFired\":%d,\"shotsHit\":%d,\"damageTaken\":%d,"
+                  "\"medalAward\":{\"level\":%d,\"earned\":[%d,%d,%d,%d]}",
+                  run.playMs, run.shotsFired, run.shotsHit, run.damageTaken, game.medalAward.level,
+                  m.finished ? 1 : 0, static_cast<int>(m.medal[0]), static_cast<int>(m.medal[1]),
+                  static_cast<int>(m.medal[2]));
     return buf;
 }
 

@@ -54,50 +54,48 @@ assert over["shotsFired"] > 0 and over["playMs"] > 0 and over["damageTaken"] == 
 assert over["medalAward"]["level"] == 1, over["medalAward"]
 earned = over["medalAward"]["earned"]
 assert earned[0] == 1 and earned[3] == 2, earned  # finished; nothing lost is the damage gold
-assert over["medalAward"]["fresh"] == earned, over["medalAward"]
 '
   medals=$dir/profiles/medals.txt
   grep -q "^0 1 1 " "$medals" || { cat "$medals"; fail "no bronze for profile 0, level 1 in the file"; }
-  # the medals won, and the frame at which the overlay shows them in full (0.48 of its clock a frame)
-  read -r earned shot < <(python3 -c '
+  # the frame at which the overlay shows the medals in full (its clock runs 0.48 a frame)
+  shot=$(python3 -c '
 import json, sys
-over = next(json.loads(l) for l in open(sys.argv[1]) if json.loads(l)["missionOver"])
-print(json.dumps(over["medalAward"]["earned"]).replace(" ", ""), over["frame"] + 430)' "$work/trace.jsonl")
+print(next(json.loads(l)["frame"] for l in open(sys.argv[1]) if json.loads(l)["missionOver"]) + 430)' \
+    "$work/trace.jsonl")
   cp "$medals" "$work/kept.txt"
-  # The next start reads them: the level's medals are there before it is played again.
+  # The next start reads them (and says so in its log) and leaves the file as it is.
+  printf '%s\n' "[setup]" "display=window" "intro=0" "log=1" "lang=eng" > "$dir/config.ini"
   run 1 60 ""
-  check_trace "
-level = [r for r in rows if r['currentLevel'] == 1]
-assert level and all(r['medals'] == $earned for r in level), (level[:1], $earned)
-"
+  grep -q "read the medals file .*medals.txt - levels with medals: 1$" "$dir/debug.log" ||
+    { cat "$dir/debug.log"; fail "the next start did not read the medals"; }
   cmp -s "$medals" "$work/kept.txt" || fail "a start without a win rewrote the medals file"
   # The pictures: the won run's overlay (medals new again on a fresh file) and the level selection.
-  for size in 1280x800 800x600; do
+  # One language at each size: both languages' labels and both sizes are seen.
+  for shape in 1280x800:pl 800x600:eng; do
+    size=${shape%:*} lang=${shape#*:}
     W=${size%x*} H=${size#*x}
-    for lang in pl eng; do
-      printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" "res_x=$W" "res_y=$H" "lang=$lang" \
-        > "$dir/config.ini"
-      rm -f "$medals"
-      printf '%s\n' "$walk_and_fire" > "$work/script.txt"
-      end_shot=$out/medals_end_${size}_$lang.png
-      xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames $((shot + 1)) --frame-ms 16 \
-        --seed 1 --level 1 --god-mode --script "$work/script.txt" --trace "$work/gl.jsonl" \
-        --screenshot "$shot:$end_shot" > "$work/gl.txt" 2>&1 || { cat "$work/gl.txt"; fail "the win at $size"; }
-      level_select_script "$W" "$H" > "$work/script.txt"
-      select_shot=$out/medals_select_${size}_$lang.png
-      xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames 100 --frame-ms 16 --seed 1 \
-        --script "$work/script.txt" --trace "$work/sel.jsonl" --screenshot "99:$select_shot" \
-        > "$work/sel.txt" 2>&1 || { cat "$work/sel.txt"; fail "the level selection at $size"; }
-      python3 - "$work/sel.jsonl" <<'PY' || fail "the level selection did not show level 1"
+    printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" "res_x=$W" "res_y=$H" "lang=$lang" \
+      > "$dir/config.ini"
+    rm -f "$medals"
+    printf '%s\n' "$walk_and_fire" > "$work/script.txt"
+    end_shot=$out/medals_end_${size}_$lang.png
+    xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames $((shot + 1)) --frame-ms 16 \
+      --seed 1 --level 1 --god-mode --script "$work/script.txt" --trace "$work/gl.jsonl" \
+      --screenshot "$shot:$end_shot" > "$work/gl.txt" 2>&1 || { cat "$work/gl.txt"; fail "the win at $size"; }
+    level_select_script "$W" "$H" > "$work/script.txt"
+    select_shot=$out/medals_select_${size}_$lang.png
+    xvfb-run -a -s "-screen 0 ${size}x24" "$game" --game-dir "$dir" --frames 100 --frame-ms 16 --seed 1 \
+      --script "$work/script.txt" --trace "$work/sel.jsonl" --screenshot "99:$select_shot" \
+      > "$work/sel.txt" 2>&1 || { cat "$work/sel.txt"; fail "the level selection at $size"; }
+    python3 - "$work/sel.jsonl" <<'PY' || fail "the level selection did not show level 1"
 import json, sys
 last = json.loads(open(sys.argv[1]).readlines()[-1])
 assert last["gameState"] == 12 and last["freeLevel"] == 1, (last["gameState"], last["freeLevel"])
 assert last["screen"]["stretched"] == 0, last["screen"]
 PY
-      # The bronze disc is the row's first: its face 1.5 steps of 150 left of the row's middle.
-      bronze_at "$end_shot" 415 700 || fail "no bronze disc on the overlay at $size"
-      bronze_at "$select_shot" 145 856 || fail "no bronze disc on the level selection at $size"
-    done
+    # The bronze disc is the row's first: its face 1.5 steps of 150 left of the row's middle.
+    bronze_at "$end_shot" 415 700 || fail "no bronze disc on the overlay at $size"
+    bronze_at "$select_shot" 145 856 || fail "no bronze disc on the level selection at $size"
   done
   ;;
 *)

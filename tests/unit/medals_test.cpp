@@ -2,6 +2,7 @@
 #include "game/medals/MedalTable.h"
 #include "game/medals/Medals.h"
 #include "game/medals/MedalsFile.h"
+#include "game/messages/Say.h"
 #include "game/profiles/ProfilesLock.h"
 
 #include <gtest/gtest.h>
@@ -156,8 +157,9 @@ TEST_F(MedalsStoreTest, ADamagedFileKeepsTheGoodLinesAndSaysSoOnce) {
     LoadMedals();
     EXPECT_EQ(MedalsOf(0, 3), (LevelMedals{true, {G, G, G}}));
     EXPECT_EQ(MedalsOf(0, 4), LevelMedals{});
-    ASSERT_EQ(game.earlyLog.size(), 1u);
-    EXPECT_NE(game.earlyLog[0].find("medals.txt"), std::string::npos) << game.earlyLog[0];
+    const std::vector<std::string> said = {Say(MessageId::DataFileDamaged, {MedalsPath(), "3"}),
+                                           Say(MessageId::MedalsRead, {"1", MedalsPath()})};
+    EXPECT_EQ(game.earlyLog, said);
 }
 
 } // namespace
