@@ -150,7 +150,14 @@ void Engine::GetWindowCentre(int& x, int& y) const {
 void Engine::Clear() {
     EngineContext& c = Ctx();
     c.batch.Flush();
-    c.backend->Clear();
+    if (!c.drawingOff) c.backend->Clear();
+}
+
+void Engine::SetDrawing(bool on) {
+    EngineContext& c = Ctx();
+    c.batch.Flush();
+    c.drawingOff = !on;
+    c.batch.SetDiscarding(!on);
 }
 
 void Engine::RenderToScreen() {
@@ -161,6 +168,12 @@ void Engine::RenderToScreen() {
         c.backend->BindRenderTarget(0, 0, 0);
         c.boundTarget = 0;
         c.backend->DrawableSize(c.targetWidth, c.targetHeight);
+    }
+    if (c.drawingOff) {
+        // Nothing was drawn, so nothing is shown and the frame's clock runs on into the next shown one.
+        c.batch.Flush();
+        ResetWorld3D();
+        return;
     }
     if (c.displayFps) DrawFpsOverlay(c.fps);
     c.batch.Flush();

@@ -57,6 +57,10 @@ class Engine {
 
     void Clear();
     void RenderToScreen();
+    // Off: the calls of the frames that follow are taken but nothing is drawn or presented, and those
+    // frames take no time on the engine's clock (a program runs frames for their logic only, faster than
+    // they could be shown). On again from the next call.
+    void SetDrawing(bool on);
     // Saves the last presented frame as a PNG; false when there is nothing to save (only a frame presented
     // after RequestScreenshot is kept; the null back end keeps none).
     bool SaveScreenshot(const std::string& pngPath);

@@ -49,7 +49,7 @@ void RenderSurface::StartRender(bool clear) {
     c.targetHeight = height_;
     active_ = true;
     World3D().boundSurface = this; // 3-D drawing from here on looks through this surface's camera
-    if (clear) c.backend->Clear();
+    if (clear && !c.drawingOff) c.backend->Clear();
 }
 
 void RenderSurface::EndRender() {

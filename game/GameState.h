@@ -14,6 +14,7 @@
 #include "game/player/SoldierIntent.h"
 #include "game/player/Timers.h"
 #include "game/profiles/Profiles.h"
+#include "game/replay/ReplayState.h"
 #include "game/world/LevelTables.h"
 #include "platform/GamePaths.h"
 
@@ -37,6 +38,7 @@ class Text2D;
 class TextureFactory;
 } // namespace engine
 class SoundSystem;
+class ReplayWriter;
 class LevelSession;
 struct FrontEndState; // ui/menu/FrontEndState.h
 
@@ -60,6 +62,7 @@ enum : int32_t {
     StateGameOver = 16,
     StateGameEnd = 17,
     StateControls = 18,
+    StateWatchReplay = 19, // loads the replay asked for and starts its level
     StateQuit = 66,
 };
 
@@ -225,6 +228,7 @@ struct RunObjects {
     engine::RenderSurface* glowSurface = nullptr; // the world's lower band with its glow, at the world's size
     engine::RenderSurface* menuBackdrop = nullptr; // the menus' still backdrop, drawn once (MenuBackdrop)
     SoundSystem* sound = nullptr;
+    ReplayWriter* replayWriter = nullptr; // saves finished runs on its own thread
 };
 
 struct GameState : RunObjects {
@@ -286,6 +290,7 @@ struct GameState : RunObjects {
     LoadingPicture loading;
     std::unique_ptr<FrontEndState> menu; // the menu screens' shared state; always there
     RandomState random;
+    ReplayState replay;
 };
 
 extern GameState game;

@@ -56,13 +56,14 @@ inline constexpr TextKey kRenderScale{"setup", "render_scale", "auto"};
 inline constexpr FloatKey kRenderScaleRange{"setup", "render_scale", 1.0f, 0.5f, 1.0f};
 inline constexpr IntKey kMaxFps{"setup", "max_fps", 0, 0, 1000};
 inline constexpr IntKey kVsync{"setup", "vsync", 1, 0, 1};
+inline constexpr IntKey kGhost{"setup", "ghost", 1, 0, 1}; // the best run walks beside the player
 inline constexpr IntKey kPlayerTexSize{"player", "texsize", 512, 1, 4096};
 inline constexpr FloatKey kPlayerSize{"player", "size", 3.0f, 0.1f, 100.0f};
 
 // Every key, for readers and writers that walk the whole file.
 inline constexpr const IntKey* kIntKeys[] = {
-    &kResX,  &kResY,  &kFullScreen, &kGfxDetail, &kMouseSens, &kPadSens, &kPostProcessing,
-    &kDebug, &kIntro, &kShowFps,    &kLog,       &kMaxFps,    &kVsync,   &kPlayerTexSize};
+    &kResX,  &kResY,    &kFullScreen, &kGfxDetail, &kMouseSens, &kPadSens, &kPostProcessing, &kDebug,
+    &kIntro, &kShowFps, &kLog,        &kMaxFps,    &kVsync,     &kGhost,   &kPlayerTexSize};
 inline constexpr const FloatKey* kFloatKeys[] = {&kVolSfx, &kVolMusic, &kGamma, &kPlayerSize};
 inline constexpr const TextKey* kTextKeys[] = {&kLang, &kDisplay, &kRenderScale};
 

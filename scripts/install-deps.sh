@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
-  libsdl2-dev libepoxy-dev libglm-dev libstb-dev libturbojpeg0-dev libpng-dev libopenal-dev libopenal1
+  libsdl2-dev libepoxy-dev libglm-dev libstb-dev libturbojpeg0-dev libpng-dev zlib1g-dev libopenal-dev libopenal1
   libsimpleini-dev libpugixml-dev libcairo2-dev libpango1.0-dev libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox xcompmgr imagemagick libgl1-mesa-dri fonts-dejavu-core python3 locales clang-format

@@ -64,6 +64,7 @@ struct EngineContext {
     // The frame kept on request (Engine::KeepNextFrame): an off-screen target holding its picture,
     // registered as a texture.
     bool keepNextFrame = false, keptValid = false;
+    bool drawingOff = false; // frames are worked out but neither drawn nor presented (Engine::SetDrawing)
     uint32_t keptTarget = 0;
     int keptTexture = 0, keptWidth = 0, keptHeight = 0;
 };

@@ -14,6 +14,11 @@ Vertex2D* Batch2D::Reserve(const BatchState& state, int n) {
 }
 
 void Batch2D::Flush() {
+    if (discarding_) {
+        DiscardPending3D();
+        count_ = 0;
+        return;
+    }
     SubmitPending3D(); // the recorded 3-D frame lies under anything 2-D
     if (count_ > 0 && backend_) backend_->DrawTriangles2D(vertices_.data(), count_, state_);
     count_ = 0;

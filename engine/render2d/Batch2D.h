@@ -17,6 +17,8 @@ class Batch2D {
     Vertex2D* Reserve(const BatchState& state, int n);
     void Flush();
     void Discard() { count_ = 0; }
+    // While set, every flush drops what is pending, the recorded 3-D frame too, instead of drawing it.
+    void SetDiscarding(bool on) { discarding_ = on; }
     int Pending() const { return count_; }
 
   private:
@@ -24,6 +26,7 @@ class Batch2D {
     int count_ = 0;
     BatchState state_{};
     Backend* backend_ = nullptr;
+    bool discarding_ = false;
 };
 
 // Game colour 0xAARRGGBB to the vertex byte order r, g, b, a.

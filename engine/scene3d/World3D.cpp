@@ -85,6 +85,10 @@ ViewMatrices SceneView(int width, int height) {
     return MakeView(SceneParams(width, height));
 }
 
+void DiscardPending3D() {
+    World3D().recorder.Clear();
+}
+
 void SubmitPending3D() {
     World3DState& w = World3D();
     if (w.recorder.Count() == 0) return;

@@ -51,6 +51,8 @@ void ResetWorld3D();
 // Draws the recorded 3-D frame into the bound target and starts a new one. Called before anything else
 // reaches the target (a 2-D batch, a target change, a clear or the present).
 void SubmitPending3D();
+// Drops the recorded 3-D frame unseen (a frame run with drawing off).
+void DiscardPending3D();
 
 // The scene camera's view for a target of the given size.
 ViewMatrices SceneView(int width, int height);

@@ -27,8 +27,6 @@ void PlaySound(const char* name) {
 } // namespace
 
 PracticeTargets::PracticeTargets() {
-    // Every level load starts a new random sequence (the fixed seed of a harness run again).
-    Randomize();
     if (!game.textures || !game.scene) return;
     if (game.levelTextures) game.levelTextures->SetHalfSize(game.display.reducedDetail);
     const gamedata::TextureFile& t = gamedata::kDummyTextures[0];

@@ -31,13 +31,17 @@ void SetFixedSeed(uint32_t seed) {
     Seed(game.random, seed);
 }
 
-void Randomize() {
+uint32_t Randomize() {
     RandomState& random = game.random;
-    if (random.fixedSeed) {
-        Seed(random, *random.fixedSeed);
-        return;
-    }
-    Seed(random, static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const uint32_t seed =
+        random.fixedSeed ? *random.fixedSeed
+                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Seed(random, seed);
+    return seed;
+}
+
+void SeedRandom(uint32_t seed) {
+    Seed(game.random, seed);
 }
 
 float RandomFloat() {

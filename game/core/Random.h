@@ -4,8 +4,11 @@
 // detail setting shows never changes the play.
 #include <cstdint>
 
-// Seeds both from the clock, or with the fixed seed when one was given (harness runs stay repeatable).
-void Randomize();
+// Seeds both from the clock, or with the fixed seed when one was given (harness runs stay repeatable);
+// returns the seed, which replays keep.
+uint32_t Randomize();
+// Seeds both with a seed Randomize gave before (a replay's).
+void SeedRandom(uint32_t seed);
 void SetFixedSeed(uint32_t seed);
 // Uniform in [0, 1).
 float RandomFloat();

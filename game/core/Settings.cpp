@@ -115,6 +115,7 @@ void ReadSettings() {
     s.maxFps = ReadWithin(config, keys::kMaxFps);
     // Anything but 0 asks for the wait.
     s.vsync = Read(config, keys::kVsync) != 0 ? 1 : 0;
+    s.ghost = Read(config, keys::kGhost) != 0 ? 1 : 0;
 
     game.bindings = BindingsFromConfig(config);
     const platform::IniFile catalogue(DataPath("lvl\\global.zqi"));

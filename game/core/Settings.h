@@ -35,6 +35,7 @@ struct Settings {
     float renderScale = 0; // the 3-D world's share of the screen, 0.5 .. 1; 0: chosen as the game runs
     int32_t maxFps = gamedata::settings::kMaxFps.fallback; // 0: no cap
     int32_t vsync = gamedata::settings::kVsync.fallback;
+    int32_t ghost = gamedata::settings::kGhost.fallback;
 };
 
 // render_scale as written: "auto" (or anything that is no number) gives 0, a number is held in 0.5 .. 1.

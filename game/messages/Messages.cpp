@@ -118,6 +118,19 @@ constexpr MessageTexts kMessages[] = {
     {MessageId::MedalsUnsavedLog, "nie mozna zapisac pliku medali %1", "cannot save the medals file %1"},
     {MessageId::MedalsRead, "wczytano plik medali %2 - poziomy z medalami: %1",
      "read the medals file %2 - levels with medals: %1"},
+    {MessageId::ReplayOtherVersion, "Ta powtórka pochodzi z innej wersji gry (%1) i nie da się jej obejrzeć.",
+     "This replay was recorded by another version of the game (%1) and cannot be watched."},
+    {MessageId::ReplayDamaged, "Plik powtórki jest uszkodzony i nie da się go obejrzeć.",
+     "The replay file is damaged and cannot be watched."},
+    {MessageId::ReplayMissing, "Nie ma jeszcze powtórki tego poziomu.",
+     "There is no replay of this level yet."},
+    {MessageId::ReplayNotSaved, "nie zapisano powtorki: %1", "replay not saved: %1"},
+    {MessageId::WatchReplay, "Obejrzyj powtórkę", "Watch replay"},
+    {MessageId::WatchTitle, "POWTÓRKA", "REPLAY"},
+    {MessageId::WatchPause, "Pauza", "Pause"},
+    {MessageId::WatchPlay, "Dalej", "Play"},
+    {MessageId::WatchLeave, "Wyjdź", "Leave"},
+    {MessageId::WatchOver, "Koniec powtórki", "End of the replay"},
 };
 
 constexpr bool InIdOrder() {

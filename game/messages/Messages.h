@@ -71,6 +71,16 @@ enum class MessageId {
     MedalsUnreadable,
     MedalsUnsavedLog,
     MedalsRead,
+    ReplayOtherVersion,
+    ReplayDamaged,
+    ReplayMissing,
+    ReplayNotSaved,
+    WatchReplay,
+    WatchTitle,
+    WatchPause,
+    WatchPlay,
+    WatchLeave,
+    WatchOver,
     Count
 };
 

@@ -14,6 +14,7 @@
 #include "game/player/PlayerPose.h"
 #include "game/player/SoldierStep.h"
 #include "game/player/Timers.h"
+#include "game/replay/ReplayPlayback.h"
 #include "game/sound/SoundSystem.h"
 #include "game/world/Buildings.h"
 #include "game/world/LevelSession.h"
@@ -164,7 +165,10 @@ void PlayerControls() {
         game.player.intent = SoldierIntent{.idle = true};
         return;
     }
-    ReadPlayerInput();
+    if (WatchingReplay())
+        ReplayPlayerInput();
+    else
+        ReadPlayerInput();
     FollowCamera();
 }
 

@@ -65,6 +65,15 @@ class Game {
     void PlayLevelFrame();
     void StartLevel(int level, bool loadTextures);
     void LeaveLevel();
+    // The game state after a level is left, or the watch of its run the player asked for at its end.
+    int32_t NextOrWatch(int32_t next);
+
+    // Watching a replay (WatchFrame.cpp).
+    void StartWatching();
+    void WatchFrame();
+    void StepWatchedFrames();
+    void DrawStillWatch();
+    void StopWatching();
 
     // The steps between states.
     void StartMission();

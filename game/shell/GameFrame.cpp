@@ -5,10 +5,15 @@
 #include "game/profiles/CampaignProgress.h"
 #include "game/profiles/ProfileLimits.h"
 #include "game/profiles/Profiles.h"
+#include "game/replay/Ghost.h"
+#include "game/replay/ReplayFiles.h"
+#include "game/replay/ReplayPlayback.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/shell/Game.h"
 #include "game/shell/SceneScale.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/WatchBar.h"
 #include "game/ui/menu/MenuCommands.h"
 #include "game/world/LevelFolder.h"
 #include "game/world/LevelLoading.h"
@@ -41,7 +46,10 @@ void Game::RunFrame() {
     CapturePointerWhilePlaying();
     if (game.state == StatePlaying) {
         SwitchScreen(nullptr);
-        PlayLevelFrame();
+        if (WatchingReplay())
+            WatchFrame();
+        else
+            PlayLevelFrame();
     }
     game.sound->Update(game.frameTime, game.player.slowMotion, CurrentLevelMusic());
     game.engine->DoEvents();
@@ -66,7 +74,8 @@ void Game::RunStateAction() {
 // The pointer belongs to the level only while it is played: the menus, and the pause menu above all,
 // give it back, so a windowed player can always reach the window's close button.
 void Game::CapturePointerWhilePlaying() {
-    const bool wanted = game.state == StatePlaying;
+    // A watch and a won mission's end take the pointer for their buttons.
+    const bool wanted = game.state == StatePlaying && !WatchingReplay() && !game.missionOver;
     if (wanted == game.input->RelativeMouse()) return;
     game.input->SetRelativeMouse(wanted);
     // The aim left the pointer anywhere, perhaps over a menu's button.
@@ -86,11 +95,20 @@ void Game::StartLevel(int level, bool loadTextures) {
         // The player has been told what is wrong; nothing of the level stays loaded.
         UnloadLevelTextures(folder);
         // A level started from the command line has nothing to go back to.
-        const bool fromCommandLine = options_.level || options_.campaignProfile;
+        const bool fromCommandLine =
+            options_.level || options_.campaignProfile || !options_.watchPath.empty();
         ChangeState(fromCommandLine ? StateQuit : StateMainMenu);
         if (fromCommandLine) exitStatus_ = 1;
         return;
     }
+    if (WatchingReplay()) {
+        ApplyReplayStart();
+    } else {
+        BeginRecording();
+        LoadGhost();
+    }
+    game.replay.offerArmed = false;
+    PrepareWatchTexts();
     DrawLoadingFrame();
     SceneScaleLevelStarted();
     ChangeState(StatePlaying);
@@ -109,12 +127,21 @@ void Game::StartMission() {
 
 void Game::EndLevelForMenu() {
     LeaveLevel();
-    ChangeState(StateMainMenu);
+    ChangeState(NextOrWatch(StateMainMenu));
 }
 
 void Game::CompleteMission() {
     LeaveLevel();
-    ChangeState(AdvanceCampaign(game.profiles[game.currentProfile]));
+    ChangeState(NextOrWatch(AdvanceCampaign(game.profiles[game.currentProfile])));
+}
+
+int32_t Game::NextOrWatch(int32_t next) {
+    ReplayState& replay = game.replay;
+    if (!replay.watchAfterMission) return next;
+    replay.watchAfterMission = false;
+    replay.watch.path = ReplayPath(game.currentProfile, game.currentLevel, ReplayKind::Last);
+    replay.watch.returnTo = next;
+    return StateWatchReplay;
 }
 
 void Game::StartFreeLevel() {

@@ -14,6 +14,9 @@
 #include "game/player/Animation.h"
 #include "game/profiles/Profiles.h"
 #include "game/profiles/ProfilesLock.h"
+#include "game/replay/ReplayPlayback.h"
+#include "game/replay/ReplayRecorder.h"
+#include "game/replay/ReplayWriter.h"
 #include "game/shell/BaseTextureSet.h"
 #include "game/shell/Display.h"
 #include "game/shell/EngineObjects.h"
@@ -36,6 +39,7 @@ void Game::Start() {
     LogRefusedFiles();
     if (options_.seed) SetFixedSeed(*options_.seed);
     game.invulnerable = options_.godMode;
+    game.replay.recordingOff = options_.noRecord;
     Randomize();
     const platform::GameFolders folders = platform::FindGameFolders(options_.gameDir);
     game.gameDir = folders.data;
@@ -69,6 +73,10 @@ void Game::Start() {
     } else if (options_.campaignProfile) {
         game.currentProfile = *options_.campaignProfile;
         ChangeState(StateStartMission);
+    } else if (!options_.watchPath.empty()) {
+        game.replay.watch.path = options_.watchPath;
+        game.replay.watch.returnTo = StateQuit;
+        ChangeState(StateWatchReplay);
     } else {
         ChangeState(game.settings.showIntro == 1 ? StateIntro : StateProfiles);
     }
@@ -177,6 +185,7 @@ bool Game::StartEngine() {
                                   .log = LogLine,
                                   .language = LanguageOf(game.settings.lang)});
     InitAnimations();
+    game.replayWriter = new ReplayWriter();
     const DetailPreset preset = DetailPresetFor(game.settings.gfxDetail);
     if (preset.known) {
         game.settings.postProcessing = preset.postProcessing;
@@ -188,8 +197,13 @@ bool Game::StartEngine() {
 }
 
 void Game::Shutdown() {
-    // A level still running is freed while the engine that made it is there.
+    // A level still running is freed while the engine that made it is there; its run is saved first.
+    FinishRecording();
+    EndWatch();
     game.session.reset();
+    // Every run handed over is on the disk before the program ends.
+    delete game.replayWriter;
+    game.replayWriter = nullptr;
     UnloadFonts();
     delete game.sound;
     game.sound = nullptr;

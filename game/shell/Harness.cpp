@@ -139,6 +139,10 @@ bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out,
             out.renderScale = scale;
         } else if (arg == "--god-mode") {
             out.godMode = true;
+        } else if (arg == "--watch") {
+            if (!value(out.watchPath)) return false;
+        } else if (arg == "--no-record") {
+            out.noRecord = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--version") {
@@ -148,8 +152,8 @@ bool ParseHarnessOptions(int argc, const char* const* argv, HarnessOptions& out,
             return false;
         }
     }
-    if (out.level && out.campaignProfile) {
-        error = "--level and --campaign each start a level; give one";
+    if ((out.level ? 1 : 0) + (out.campaignProfile ? 1 : 0) + (out.watchPath.empty() ? 0 : 1) > 1) {
+        error = "--level, --campaign and --watch each start a level; give one";
         return false;
     }
     return true;

@@ -53,9 +53,11 @@ struct HarnessOptions {
     bool benchEmpty = false;          // every frame only clears and presents: the display's floor
     int width = 0, height = 0;        // > 0: a window of this size whatever config.ini says
     std::optional<float> renderScale; // 0: auto (even under --frame-ms)
-    bool godMode = false; // the player cannot be hurt (scripted walks through levels full of bots)
-    bool help = false;    // print the usage and exit
-    bool version = false; // print the version and exit
+    bool godMode = false;  // the player cannot be hurt (scripted walks through levels full of bots)
+    std::string watchPath; // a replay file to watch at once; the game ends with the watch
+    bool noRecord = false; // play without recording replays (to measure what recording costs)
+    bool help = false;     // print the usage and exit
+    bool version = false;  // print the version and exit
 };
 
 // Parses argv; false with a message for an unknown option or a bad value.

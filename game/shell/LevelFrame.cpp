@@ -8,12 +8,16 @@
 #include "game/medals/Medals.h"
 #include "game/player/Player.h"
 #include "game/player/Timers.h"
+#include "game/replay/Ghost.h"
+#include "game/replay/ReplayPlayback.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/shell/Game.h"
 #include "game/shell/MissionEnd.h"
 #include "game/shell/SceneScale.h"
 #include "game/shell/TutorialScript.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Overlay.h"
+#include "game/ui/WatchBar.h"
 #include "game/world/LevelSession.h"
 #include "game/world/ParticleSystem.h"
 #include "game/world/WorldDrawing.h"
@@ -22,7 +26,8 @@
 
 void EndMission() {
     game.missionOver = true;
-    AwardMedalsForFinishedRun();
+    // A watched replay's end is that run's end again: it earned its medals when it was played.
+    if (!WatchingReplay()) AwardMedalsForFinishedRun();
     game.sound->StopAll();
     game.sound->Play("end_mission");
 }
@@ -73,6 +78,7 @@ void Game::PlayLevelFrame() {
     session.atmosphere->SetFogEnable(true);
     session.landscape->RenderWater();
     if (!game.missionOver) UpdatePlayer();
+    MoveGhost();
     session.paintballs->UpdateBullets();
     if (session.bots) {
         session.bots->ThinkBots();
@@ -84,11 +90,13 @@ void Game::PlayLevelFrame() {
     DrawLevelObjects();
     session.landscape->RenderTerrain();
     UpdateTimers();
+    RecordLevelFrame();
     if (throughSurface) {
         game.renderSurface->EndRender();
         game.engine->Clear(); // dropped by the back end: the composed world covers the window
     }
     DrawOverlay();
+    if (WatchingReplay()) DrawWatchBar();
     // The pause menu shows the level as it stopped.
     if (game.state == StatePauseMenu) game.engine->KeepNextFrame();
     game.engine->RenderToScreen();

@@ -22,6 +22,7 @@ const Game::StateEntry Game::kStates[] = {
     {StateGameOver, "StateGameOver", Shows<&Game::gameOver_>, nullptr},
     {StateGameEnd, "StateGameEnd", Shows<&Game::gameEnd_>, nullptr},
     {StateControls, "StateControls", Shows<&Game::controls_>, nullptr},
+    {StateWatchReplay, "StateWatchReplay", nullptr, &Game::StartWatching},
     {StateQuit, "StateQuit", nullptr, &Game::Quit},
 };
 

@@ -10,6 +10,8 @@ const char* UsageText() {
            "  --size WxH            a window of this size whatever the settings say\n"
            "  --render-scale S      the 3-D world's share of the screen, 0.5 .. 1 or auto\n"
            "  --god-mode            the player cannot be hurt\n"
+           "  --watch FILE          watch a replay file at once; the game ends with the watch\n"
+           "  --no-record           play without recording replays\n"
            "  --video null|gl       null: no window at all (tests)\n"
            "  --frames N            quit after N frames\n"
            "  --frame-ms MS         every frame lasts MS milliseconds of game time\n"

@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
+#include "game/replay/ReplayPlayback.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/RunSummary.h"
 #include "game/ui/UiKit.h"
@@ -44,7 +45,8 @@ void DrawEndMission() {
               static_cast<float>(game.display.screenWidth / 2),
               static_cast<float>(game.display.screenHeight / 2), size, size);
     DrawRunSummary(SummaryOpacity(t));
-    if (t > 450) {
+    // A watched run's end stays on the screen until the player leaves the watch.
+    if (t > 450 && !WatchingReplay()) {
         game.sound->StopAll();
         ChangeState(game.freeMode ? StateLeaveLevel : StateMissionComplete);
     }

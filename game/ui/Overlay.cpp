@@ -1,4 +1,6 @@
 #include "game/ui/Overlay.h"
+#include "game/replay/ReplayPlayback.h"
+#include "game/ui/WatchOffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +177,10 @@ void DrawOverlay() {
     DrawFlashlight(cursorX, cursorY, static_cast<float>(std::sin(game.engine->GetTick() * 0.001)));
     DrawStatusPanels();
     if (debug) DrawDebugConsole();
-    if (game.missionOver) DrawEndMission();
+    if (game.missionOver) {
+        DrawEndMission();
+        if (game.state == StatePlaying && !WatchingReplay()) OfferWatchAtMissionEnd();
+    }
     DrawHitFlash();
     DrawLevelIntro();
 }

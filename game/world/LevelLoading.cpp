@@ -17,6 +17,8 @@
 #include "game/player/Pickups.h"
 #include "game/player/PlayerPose.h"
 #include "game/profiles/Profiles.h"
+#include "game/replay/ReplayPlayback.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/world/LevelSession.h"
@@ -219,6 +221,9 @@ bool LoadLevel(const LevelFolder& level) {
     session.atmosphere = std::make_unique<engine::Atmosphere>();
     PlacePlayerAndCamera();
     session.paintballs = std::make_unique<Paintballs>();
+    // Every level load starts a new random sequence (the fixed seed of a harness run again, a watched
+    // run's own).
+    game.replay.levelSeed = StartLevelRandom();
     session.practiceTargets = std::make_unique<PracticeTargets>();
     session.particles = std::make_unique<ParticleSystem>();
     game.sound->LoadSound(session.music, true, 0.7f, 1.0f, true);
@@ -254,6 +259,7 @@ bool LoadLevel(const LevelFolder& level) {
 
 void UnloadLevel() {
     if (!game.session) return;
+    FinishRecording();
     LevelSession& session = *game.session;
     game.sound->StopAll();
     if (!session.music.empty()) {

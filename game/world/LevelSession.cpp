@@ -26,6 +26,10 @@ void LevelSession::FreeMeshes() {
         game.scene->DestroyMesh(*mesh);
         *mesh = nullptr;
     }
+    for (engine::Mesh*& mesh : ghost) {
+        if (mesh) game.scene->DestroyMesh(mesh);
+        mesh = nullptr;
+    }
     for (engine::Mesh*& mesh : kindMeshes) {
         if (mesh) game.scene->DestroyMesh(mesh);
         mesh = nullptr;

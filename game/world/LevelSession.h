@@ -51,7 +51,8 @@ class LevelSession {
     // Made by the scene, which frees them in FreeMeshes: the aim cursor (never drawn in 3-D: the overlay
     // reads its position), the soldier's four body parts, the sky.
     engine::Mesh* cursor = nullptr;
-    engine::Mesh* body[kAnimChannels] = {}; // by BodyPart
+    engine::Mesh* body[kAnimChannels] = {};  // by BodyPart
+    engine::Mesh* ghost[kAnimChannels] = {}; // the best run's soldier (replay/Ghost), when it walks
     engine::Mesh* sky = nullptr;
     engine::Mesh* kindMeshes[kObjectKinds] = {}; // one billboard per object kind, by kind number
     // The body parts' pictures by part and animation frame number, in the profile's styles.

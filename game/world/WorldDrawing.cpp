@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "game/core/Random.h"
 #include "game/player/Pickups.h"
+#include "game/replay/Ghost.h"
 #include "game/world/Buildings.h"
 #include "game/world/LevelSession.h"
 #include "game/world/LevelTables.h"
@@ -25,6 +26,7 @@ void DrawDynamicLayer(LevelSession& session) {
     if (session.bots) session.bots->DrawBots();
     // Targets stand only in the tutorial.
     if (game.currentLevel == 0 && session.practiceTargets) session.practiceTargets->DrawDummies();
+    DrawGhost();
     if (body[kLegs]) body[kLegs]->Render();
     if (body[kHead]) body[kHead]->Render();
     if (body[kTorso] && !game.player.duck) body[kTorso]->Render();

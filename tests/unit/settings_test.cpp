@@ -44,7 +44,7 @@ TEST(SettingsTest, TableKeysAreUniqueAndDefaultsLieInTheirRanges) {
     }
     for (const keys::TextKey* k : keys::kTextKeys)
         add(k->section, k->name);
-    EXPECT_EQ(names.size(), 21u); // every key of config.ini
+    EXPECT_EQ(names.size(), 22u); // every key of config.ini
 }
 
 TEST(SettingsTest, ValuesAsWrittenAndAsTheyParse) {

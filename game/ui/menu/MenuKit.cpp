@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/InputDevice.h"
 #include "engine/Screen2D.h"
+#include "engine/Text2D.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/menu/MenuFocus.h"
@@ -77,6 +78,27 @@ bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, fl
     return over;
 }
 
+bool MenuTextButton(const std::string& text, const std::string& font, float fontPx, int32_t item, float cx,
+                    float cy, float w, float h) {
+    const float x1 = cx - w / 2, y1 = cy - h / 2, x2 = cx + w / 2, y2 = cy + h / 2;
+    const float mx = static_cast<float>(game.mouse.x), my = static_cast<float>(game.mouse.y);
+    const bool over = mx >= x1 && mx < x2 && my >= y1 && my < y2;
+    const bool lit = MenuKeysInUse() ? FocusedMenuItem() == item : over;
+    const uint32_t edge = engine::RGBA(0.95f, 0.75f, 0.15f, 1);
+    const uint32_t face = lit ? edge : engine::RGBA(0.1f, 0.12f, 0.18f, 0.9f);
+    engine::Screen2D& s = *game.screen2D;
+    s.DrawFilledBoxGradient(x1 - 2, y1 - 2, x2 + 2, y2 + 2, edge, edge, edge, edge);
+    s.DrawFilledBoxGradient(x1, y1, x2, y2, face, face, face, face);
+    const float width = game.text2D->MeasureText(text, font).width;
+    game.text2D->BeginText();
+    game.text2D->DrawText(text, cx - width / 2, cy - fontPx * 0.62f,
+                          lit ? engine::RGBA(0.08f, 0.08f, 0.1f, 1) : engine::RGBA(1, 1, 1, 1), font);
+    game.text2D->EndText();
+    if (over) game.menu->hovered = item;
+    AddFocusTarget({item, cx, cy, w, h, FocusRole::Button});
+    return over;
+}
+
 bool MenuButtonSquare(const ButtonImages& images, int32_t item, float cx, float cy, float size,
                       FocusRole role) {
     return MenuButton(images, item, cx, cy, size, size, role);
@@ -142,11 +164,15 @@ void FinishMenuFrame(bool hoverSound) {
         PresentFrame();
         return;
     }
+    DrawMenuPointer();
+    PresentFrame();
+}
+
+void DrawMenuPointer() {
     const MenuLayout l = CurrentLayout();
     const float size = static_cast<float>(l.iw / 17);
     // The arrow rocks gently, so a still menu still looks alive.
     DrawImageRotated(game.menu->images.cursor, engine::RGBA(1, 1, 1, 0.9f), static_cast<float>(game.mouse.x),
                      static_cast<float>(game.mouse.y), static_cast<float>(10 * std::sin(l.tick * 0.001)),
                      size, size);
-    PresentFrame();
 }

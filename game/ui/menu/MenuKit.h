@@ -6,6 +6,7 @@
 #include "game/ui/menu/FocusRules.h"
 
 #include <cstdint>
+#include <string>
 
 // Finds the images every menu draws; after the base texture set is loaded.
 void ResolveMenuImages();
@@ -19,12 +20,18 @@ bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, fl
                 FocusRole role = FocusRole::Button);
 bool MenuButtonSquare(const ButtonImages& images, int32_t item, float cx, float cy, float size,
                       FocusRole role = FocusRole::Button);
+// A button of a plain box with a line of text in the given font (its size in pixels), for an item no
+// picture was drawn for; otherwise as MenuButton.
+bool MenuTextButton(const std::string& text, const std::string& font, float fontPx, int32_t item, float cx,
+                    float cy, float w, float h);
 // The item to act on this frame: a click under the screen's rule, else what the keys pressed; kMenuBack
 // for the Back command; kNoItem for nothing.
 int32_t TakeMenuAction(ClickRule rule);
 // The hover sound when the pointer came onto another item or the keys moved the focus (screens that allow
 // it), the focus frame, the cursor unless keys are in use, present.
 void FinishMenuFrame(bool hoverSound = true);
+// The menus' arrow at the pointer, inside a begun 2-D batch (drawn last, over everything).
+void DrawMenuPointer();
 // The menus' backdrop picture, covering the screen at its own proportions.
 void DrawCoverBackdrop();
 // The pause menus' backdrop: the level as it stopped, darkened, or the menus' backdrop when no frame was

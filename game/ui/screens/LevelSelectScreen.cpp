@@ -1,12 +1,16 @@
 #include "game/ui/screens/LevelSelectScreen.h"
 
 #include "engine/Color.h"
+#include "engine/Engine.h"
+#include "engine/Text2D.h"
 #include "game/GameState.h"
 #include "game/medals/Medals.h"
 #include "game/profiles/ProfileLimits.h"
+#include "game/replay/ReplayFiles.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/MedalRow.h"
+#include "game/ui/WatchBar.h"
 #include "game/ui/menu/LevelPanel.h"
 #include "game/ui/menu/MenuBackdrop.h"
 #include "game/ui/menu/MenuFocus.h"
@@ -16,13 +20,39 @@
 #include <algorithm>
 
 namespace {
-constexpr int kPrevious = 1, kNext = 2;
-constexpr float kMedalRowX = 370, kMedalRowY = 856; // reference pixels, just below the lower line
+constexpr int kPrevious = 1, kNext = 2, kWatch = 3;
+// Reference pixels: below the lower line and the watch button (down to 840), above the help line.
+constexpr float kMedalRowX = 370, kMedalRowY = 868;
 } // namespace
 
 void LevelSelectScreen::Enter() {
     worldMap_ = ImageId("WorldTex");
     ResetMenuFocus(kLevelScreenStart);
+    PrepareWatchTexts();
+    replayLevel_ = -1;
+}
+
+void LevelSelectScreen::FindReplay() {
+    if (replayLevel_ == game.freeLevel) return;
+    replayLevel_ = game.freeLevel;
+    replayPath_ = WatchableReplay(game.currentProfile, game.freeLevel);
+}
+
+// Under the level's picture: the button to watch its replay, or why the last try was refused.
+void LevelSelectScreen::DrawWatchChoice(const MenuLayout& l, float cx) {
+    const WatchTexts& t = game.replay.texts;
+    const float fontPx = static_cast<float>(t.fontPoints) * 96 / 72;
+    const float y = l.top + 812 / l.s;
+    if (!game.replay.notice.empty() && game.engine->GetTick() < game.replay.noticeUntil) {
+        const float width = game.text2D->MeasureText(game.replay.notice, t.font).width;
+        game.text2D->BeginText();
+        game.text2D->DrawText(game.replay.notice, cx - width / 2, y - fontPx * 0.62f,
+                              engine::RGBA(1, 0.45f, 0.35f, 1), t.font);
+        game.text2D->EndText();
+        return;
+    }
+    game.replay.notice.clear();
+    if (!replayPath_.empty()) MenuTextButton(t.offer, t.font, fontPx, kWatch, cx, y, 360 / l.s, 56 / l.s);
 }
 
 void LevelSelectScreen::Frame() {
@@ -42,12 +72,14 @@ void LevelSelectScreen::Frame() {
                      FocusRole::Decrease);
     MenuButtonSquare(game.menu->images.right, kNext, l.left + static_cast<float>(l.iw - l.iw / 4), cy,
                      64 / l.s, FocusRole::Increase);
+    FindReplay();
+    DrawWatchChoice(l, cx);
     DrawLevelScreenFooter();
     Act(TakeMenuAction(ClickRule::ActOnReach));
     FinishMenuFrame();
 }
 
-void LevelSelectScreen::Act(int item) const {
+void LevelSelectScreen::Act(int item) {
     SoundSystem& sound = *game.sound;
     int32_t& level = game.freeLevel;
     if (item == kPrevious || item == kNext) {
@@ -55,6 +87,11 @@ void LevelSelectScreen::Act(int item) const {
         level = item == kPrevious ? std::max(level - 1, 0) : std::min(level + 1, best);
         game.mouse.clickLatch = true;
         sound.Play("menu_click");
+    } else if (item == kWatch && !replayPath_.empty()) {
+        game.replay.watch.path = replayPath_;
+        game.replay.watch.returnTo = StateLevelSelect;
+        replayLevel_ = -1; // looked for again on return: the watch may have refused it
+        LeaveLevelScreen(StateWatchReplay);
     } else if (item == kLevelScreenStart || item == kLevelScreenBack || item == kMenuBack) {
         LeaveLevelScreen(item == kLevelScreenStart ? StateStartFreeLevel : StateMainMenu);
     }

@@ -1,0 +1,93 @@
+#include "game/replay/ReplayWriter.h"
+
+#include "game/replay/ReplayCodec.h"
+#include "platform/AtomicFile.h"
+#include "platform/GamePaths.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+bool ReadWhole(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+bool IsBetterRun(const ReplaySummary& candidate, const ReplaySummary* best) {
+    if (!candidate.finished) return false;
+    return !best || !best->finished || candidate.playMs < best->playMs;
+}
+
+ReplayWriter::ReplayWriter() : thread_([this] { Run(); }) {}
+
+ReplayWriter::~ReplayWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void ReplayWriter::Save(ReplaySaveJob job) {
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void ReplayWriter::WaitUntilDone() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+std::vector<std::string> ReplayWriter::TakeMessages() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(messages_, {});
+}
+
+void ReplayWriter::Run() {
+    for (;;) {
+        ReplaySaveJob job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty()) return; // stopping with nothing left to save
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+        }
+        Write(job);
+        {
+            const std::lock_guard lock(mutex_);
+            busy_ = false;
+        }
+        done_.notify_all();
+    }
+}
+
+void ReplayWriter::Write(const ReplaySaveJob& job) {
+    const std::string bytes = EncodeReplay(job.replay);
+    auto save = [&](const std::string& path) {
+        platform::EnsureDirectory(path.substr(0, path.find_last_of('/')));
+        if (bytes.empty() || !platform::WriteFileAtomically(path, bytes.data(), bytes.size())) {
+            const std::lock_guard lock(mutex_);
+            messages_.push_back(path + ": " + std::strerror(errno));
+        }
+    };
+    save(job.lastPath);
+    std::string old;
+    Replay best;
+    const bool bestRead =
+        ReadWhole(job.bestPath, old) && DecodeReplay(old, job.replay.version, best) == ReplayReading::Ok;
+    if (IsBetterRun(job.replay.summary, bestRead ? &best.summary : nullptr)) save(job.bestPath);
+}
