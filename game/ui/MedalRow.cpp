@@ -15,7 +15,7 @@
 namespace {
 
 // Reference pixels (the 1280 x 1024 screen).
-constexpr float kStep = 150, kRadius = 24, kLabelTop = 36, kFigureTop = 72;
+constexpr float kStep = 150, kRadius = 20, kLabelTop = 30, kFigureTop = 64;
 constexpr int kItems = 1 + kMedalCategories;
 constexpr const char* kLabels[2][kItems] = {{"Ukończony", "Czas", "Celność", "Obrażenia"},
                                             {"Finished", "Time", "Accuracy", "Damage"}};

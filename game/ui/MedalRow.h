@@ -9,8 +9,8 @@ struct MedalRowPlace {
     float alpha = 1;
 };
 
-// In reference pixels the row reaches about 60 above the discs' centres (a new medal's mark) and 105
-// below (the figures); 70 without figures.
+// In reference pixels the row reaches about 55 above the discs' centres (a new medal's mark) and 90
+// below (the figures); 55 without figures.
 // fresh (may be null) marks the medals that are new; figures (may be null) puts a line under each label.
 void DrawMedalRow(const LevelMedals& medals, const MedalRowPlace& place, const LevelMedals* fresh = nullptr,
                   const char* const* figures = nullptr);

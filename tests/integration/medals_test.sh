@@ -95,7 +95,7 @@ assert last["screen"]["stretched"] == 0, last["screen"]
 PY
     # The bronze disc is the row's first: its face 1.5 steps of 150 left of the row's middle.
     bronze_at "$end_shot" 415 700 || fail "no bronze disc on the overlay at $size"
-    bronze_at "$select_shot" 145 868 || fail "no bronze disc on the level selection at $size"
+    bronze_at "$select_shot" 145 864 || fail "no bronze disc on the level selection at $size"
   done
   ;;
 *)

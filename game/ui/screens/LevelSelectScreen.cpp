@@ -22,7 +22,7 @@
 namespace {
 constexpr int kPrevious = 1, kNext = 2, kWatch = 3;
 // Reference pixels: below the lower line and the watch button (down to 840), above the help line.
-constexpr float kMedalRowX = 370, kMedalRowY = 868;
+constexpr float kMedalRowX = 370, kMedalRowY = 864;
 } // namespace
 
 void LevelSelectScreen::Enter() {
