@@ -7,6 +7,7 @@
 #include "engine/BitmapParts.h"
 #include "game/core/SceneScaleRule.h"
 #include "game/core/Settings.h"
+#include "game/medals/Medals.h"
 #include "game/player/Animation.h"
 #include "game/player/Bindings.h"
 #include "game/player/SoldierBody.h"
@@ -282,6 +283,9 @@ struct GameState : RunObjects {
     int32_t currentProfile = 0;
     ProfilesAccess profilesAccess = ProfilesAccess::Unclaimed;
     bool saveFailureTold = false; // told once that progress cannot be saved, until a save works again
+    MedalBook medals;             // every profile's best ever, as the medals file holds them
+    RunStats runStats;            // the level played now, reset by a level load
+    MedalAward medalAward;        // what the last won run earned
 
     LoadingPicture loading;
     std::unique_ptr<FrontEndState> menu; // the menu screens' shared state; always there

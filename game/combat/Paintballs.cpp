@@ -107,6 +107,7 @@ void Paintballs::Fire(const Shot& shot) {
         b.speed = shot.speed;
         b.owner = shot.owner;
         b.colour = shot.colour;
+        if (shot.owner == 0) ++game.runStats.shotsFired;
         HitBoxBetweenGunAndMuzzle(b, shot);
         return;
     }
@@ -191,6 +192,7 @@ bool Paintballs::HitBot(Ball& b) {
         });
         if (j == 0) continue;
         b.used = false;
+        ++game.runStats.shotsHit; // bots' balls never reach here
         PlaySound("splat");
         int32_t& score = game.profiles[game.currentProfile].score;
         score = AddScore(score, 10);
@@ -222,6 +224,7 @@ bool Paintballs::HitTarget(Ball& b) {
         });
         if (j == 0) continue;
         b.used = false;
+        if (b.owner == 0) ++game.runStats.shotsHit;
         targets.HitDummy(k);
         PlaySound("splat");
         Emit("smokeheavy", 5, 1.0f, b.colour, 3.0f, 1.5f, b.sampleX[j], b.sampleY[j]);

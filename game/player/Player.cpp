@@ -72,6 +72,7 @@ void TakeHit() {
         Flash(0.25f, 0.5f);
         game.sound->Play("hurt" + std::to_string(RandomInt(3) + 1));
         player.life -= kDamage;
+        game.runStats.damageTaken += kDamage;
         const PadRumble rumble = HitRumble(kDamage, player.life);
         if (game.input) game.input->Rumble(rumble.strength, rumble.ms);
     }

@@ -9,6 +9,7 @@
 #include "game/GameState.h"
 #include "game/core/Random.h"
 #include "game/core/Settings.h"
+#include "game/medals/Medals.h"
 #include "game/messages/Say.h"
 #include "game/player/Animation.h"
 #include "game/profiles/Profiles.h"
@@ -65,6 +66,7 @@ void Game::Start() {
     ResolveMenuImages();
     ClaimProfilesFolder();
     LoadProfiles();
+    LoadMedals();
     if (options_.level) {
         game.freeLevel = *options_.level;
         ChangeState(StateStartFreeLevel);

@@ -5,12 +5,14 @@
 #include "engine/Mesh.h"
 #include "engine/RenderSurface.h"
 #include "game/GameState.h"
+#include "game/medals/Medals.h"
 #include "game/player/Player.h"
 #include "game/player/Timers.h"
 #include "game/replay/Ghost.h"
 #include "game/replay/ReplayPlayback.h"
 #include "game/replay/ReplayRecorder.h"
 #include "game/shell/Game.h"
+#include "game/shell/MissionEnd.h"
 #include "game/shell/SceneScale.h"
 #include "game/shell/TutorialScript.h"
 #include "game/sound/SoundSystem.h"
@@ -22,13 +24,15 @@
 
 #include <cmath>
 
-namespace {
-
 void EndMission() {
     game.missionOver = true;
+    // A watched replay's end is that run's end again: it earned its medals when it was played.
+    if (!WatchingReplay()) AwardMedalsForFinishedRun();
     game.sound->StopAll();
     game.sound->Play("end_mission");
 }
+
+namespace {
 
 // Past the end marker wins a level; in capture the flag the flag is taken there and must come home.
 void CheckMissionEnd() {
@@ -49,6 +53,7 @@ void Game::PlayLevelFrame() {
     LevelSession& session = *game.session;
     UpdateSceneScale();
     game.stepMs = game.frameTime / game.player.slowMotion;
+    if (!game.missionOver) game.runStats.playMs += game.frameTime;
     EmitLevelSmoke();
     CheckMissionEnd();
     // The water breathes on the millisecond clock (radians).

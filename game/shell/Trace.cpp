@@ -111,6 +111,21 @@ std::string HudFields() {
     return text + "]";
 }
 
+// The run's figures for its medals, and what the last won run earned as [finished, time, accuracy, damage]
+// (0 none, 1 silver, 2 gold). Nothing here depends on the medals file, so a replay traces as its run did.
+std::string MedalFields() {
+    const RunStats& run = game.runStats;
+    const LevelMedals& m = game.medalAward.earned;
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  ",\"playMs\":%.1f,\"shotsFired\":%d,\"shotsHit\":%d,\"damageTaken\":%d,"
+                  "\"medalAward\":{\"level\":%d,\"earned\":[%d,%d,%d,%d]}",
+                  run.playMs, run.shotsFired, run.shotsHit, run.damageTaken, game.medalAward.level,
+                  m.finished ? 1 : 0, static_cast<int>(m.medal[0]), static_cast<int>(m.medal[1]),
+                  static_cast<int>(m.medal[2]));
+    return buf;
+}
+
 // The menus: the state's name and its last change, the item under the pointer (99 none), whether a
 // press has been acted on, the keys' focus and whether keys are in use (the pointer hidden).
 std::string MenuFields() {
@@ -240,6 +255,7 @@ std::string TraceLine(long frame) {
     std::string line = buf;
     line.pop_back(); // the closing brace comes after the HUD's fields and the bots' slots
     line += MenuFields();
+    line += MedalFields();
     line += ScreenFields();
     line += PadFields();
     line += ReplayFields();

@@ -3,6 +3,7 @@
 #include "game/GameState.h"
 #include "game/combat/PracticeTargets.h"
 #include "game/player/Timers.h"
+#include "game/shell/MissionEnd.h"
 #include "game/sound/SoundSystem.h"
 #include "game/world/LevelSession.h"
 
@@ -53,8 +54,6 @@ void RunTutorialScript() {
     if (targets.Slot(9).down && targets.Slot(10).down && !game.missionOver) {
         player.slowMotion = 1;
         game.sound->Update(game.frameTime, player.slowMotion, CurrentLevelMusic());
-        game.missionOver = true;
-        game.sound->StopAll();
-        game.sound->Play("end_mission");
+        EndMission();
     }
 }

@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "game/replay/ReplayPlayback.h"
 #include "game/sound/SoundSystem.h"
+#include "game/ui/RunSummary.h"
 #include "game/ui/UiKit.h"
 
 namespace {
@@ -14,6 +15,11 @@ float TitleOpacity(float t) {
     if (t < 350) return 1;
     if (t < 450) return 1 - (t - 350) / 100;
     return 0;
+}
+
+// The run's medals come up once the screen has darkened.
+float SummaryOpacity(float t) {
+    return t < 150 ? 0 : t < 200 ? (t - 150) / 50 : 1;
 }
 
 float Darkening(float t) {
@@ -38,6 +44,7 @@ void DrawEndMission() {
     DrawImage(ImageId("End_Mission"), engine::RGBA(1, 1, 1, TitleOpacity(t)),
               static_cast<float>(game.display.screenWidth / 2),
               static_cast<float>(game.display.screenHeight / 2), size, size);
+    DrawRunSummary(SummaryOpacity(t));
     // A watched run's end stays on the screen until the player leaves the watch.
     if (t > 450 && !WatchingReplay()) {
         game.sound->StopAll();

@@ -61,6 +61,8 @@ void ResetRunState() {
     game.hud.endMissionTime = 0;
     game.ctfFlagTaken = false;
     game.missionOver = false;
+    game.runStats = {};
+    game.medalAward = {};
     game.aim.offsetX = game.aim.offsetY = game.aim.x = game.aim.y = 0;
     game.player = CarriedIntoNextLevel(game.player);
 }

@@ -185,12 +185,13 @@ TEST_F(PaintballsTest, PlayersBallsHitBotsOnScreenAndBotsBallsPassThem) {
         const char* what;
         int owner;
         bool onScreen;
-        int hitsSoFar; // the cases run in order on one bot
-        int inFlight;  // balls still flying after the frame, the earlier cases' included
+        int hitsSoFar;  // the cases run in order on one bot
+        int inFlight;   // balls still flying after the frame, the earlier cases' included
+        int firedSoFar; // by the player, for his accuracy
     };
-    const Case cases[] = {{"a player's ball", 0, true, 1, 0},
-                          {"a bot's own ball", 1, true, 1, 1},
-                          {"off screen", 0, false, 1, 2}};
+    const Case cases[] = {{"a player's ball", 0, true, 1, 0, 1},
+                          {"a bot's own ball", 1, true, 1, 1, 1},
+                          {"off screen", 0, false, 1, 2, 2}};
     for (const Case& k : cases) {
         bot.onScreen = k.onScreen;
         Place(bot.x, bot.y, k.owner);
@@ -198,6 +199,8 @@ TEST_F(PaintballsTest, PlayersBallsHitBotsOnScreenAndBotsBallsPassThem) {
         EXPECT_EQ(bot.health, health - k.hitsSoFar) << k.what;
         EXPECT_EQ(game.profiles[0].score, score + 10 * k.hitsSoFar) << k.what;
         EXPECT_EQ(balls.InFlight(), k.inFlight) << k.what;
+        EXPECT_EQ(game.runStats.shotsFired, k.firedSoFar) << k.what;
+        EXPECT_EQ(game.runStats.shotsHit, k.hitsSoFar) << k.what;
     }
 }
 
@@ -223,6 +226,7 @@ TEST_F(PaintballsTest, FirstTargetInTestOrderTakesTheBall) {
         EXPECT_FALSE(p.Slot(1).used);
         EXPECT_EQ(p.MarkCount(), k.boxHit ? 1 : 0);
         EXPECT_EQ(targets().Slot(1).down, k.targetHit);
+        EXPECT_EQ(game.runStats.shotsHit, k.targetHit ? 1 : 0);
         EXPECT_EQ(game.player.hit, k.playerHit);
     }
 }

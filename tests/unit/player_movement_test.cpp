@@ -21,6 +21,7 @@ TEST_F(PlayerTest, HitCostsOnePointUnlessInvulnerable) {
         game.player.hit = true;
         UpdatePlayer();
         EXPECT_EQ(game.player.life, k.lifeAfter) << k.what;
+        EXPECT_EQ(game.runStats.damageTaken, 5 - k.lifeAfter) << k.what;
         EXPECT_FALSE(game.player.hit) << k.what;
         EXPECT_TRUE(game.player.godMode) << k.what;
         EXPECT_FLOAT_EQ(GetTimer(0, "godmode_counter").time, 2) << k.what;

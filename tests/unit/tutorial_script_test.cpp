@@ -115,6 +115,7 @@ TEST_F(TutorialScriptTest, BothLastTargetsDownWinTheMissionOnce) {
     targets().HitDummy(10);
     StandAt(300, 1);
     EXPECT_TRUE(game.missionOver);
+    EXPECT_EQ(game.medalAward.level, 0); // the tutorial's win is measured for medals like any other
     EXPECT_EQ(game.player.slowMotion, 1);
     game.player.slowMotion = 3; // a second pass must not run the ending again
     StandAt(300, 1);

@@ -55,4 +55,5 @@ struct FrontEndState {
     bool endSoundPlayed = false;
     bool backdropDrawn = false; // RunObjects::menuBackdrop holds the backdrop
     ControlCapture capture;
+    int32_t medalFontPoints = 0; // the size of the medal labels' font made last (MedalRow)
 };

@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
+#include "game/medals/Medals.h"
 #include "game/profiles/PaintColors.h"
 #include "game/profiles/ProfileLimits.h"
 #include "game/sound/SoundSystem.h"
@@ -154,6 +155,7 @@ void CharacterScreen::Act(int item, const Profile& shown) const {
         p.created = 1;
         p.bestLevel = kLastLevel;
         SaveProfiles();
+        ForgetMedals(game.currentProfile); // a new soldier in the slot earns his own
         ChangeState(StateMainMenu);
         game.mouse.clickLatch = true;
         return;

@@ -4,10 +4,12 @@
 #include "engine/Engine.h"
 #include "engine/Text2D.h"
 #include "game/GameState.h"
+#include "game/medals/Medals.h"
 #include "game/profiles/ProfileLimits.h"
 #include "game/replay/ReplayFiles.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
+#include "game/ui/MedalRow.h"
 #include "game/ui/WatchBar.h"
 #include "game/ui/menu/LevelPanel.h"
 #include "game/ui/menu/MenuBackdrop.h"
@@ -19,7 +21,9 @@
 
 namespace {
 constexpr int kPrevious = 1, kNext = 2, kWatch = 3;
-}
+// Reference pixels: below the lower line and the watch button (down to 840), above the help line.
+constexpr float kMedalRowX = 370, kMedalRowY = 864;
+} // namespace
 
 void LevelSelectScreen::Enter() {
     worldMap_ = ImageId("WorldTex");
@@ -61,6 +65,9 @@ void LevelSelectScreen::Frame() {
     DrawLevelDescription(level, level < gamedata::kFirstLevelOfInfo1 ? TextSet::Info0 : TextSet::Info1, cx,
                          l.top + l.h / 6, 1 / l.s);
     DrawLevelPicture(level, cx, cy, 512 / l.s);
+    // Below the picture's left half, clear of the start / back pair at the right.
+    DrawMedalRow(MedalsOf(game.currentProfile, level),
+                 {.cx = l.left + kMedalRowX / l.s, .cy = l.top + kMedalRowY / l.s, .s = l.s});
     MenuButtonSquare(game.menu->images.left, kPrevious, l.left + static_cast<float>(l.iw / 4), cy, 64 / l.s,
                      FocusRole::Decrease);
     MenuButtonSquare(game.menu->images.right, kNext, l.left + static_cast<float>(l.iw - l.iw / 4), cy,

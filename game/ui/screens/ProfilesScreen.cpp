@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "game/GameState.h"
+#include "game/medals/Medals.h"
 #include "game/profiles/ProfileLimits.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
@@ -107,6 +108,7 @@ void ProfilesScreen::Act(int item) const {
         game.profiles[game.currentProfile].created = 0;
         SaveProfiles();
         ResetProfile(game.currentProfile);
+        ForgetMedals(game.currentProfile);
         menu.deleteMode = false;
         FocusMenuItem(game.currentProfile);
     } else if (item == kCancelDelete) {
