@@ -75,7 +75,9 @@ float WrapAngle(float degrees) {
 }
 
 void FireStep() {
-    if (game.player.intent.fire) {
+    // A press a menu has acted on does not also fire; it counts again once released.
+    if (!game.player.intent.fire) game.mouse.clickLatch = false;
+    if (game.player.intent.fire && !game.mouse.clickLatch) {
         if (GetTimer(0, "shoot").time == 0 && game.player.ammo > 0 && !game.player.duck) {
             const uint32_t colour = game.profiles[game.currentProfile].paintColor;
             Fire(PlayerShot(colour, 0, true));
@@ -138,9 +140,6 @@ void ReadPlayerInput() {
     intent.aimX = static_cast<float>(game.mouse.x) * mouseSens + stick.x;
     intent.aimY = static_cast<float>(game.mouse.y) * mouseSens + stick.y;
     SteerAimByKeysIfAsked(controls, intent);
-    // A press a menu has acted on does not also fire; it counts again once released.
-    if (!intent.fire) game.mouse.clickLatch = false;
-    if (game.mouse.clickLatch) intent.fire = false;
     // A pad pulled out mid-fight leaves the player without controls: the game waits in the pause menu.
     const bool pause =
         ActionHeld(game.bindings, PlayerAction::Pause, controls) || game.input->PadDisconnected();

@@ -82,8 +82,14 @@ void RecordLevelFrame() {
     if (!r.recording || r.recorded.frames.size() >= static_cast<size_t>(kMaxReplayFrames)) return;
     if (game.missionOver && ++r.framesAfterEnd > kFramesAfterEnd) return;
     const SoldierIntent& i = game.player.intent;
-    r.recorded.frames.push_back(
-        {.frameMs = game.frameTime, .walk = i.walk, .aimX = i.aimX, .aimY = i.aimY, .flags = FlagsOf(i)});
+    // The fire that counted: a press a menu acted on stays latched through the frame and did not fire.
+    SoldierIntent played = i;
+    played.fire = i.fire && !game.mouse.clickLatch;
+    r.recorded.frames.push_back({.frameMs = game.frameTime,
+                                 .walk = i.walk,
+                                 .aimX = i.aimX,
+                                 .aimY = i.aimY,
+                                 .flags = FlagsOf(played)});
     r.recorded.poses.push_back(PoseOf(game.player));
     ReplaySummary& summary = r.recorded.summary;
     if (summary.finished) return;

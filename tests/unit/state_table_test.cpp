@@ -31,7 +31,7 @@ TEST(StateTableTest, EveryStateOfTheTableHasItsOwnName) {
 }
 
 TEST(StateTableTest, AValueThatIsNoStateIsUnknown) {
-    for (int32_t value : {-2, 8, 9, 19, 65, 67, INT32_MIN, INT32_MAX})
+    for (int32_t value : {-2, 8, 9, 20, 65, 67, INT32_MIN, INT32_MAX})
         EXPECT_STREQ(GameStateName(value), "unknown") << value;
 }
 
