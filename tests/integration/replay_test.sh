@@ -30,8 +30,9 @@ played = [r for r in a_rows if a0 <= r["frame"] < a1]
 watched = [r for r in b_rows if r["frame"] >= b0][:len(played)]
 assert len(played) > 700 and len(watched) == len(played), (len(played), len(watched))
 assert all(r["watch"]["on"] for r in watched) and not any(r["watch"]["on"] for r in played)
+# a watch awards no medals: the run it shows has had its award
 ui = {"frame", "stateChange", "pointerCaptured", "mouseX", "mouseY", "hovered", "latched", "focus", "keysInUse",
-      "watch", "ghost"}
+      "watch", "ghost", "medalAward"}
 for i, (p, w) in enumerate(zip(played, watched)):
     diff = {k: (p[k], w.get(k)) for k in p if k not in ui and p[k] != w.get(k)}
     assert not diff, ("frame %d of the run" % i, diff)
