@@ -16,3 +16,9 @@ if(TARGET content) # the cards and the controls' pictures come from the data tre
 endif()
 gtest_discover_tests(hint_frame_alloc_test DISCOVERY_MODE PRE_TEST TEST_PREFIX "alloc."
   PROPERTIES ENVIRONMENT "BLOTVALE_HEADLESS_MESSAGES=1")
+
+add_executable(replay_frame_alloc_test ${CMAKE_CURRENT_SOURCE_DIR}/alloc/replay_frame_alloc_test.cpp)
+target_link_libraries(replay_frame_alloc_test PRIVATE blotvale_game GTest::gtest_main)
+blotvale_warnings(replay_frame_alloc_test)
+gtest_discover_tests(replay_frame_alloc_test DISCOVERY_MODE PRE_TEST TEST_PREFIX "alloc."
+  PROPERTIES ENVIRONMENT "BLOTVALE_HEADLESS_MESSAGES=1")

@@ -147,6 +147,39 @@ $(click 178 "$pause")
 $(click 248 "$leave")"
   steps_check
   ;;
+from_level_selection)
+  # The level selection offers the shown level's replay once it has one; clicked, the watch plays it and
+  # Escape brings the player back to the level selection.
+  dir=$(game_dir 1)
+  mkdir -p "$dir/profiles"
+  write_profiles "$dir/profiles/data.zqf" 1 5 0
+  configure
+  run 1 1000 "$walk_script"
+  [ -s "$dir/replays/p1-level01-best.bvreplay" ] || fail "no replay saved"
+  configure res_x=1280 res_y=800
+  PYTHONPATH="$(dirname "$0")" python3 - 1280 800 > "$work/script.txt" <<'PY'
+import sys
+from menu_layout import MenuLayout
+L = MenuLayout(int(sys.argv[1]), int(sys.argv[2]))
+r = lambda v: int(v + 0.5)
+# the profiles screen's select, the main menu's level selection, on to level 1, the watch button
+clicks = [L.pair(), L.main_row(1), (L.x(L.iw - L.iw // 4), L.y(L.ih // 2)), (L.x(640 / L.s), L.y(812 / L.s))]
+for k, (x, y) in enumerate(clicks):
+    f = 30 + 20 * k
+    print(f"{f - 1} mouse at {r(x)} {r(y)}\n{f} mouse down 1\n{f + 1} mouse up 1")
+print("300 key down 1\n301 key up 1")
+PY
+  xvfb-run -a -s "-screen 0 1280x800x24" "$game" --game-dir "$dir" --frames 360 --frame-ms 16 --seed 1 \
+    --script "$work/script.txt" --trace "$work/trace.jsonl" --screenshot "89:$out/select_watch_1280x800_eng.png" \
+    > "$work/gl.txt" 2>&1 || { cat "$work/gl.txt"; fail "the level selection's watch did not run"; }
+  check_trace "
+states = [r['gameState'] for r in rows]
+watch_start = states.index(19)
+assert states[watch_start - 1] == 12 and rows[watch_start - 1]['freeLevel'] == 1, states[watch_start - 5:watch_start]
+watched = [r for r in rows if r['watch']['on']]
+assert len(watched) > 150 and watched[-1]['watch']['next'] > 150, len(watched)
+assert rows[-1]['gameState'] == 12 and not rows[-1]['watch']['on'], rows[-1]['gameState']"
+  ;;
 refused)
   # A damaged replay, one of another version and a missing one are refused with a message the player
   # can read; the game says so and ends as a watch from the command line does, with a failure status.

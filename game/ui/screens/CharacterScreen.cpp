@@ -3,9 +3,9 @@
 #include "engine/Color.h"
 #include "engine/Screen2D.h"
 #include "game/GameState.h"
-#include "game/medals/Medals.h"
 #include "game/profiles/PaintColors.h"
 #include "game/profiles/ProfileLimits.h"
+#include "game/replay/ProfileRecords.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/menu/MenuBackdrop.h"
@@ -155,7 +155,7 @@ void CharacterScreen::Act(int item, const Profile& shown) const {
         p.created = 1;
         p.bestLevel = kLastLevel;
         SaveProfiles();
-        ForgetMedals(game.currentProfile); // a new soldier in the slot earns his own
+        ForgetProfileRecords(game.currentProfile); // a new soldier in the slot earns his own
         ChangeState(StateMainMenu);
         game.mouse.clickLatch = true;
         return;

@@ -2,8 +2,8 @@
 
 #include "engine/Color.h"
 #include "game/GameState.h"
-#include "game/medals/Medals.h"
 #include "game/profiles/ProfileLimits.h"
+#include "game/replay/ProfileRecords.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
 #include "game/ui/menu/MenuBackdrop.h"
@@ -108,7 +108,7 @@ void ProfilesScreen::Act(int item) const {
         game.profiles[game.currentProfile].created = 0;
         SaveProfiles();
         ResetProfile(game.currentProfile);
-        ForgetMedals(game.currentProfile);
+        ForgetProfileRecords(game.currentProfile);
         menu.deleteMode = false;
         FocusMenuItem(game.currentProfile);
     } else if (item == kCancelDelete) {
