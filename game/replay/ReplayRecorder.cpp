@@ -3,6 +3,7 @@
 #include "game/GameState.h"
 #include "game/messages/Say.h"
 #include "game/player/Animation.h"
+#include "game/profiles/ProfilesLock.h"
 #include "game/replay/ReplayFiles.h"
 #include "game/replay/ReplayWriter.h"
 
@@ -103,7 +104,10 @@ void FinishRecording() {
     ReplayState& r = game.replay;
     if (!r.recording) return;
     r.recording = false;
-    if (r.recorded.frames.empty() || !game.replayWriter) return;
+    // A game that may not write the profiles' folder (another holds it) saves no replays either.
+    if (r.recorded.frames.empty() || !game.replayWriter ||
+        CurrentProfilesAccess() == ProfilesAccess::ReadOnly)
+        return;
     const ReplayStart& s = r.recorded.start;
     ReplaySaveJob job{.replay = std::move(r.recorded),
                       .lastPath = ReplayPath(s.profile, s.level, ReplayKind::Last),

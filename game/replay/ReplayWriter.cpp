@@ -5,9 +5,9 @@
 #include "platform/GamePaths.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -81,7 +81,7 @@ void ReplayWriter::Write(const ReplaySaveJob& job) {
         platform::EnsureDirectory(path.substr(0, path.find_last_of('/')));
         if (bytes.empty() || !platform::WriteFileAtomically(path, bytes.data(), bytes.size())) {
             const std::lock_guard lock(mutex_);
-            messages_.push_back(path + ": " + std::strerror(errno));
+            messages_.push_back(path + ": " + std::error_code(errno, std::generic_category()).message());
         }
     };
     save(job.lastPath);

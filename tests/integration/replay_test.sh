@@ -40,6 +40,13 @@ print("watched %d frames alike" % len(played))
 PY
 }
 
+# win_stage: the stage won once by script in $dir, which then holds its replays (last and best).
+win_stage() {
+  configure
+  run 1 1000 "$walk_script"
+  [ -s "$dir/replays/p1-level01-best.bvreplay" ] || fail "no replay saved"
+}
+
 case $check in
 watched_as_played)
   # Won, then "watch replay" taken with Enter at the end of the mission: the watch replays the run frame
@@ -84,10 +91,8 @@ controls)
   # two and four of the run's frames a shown frame, pause holds the run, leave ends the watch (and, for a
   # watch from the command line, the game).
   dir=$(game_dir 1)
-  configure
-  run 1 1000 "$walk_script"
+  win_stage
   replay=$dir/replays/p1-level01-last.bvreplay
-  [ -s "$replay" ] || fail "no replay saved"
   watch() {
     printf '%s\n' "$1" > "$work/script.txt"
     "$game" --game-dir "$dir" --video null --frames 400 --frame-ms 16 --watch "$replay" \
@@ -153,9 +158,7 @@ from_level_selection)
   dir=$(game_dir 1)
   mkdir -p "$dir/profiles"
   write_profiles "$dir/profiles/data.zqf" 1 5 0
-  configure
-  run 1 1000 "$walk_script"
-  [ -s "$dir/replays/p1-level01-best.bvreplay" ] || fail "no replay saved"
+  win_stage
   configure res_x=1280 res_y=800
   PYTHONPATH="$(dirname "$0")" python3 - 1280 800 > "$work/script.txt" <<'PY'
 import sys
@@ -184,10 +187,8 @@ refused)
   # A damaged replay, one of another version and a missing one are refused with a message the player
   # can read; the game says so and ends as a watch from the command line does, with a failure status.
   dir=$(game_dir 1)
-  configure
-  run 1 900 "$walk_script"
+  win_stage
   good=$dir/replays/p1-level01-last.bvreplay
-  [ -s "$good" ] || fail "no replay saved"
   head -c 200 "$good" > "$work/cut.bvreplay"
   python3 - "$good" "$work/other.bvreplay" <<'PY'
 import sys
@@ -208,9 +209,7 @@ PY
 ghost)
   # Once the stage is won, the next run of it has the best run beside it; the setting turns it off.
   dir=$(game_dir 1)
-  configure
-  run 1 1000 "$walk_script"
-  [ -s "$dir/replays/p1-level01-best.bvreplay" ] || fail "no best run saved"
+  win_stage
   run 1 500 "250 key down 205"
   check_trace "
 ghost = [r['ghost'] for r in play]

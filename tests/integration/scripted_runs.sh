@@ -36,7 +36,8 @@ game_dir() {
     esac
   done
   [ -d "$dist/lvl" ] && cp -r "$dist/lvl/." "$dir/lvl/"
-  printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" > "$dir/config.ini"
+  # No ghost: a run played again (a journal's replay) would otherwise meet the first run's ghost.
+  printf '%s\n' "[setup]" "display=window" "intro=0" "mouse_sens=1" "ghost=0" > "$dir/config.ini"
   for n in "$@"; do
     "$levels" --out "$dir" --sources "$fixtures" --level "$n" > /dev/null || fail "fixture level $n"
   done
