@@ -131,6 +131,9 @@ constexpr MessageTexts kMessages[] = {
     {MessageId::WatchPlay, "Dalej", "Play"},
     {MessageId::WatchLeave, "Wyjdź", "Leave"},
     {MessageId::WatchOver, "Koniec powtórki", "End of the replay"},
+    {MessageId::GhostOn, "Duch: tak", "Ghost: on"},
+    {MessageId::GhostOff, "Duch: nie", "Ghost: off"},
+    {MessageId::GhostNotSaved, "nie zapisano ustawienia ducha: %1", "the ghost setting was not saved: %1"},
 };
 
 constexpr bool InIdOrder() {

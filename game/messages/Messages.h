@@ -81,6 +81,9 @@ enum class MessageId {
     WatchPlay,
     WatchLeave,
     WatchOver,
+    GhostOn,
+    GhostOff,
+    GhostNotSaved,
     Count
 };
 

@@ -5,9 +5,12 @@
 #include "engine/Mesh.h"
 #include "engine/Scene.h"
 #include "game/GameState.h"
+#include "game/messages/Say.h"
 #include "game/player/SoldierPose.h"
 #include "game/replay/ReplayFiles.h"
 #include "game/world/LevelSession.h"
+#include "gamedata/SettingsTable.h"
+#include "platform/IniSave.h"
 
 namespace {
 
@@ -47,6 +50,15 @@ void LoadGhost() {
     if (path.empty() || !ReadReplayFile(path, run, message) || run.poses.empty()) return;
     g.run = std::move(run);
     MakeGhostBody();
+}
+
+void SwitchGhost(bool on) {
+    game.settings.ghost = on ? 1 : 0;
+    const std::string path =
+        PlayerFilePath(platform::PlayerFileKind::Settings, gamedata::settings::kConfigFile);
+    const auto failure = platform::SaveIniValues(
+        path, {{gamedata::settings::kGhost.section, {{gamedata::settings::kGhost.name, on ? "1" : "0"}}}});
+    if (failure) LogLine(Say(MessageId::GhostNotSaved, {*failure}));
 }
 
 void MoveGhost() {

@@ -42,7 +42,7 @@ struct GhostState {
 // The watch's texts in the game's language and its font, made before a watch or a mission's end shows them
 // (so no frame makes a string).
 struct WatchTexts {
-    std::string title, pause, play, leave, over, offer;
+    std::string title, pause, play, leave, over, offer, ghostOn, ghostOff;
     std::string font;
     int fontPoints = 0;
 };

@@ -76,6 +76,8 @@ void PrepareWatchTexts() {
     t.leave = Say(MessageId::WatchLeave);
     t.over = Say(MessageId::WatchOver);
     t.offer = Say(MessageId::WatchReplay);
+    t.ghostOn = Say(MessageId::GhostOn);
+    t.ghostOff = Say(MessageId::GhostOff);
     // At least 12 pixels high on the smallest screens.
     const int points = std::clamp(static_cast<int>(std::lround(20 / game.display.layoutScale)), 10, 26);
     if (points == t.fontPoints) return;

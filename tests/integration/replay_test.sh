@@ -154,7 +154,8 @@ $(click 248 "$leave")"
   ;;
 from_level_selection)
   # The level selection offers the shown level's replay once it has one; clicked, the watch plays it and
-  # Escape brings the player back to the level selection.
+  # Escape brings the player back to the level selection. The ghost's switch beside it is kept in the
+  # settings file.
   dir=$(game_dir 1)
   mkdir -p "$dir/profiles"
   write_profiles "$dir/profiles/data.zqf" 1 5 0
@@ -165,8 +166,10 @@ import sys
 from menu_layout import MenuLayout
 L = MenuLayout(int(sys.argv[1]), int(sys.argv[2]))
 r = lambda v: int(v + 0.5)
-# the profiles screen's select, the main menu's level selection, on to level 1, the watch button
-clicks = [L.pair(), L.main_row(1), (L.x(L.iw - L.iw // 4), L.y(L.ih // 2)), (L.x(640 / L.s), L.y(812 / L.s))]
+# the profiles screen's select, the main menu's level selection, on to level 1, the ghost's switch, the
+# watch button
+clicks = [L.pair(), L.main_row(1), (L.x(L.iw - L.iw // 4), L.y(L.ih // 2)), (L.x(830 / L.s), L.y(796 / L.s)),
+          (L.x(450 / L.s), L.y(796 / L.s))]
 for k, (x, y) in enumerate(clicks):
     f = 30 + 20 * k
     print(f"{f - 1} mouse at {r(x)} {r(y)}\n{f} mouse down 1\n{f + 1} mouse up 1")
@@ -174,6 +177,7 @@ print("300 key down 1\n301 key up 1")
 PY
   xvfb-run -a -s "-screen 0 1280x800x24" "$game" --game-dir "$dir" --frames 360 --frame-ms 16 --seed 1 \
     --script "$work/script.txt" --trace "$work/trace.jsonl" --screenshot "89:$out/select_watch_1280x800_eng.png" \
+    --screenshot "105:$out/select_ghost_off_1280x800_eng.png" \
     > "$work/gl.txt" 2>&1 || { cat "$work/gl.txt"; fail "the level selection's watch did not run"; }
   check_trace "
 states = [r['gameState'] for r in rows]
@@ -182,6 +186,7 @@ assert states[watch_start - 1] == 12 and rows[watch_start - 1]['freeLevel'] == 1
 watched = [r for r in rows if r['watch']['on']]
 assert len(watched) > 150 and watched[-1]['watch']['next'] > 150, len(watched)
 assert rows[-1]['gameState'] == 12 and not rows[-1]['watch']['on'], rows[-1]['gameState']"
+  grep -qx "ghost=0" "$dir/config.ini" || { cat "$dir/config.ini"; fail "the ghost's switch was not kept"; }
   ;;
 refused)
   # A damaged replay, one of another version and a missing one are refused with a message the player

@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "game/medals/Medals.h"
 #include "game/profiles/ProfileLimits.h"
+#include "game/replay/Ghost.h"
 #include "game/replay/ReplayFiles.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/Fonts.h"
@@ -20,7 +21,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kPrevious = 1, kNext = 2, kWatch = 3;
+constexpr int kPrevious = 1, kNext = 2, kWatch = 3, kGhost = 4;
 // Reference pixels: below the lower line and the watch button (down to 840), above the help line.
 constexpr float kMedalRowX = 370, kMedalRowY = 864;
 } // namespace
@@ -42,7 +43,7 @@ void LevelSelectScreen::FindReplay() {
 void LevelSelectScreen::DrawWatchChoice(const MenuLayout& l, float cx) {
     const WatchTexts& t = game.replay.texts;
     const float fontPx = static_cast<float>(t.fontPoints) * 96 / 72;
-    const float y = l.top + 812 / l.s;
+    const float y = l.top + 796 / l.s;
     if (!game.replay.notice.empty() && game.engine->GetTick() < game.replay.noticeUntil) {
         const float width = game.text2D->MeasureText(game.replay.notice, t.font).width;
         game.text2D->BeginText();
@@ -52,7 +53,11 @@ void LevelSelectScreen::DrawWatchChoice(const MenuLayout& l, float cx) {
         return;
     }
     game.replay.notice.clear();
-    if (!replayPath_.empty()) MenuTextButton(t.offer, t.font, fontPx, kWatch, cx, y, 360 / l.s, 56 / l.s);
+    // The watch on the left, the ghost's switch on the right.
+    if (!replayPath_.empty())
+        MenuTextButton(t.offer, t.font, fontPx, kWatch, cx - 190 / l.s, y, 340 / l.s, 56 / l.s);
+    MenuTextButton(game.settings.ghost ? t.ghostOn : t.ghostOff, t.font, fontPx, kGhost, cx + 190 / l.s, y,
+                   300 / l.s, 56 / l.s);
 }
 
 void LevelSelectScreen::Frame() {
@@ -85,6 +90,10 @@ void LevelSelectScreen::Act(int item) {
     if (item == kPrevious || item == kNext) {
         const int32_t best = ShownProfile(game.profiles[game.currentProfile]).bestLevel;
         level = item == kPrevious ? std::max(level - 1, 0) : std::min(level + 1, best);
+        game.mouse.clickLatch = true;
+        sound.Play("menu_click");
+    } else if (item == kGhost) {
+        SwitchGhost(game.settings.ghost == 0);
         game.mouse.clickLatch = true;
         sound.Play("menu_click");
     } else if (item == kWatch && !replayPath_.empty()) {
