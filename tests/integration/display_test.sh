@@ -66,8 +66,10 @@ finish() {
 start_window_manager() {
   openbox --sm-disable > /dev/null 2>&1 &
   wm_pid=$!
-  for _ in $(seq 1 100); do
+  # A loaded machine (the whole suite on two cores) can take a while to start it.
+  for _ in $(seq 1 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && return 0
+    kill -0 "$wm_pid" 2> /dev/null || fail "the window manager exited before it took the screen"
     sleep 0.1
   done
   fail "no window manager"
