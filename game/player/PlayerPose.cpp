@@ -1,7 +1,9 @@
 #include "game/player/PlayerPose.h"
 
 #include "engine/Color.h"
+#include "engine/MaterialFactory.h"
 #include "engine/Mesh.h"
+#include "engine/Scene.h"
 #include "engine/TextureFactory.h"
 #include "game/GameState.h"
 #include "game/player/Animation.h"
@@ -48,6 +50,17 @@ int StyleOf(int part) {
 }
 
 } // namespace
+
+engine::Mesh* CreateSoldierPartMesh() {
+    const float k =
+        (game.settings.playerSize / 2) * 93 / (static_cast<float>(game.settings.playerTexSize) / 2);
+    engine::Mesh* m = game.scene->CreateBillboard(0, game.settings.playerSize, game.settings.playerSize);
+    m->SetBlendingMode(engine::MeshBlend::Alpha);
+    m->SetAlphaTest(true, 1, true);
+    m->SetMaterial(engine::FindMaterial("soldiermat"));
+    m->SetMeshSize(k, 0);
+    return m;
+}
 
 void ResolveBodyTextures() {
     for (int part = 0; part < kAnimChannels; ++part)

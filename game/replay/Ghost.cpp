@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "game/GameState.h"
 #include "game/messages/Say.h"
+#include "game/player/PlayerPose.h"
 #include "game/player/SoldierPose.h"
 #include "game/replay/ReplayFiles.h"
 #include "game/world/LevelSession.h"
@@ -23,15 +24,8 @@ bool GhostMade() {
 void MakeGhostBody() {
     LevelSession& session = *game.session;
     for (int part = 0; part < kAnimChannels; ++part) {
-        engine::Mesh* body = session.body[part];
-        if (!body) return;
-        engine::Mesh* m = game.scene->CreateBillboard(0, game.settings.playerSize, game.settings.playerSize);
-        m->SetBlendingMode(engine::MeshBlend::Alpha);
-        m->SetAlphaTest(true, 1, true);
-        m->SetMaterial(engine::FindMaterial("soldiermat"));
-        const float k =
-            (game.settings.playerSize / 2) * 93 / (static_cast<float>(game.settings.playerTexSize) / 2);
-        m->SetMeshSize(k, 0);
+        if (!session.body[part]) return;
+        engine::Mesh* m = CreateSoldierPartMesh();
         // See-through, it tells itself from the player at a glance.
         m->SetColor(engine::RGBA(0.65f, 0.85f, 1, kGhostAlpha));
         session.ghost[part] = m;

@@ -156,18 +156,10 @@ void CreateLandscape(const LevelFolder& level) {
 }
 
 void CreateBody() {
-    const float k =
-        (game.settings.playerSize / 2) * 93 / (static_cast<float>(game.settings.playerTexSize) / 2);
     game.player.feet = 0.49f * game.settings.playerSize;
     game.player.top = 1.35f;
-    for (int part = 0; part < kAnimChannels; ++part) {
-        engine::Mesh* m = game.scene->CreateBillboard(0, game.settings.playerSize, game.settings.playerSize);
-        m->SetBlendingMode(engine::MeshBlend::Alpha);
-        m->SetAlphaTest(true, 1, true);
-        m->SetMaterial(engine::FindMaterial("soldiermat"));
-        m->SetMeshSize(k, 0);
-        game.session->body[part] = m;
-    }
+    for (engine::Mesh*& part : game.session->body)
+        part = CreateSoldierPartMesh();
     ResolveBodyTextures();
 }
 
