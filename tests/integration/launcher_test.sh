@@ -100,7 +100,22 @@ wait_for_file() {
   for _ in $(seq 1 200); do [ -e "$1" ] && return 0; sleep 0.1; done
   return 1
 }
-start_game() { click 161 314; }
+# The windows the launcher shows: its own, and a list's popup or a dialog while one is open.
+shown_windows() { xdotool search --onlyvisible --pid "$launcher_pid" 2> /dev/null | wc -l; }
+wait_for_windows() { # more|one: until a popup or dialog has opened, or until only the launcher is left
+  for _ in $(seq 1 100); do
+    local count
+    count=$(shown_windows)
+    if [ "$1" = more ]; then [ "$count" -gt 1 ] && return 0; else [ "$count" -eq 1 ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# A click while a list is still open would only close it; on a loaded machine lists open and close late.
+start_game() {
+  wait_for_windows one || fail "the launcher still shows $(shown_windows) windows"
+  click 161 314
+}
 # The controls dialog, over the launcher; dialog_* take its own pixels.
 open_controls() {
   click 296 314
@@ -149,7 +164,9 @@ settings_and_start)
   at 283 224 && xdotool click 4 && sleep 0.2
   click 345 165 # detail "Low"
   click 135 165 # the resolution list opens with the current item under the pointer ...
+  wait_for_windows more || fail "the resolution list did not open"
   click 135 165 # ... which is chosen
+  wait_for_windows one || fail "the resolution list did not close"
   shot "$check-chosen"
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started"
