@@ -102,18 +102,16 @@ wait_for_file() {
 }
 # The windows the launcher shows: its own, and a list's popup or a dialog while one is open.
 shown_windows() { xdotool search --onlyvisible --pid "$launcher_pid" 2> /dev/null | wc -l; }
-wait_for_windows() { # more|one: until a popup or dialog has opened, or until only the launcher is left
+wait_for_windows() { # -gt|-eq N: until the launcher shows more than, or exactly, N windows
   for _ in $(seq 1 100); do
-    local count
-    count=$(shown_windows)
-    if [ "$1" = more ]; then [ "$count" -gt 1 ] && return 0; else [ "$count" -eq 1 ] && return 0; fi
+    [ "$(shown_windows)" "$1" "$2" ] && return 0
     sleep 0.1
   done
   return 1
 }
 # A click while a list is still open would only close it; on a loaded machine lists open and close late.
 start_game() {
-  wait_for_windows one || fail "the launcher still shows $(shown_windows) windows"
+  wait_for_windows -eq 1 || fail "the launcher still shows $(shown_windows) windows"
   click 161 314
 }
 # The controls dialog, over the launcher; dialog_* take its own pixels.
@@ -164,9 +162,10 @@ settings_and_start)
   at 283 224 && xdotool click 4 && sleep 0.2
   click 345 165 # detail "Low"
   click 135 165 # the resolution list opens with the current item under the pointer ...
-  wait_for_windows more || fail "the resolution list did not open"
+  wait_for_windows -gt 1 || fail "the resolution list did not open"
+  sleep 0.2 # its pointer grab follows the mapping
   click 135 165 # ... which is chosen
-  wait_for_windows one || fail "the resolution list did not close"
+  wait_for_windows -eq 1 || fail "the resolution list did not close"
   shot "$check-chosen"
   start_game
   wait_for_file "$work/game-started" || fail "the game was not started"
@@ -308,7 +307,11 @@ controls)
   slot 1 3 && xdotool key KP_Enter && sleep 0.3 # Duck: S, Keypad Enter
   slot 1 0 && xdotool click 3 && sleep 0.3      # Left: A, Mouse Right, shared with bullet time
   slot 0 7 && xdotool key BackSpace && sleep 0.3 # Aim down keeps its only key
-  dialog_click 463 12 && xdotool key Down Return && sleep 0.3 # the pad's aim speed: 3 -> 4
+  dialog_click 463 12 # the pad's aim speed: 3 -> 4
+  wait_for_windows -gt 2 || fail "the aim speed list did not open"
+  sleep 0.2
+  xdotool key Down Return
+  wait_for_windows -eq 2 || fail "the aim speed list did not close"
   shot "$check-changed"
   red_in 212 38 || fail "Mouse Right, shared by Left and Bullet time, is not marked"
   dialog_click 432 314 # OK
