@@ -168,8 +168,8 @@ L = MenuLayout(int(sys.argv[1]), int(sys.argv[2]))
 r = lambda v: int(v + 0.5)
 # the profiles screen's select, the main menu's level selection, on to level 1, the ghost's switch, the
 # watch button
-clicks = [L.pair(), L.main_row(1), (L.x(L.iw - L.iw // 4), L.y(L.ih // 2)), (L.x(830 / L.s), L.y(796 / L.s)),
-          (L.x(450 / L.s), L.y(796 / L.s))]
+clicks = [L.pair(), L.main_row(1), (L.x(L.iw - L.iw // 4), L.y(L.ih // 2)), (L.x(830 / L.s), L.y(791 / L.s)),
+          (L.x(450 / L.s), L.y(791 / L.s))]
 for k, (x, y) in enumerate(clicks):
     f = 30 + 20 * k
     print(f"{f - 1} mouse at {r(x)} {r(y)}\n{f} mouse down 1\n{f + 1} mouse up 1")

@@ -24,6 +24,8 @@ namespace {
 constexpr int kPrevious = 1, kNext = 2, kWatch = 3, kGhost = 4;
 // Reference pixels: below the lower line and the watch button (down to 840), above the help line.
 constexpr float kMedalRowX = 370, kMedalRowY = 864;
+// Reference pixels: the watch row fits between the picture's frame (down to 768) and the lower line (819).
+constexpr float kWatchRowY = 791, kWatchRowHeight = 46;
 } // namespace
 
 void LevelSelectScreen::Enter() {
@@ -43,7 +45,7 @@ void LevelSelectScreen::FindReplay() {
 void LevelSelectScreen::DrawWatchChoice(const MenuLayout& l, float cx) {
     const WatchTexts& t = game.replay.texts;
     const float fontPx = static_cast<float>(t.fontPoints) * 96 / 72;
-    const float y = l.top + 796 / l.s;
+    const float y = l.top + kWatchRowY / l.s;
     if (!game.replay.notice.empty() && game.engine->GetTick() < game.replay.noticeUntil) {
         const float width = game.text2D->MeasureText(game.replay.notice, t.font).width;
         game.text2D->BeginText();
@@ -55,9 +57,10 @@ void LevelSelectScreen::DrawWatchChoice(const MenuLayout& l, float cx) {
     game.replay.notice.clear();
     // The watch on the left, the ghost's switch on the right.
     if (!replayPath_.empty())
-        MenuTextButton(t.offer, t.font, fontPx, kWatch, cx - 190 / l.s, y, 340 / l.s, 56 / l.s);
+        MenuTextButton(t.offer, t.font, fontPx, kWatch, cx - 190 / l.s, y, 340 / l.s,
+                       kWatchRowHeight / l.s);
     MenuTextButton(game.settings.ghost ? t.ghostOn : t.ghostOff, t.font, fontPx, kGhost, cx + 190 / l.s, y,
-                   300 / l.s, 56 / l.s);
+                   300 / l.s, kWatchRowHeight / l.s);
 }
 
 void LevelSelectScreen::Frame() {
