@@ -66,11 +66,10 @@ void ApplyReplayStart() {
     game.carriedOver.tutorialCountdownArmed = s.tutorialCountdownArmed;
 }
 
-bool TakeReplayFrame() {
+void TakeReplayFrame() {
     WatchState& w = game.replay.watch;
-    if (w.next >= static_cast<int>(w.replay.frames.size())) return false;
-    game.frameTime = w.replay.frames[static_cast<size_t>(w.next)].frameMs;
-    return true;
+    if (w.next < static_cast<int>(w.replay.frames.size()))
+        game.frameTime = w.replay.frames[static_cast<size_t>(w.next)].frameMs;
 }
 
 void ReplayPlayerInput() {

@@ -14,8 +14,8 @@ bool LoadWatchedReplay(std::string& message);
 void BeginWatch();
 // After it loaded: the player as the run started.
 void ApplyReplayStart();
-// The watched run's next frame: its length becomes the frame time. False when none is left.
-bool TakeReplayFrame();
+// The watched run's next frame: its length becomes the frame time.
+void TakeReplayFrame();
 // In place of reading the devices: the run's intent for this frame, then fire and bullet time on it.
 void ReplayPlayerInput();
 // The watch is over: the player's own settings and mode again.

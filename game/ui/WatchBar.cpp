@@ -66,6 +66,11 @@ void CentredText(const std::string& text, float cx, float cy, float fontPx, uint
     game.text2D->DrawText(text, cx - width / 2, cy - fontPx * 0.62f, colour, font);
 }
 
+// At least 12 pixels high on the smallest screens.
+int WatchFontPoints(float layoutScale) {
+    return std::clamp(static_cast<int>(std::lround(20 / layoutScale)), 10, 26);
+}
+
 } // namespace
 
 void PrepareWatchTexts() {
@@ -78,8 +83,7 @@ void PrepareWatchTexts() {
     t.offer = Say(MessageId::WatchReplay);
     t.ghostOn = Say(MessageId::GhostOn);
     t.ghostOff = Say(MessageId::GhostOff);
-    // At least 12 pixels high on the smallest screens.
-    const int points = std::clamp(static_cast<int>(std::lround(20 / game.display.layoutScale)), 10, 26);
+    const int points = WatchFontPoints(game.display.layoutScale);
     if (points == t.fontPoints) return;
     t.fontPoints = points;
     t.font = "f_watch" + std::to_string(points);
@@ -92,7 +96,7 @@ WatchBarLayout LayoutWatchBar(float screenW, float screenH, float layoutScale) {
     l.bottom = screenH - kAboveHud / s;
     l.top = l.bottom - kBarHeight / s;
     l.margin = kMargin / s;
-    l.fontPx = static_cast<float>(std::clamp(static_cast<int>(std::lround(20 / s)), 10, 26)) * 96 / 72;
+    l.fontPx = static_cast<float>(WatchFontPoints(s)) * 96 / 72;
     float x = screenW - l.margin;
     for (int i = 4; i >= 0; --i) {
         WatchButton& b = l.buttons[i];

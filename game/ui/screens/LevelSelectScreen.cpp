@@ -57,8 +57,7 @@ void LevelSelectScreen::DrawWatchChoice(const MenuLayout& l, float cx) {
     game.replay.notice.clear();
     // The watch on the left, the ghost's switch on the right.
     if (!replayPath_.empty())
-        MenuTextButton(t.offer, t.font, fontPx, kWatch, cx - 190 / l.s, y, 340 / l.s,
-                       kWatchRowHeight / l.s);
+        MenuTextButton(t.offer, t.font, fontPx, kWatch, cx - 190 / l.s, y, 340 / l.s, kWatchRowHeight / l.s);
     MenuTextButton(game.settings.ghost ? t.ghostOn : t.ghostOff, t.font, fontPx, kGhost, cx + 190 / l.s, y,
                    300 / l.s, kWatchRowHeight / l.s);
 }
