@@ -61,6 +61,7 @@ installed_uses_xdg_folders)
   settings_with_log "$config_dir/config.ini"
   new_soldier "$work/prefix/bin/blotvale"
   cmp -s "$saves_dir/profiles/data.zqf" "$work/fresh.zqf" && fail "the new soldier was not saved in $saves_dir"
+  compgen -G "$saves_dir/replays/p*-level*-last.bvreplay" > /dev/null || fail "the level's replay is not in $saves_dir"
   grep -q "game dir = $work/prefix/share/blotvale/" "$log_dir/debug.log" || fail "no log in $log_dir"
   listing "$work/prefix" > "$work/after.txt"
   diff "$work/before.txt" "$work/after.txt" || fail "something was written under the prefix"
@@ -72,6 +73,7 @@ portable_copy_keeps_files_beside_it)
   first_start "$work/copy/blotvale" "$work/copy"
   new_soldier "$work/copy/blotvale"
   cmp -s "$work/copy/profiles/data.zqf" "$work/fresh.zqf" && fail "the new soldier was not saved beside the game"
+  compgen -G "$work/copy/replays/p*-level*-last.bvreplay" > /dev/null || fail "the level's replay is not beside the game"
   grep -q "game dir = $work/copy/" "$work/copy/debug.log" || fail "no log beside the game"
   [ ! -e "$work/xdg" ] && [ ! -e "$HOME/.local" ] || fail "a portable game wrote to the XDG folders"
   ;;
