@@ -101,10 +101,7 @@ void Bots::RenderBody(const Bot& b, float alpha) {
     const uint32_t colour = engine::RGBA(1, 1, 1, alpha);
     for (engine::Mesh* m : meshes_)
         m->SetColor(colour);
-    meshes_[kLegs]->Render();
-    meshes_[kHead]->Render();
-    if (!b.duck) meshes_[kTorso]->Render();
-    meshes_[kArms]->Render();
+    RenderSoldier(meshes_, b.duck);
 }
 
 void Bots::DrawDeathSmoke(int i) {

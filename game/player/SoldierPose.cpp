@@ -81,3 +81,10 @@ void TipSoldierOver(engine::Mesh* const (&parts)[kAnimChannels], const SoldierBo
     parts[kArms]->SetRotation(0, facing, angle - 10 * elapsedS);
     parts[kLegs]->SetRotation(0, facing, tipRate * elapsedS);
 }
+
+void RenderSoldier(engine::Mesh* const (&parts)[kAnimChannels], bool duck) {
+    parts[kLegs]->Render();
+    parts[kHead]->Render();
+    if (!duck) parts[kTorso]->Render();
+    parts[kArms]->Render();
+}

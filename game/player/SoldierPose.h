@@ -13,6 +13,9 @@ class Mesh;
 void PoseSoldier(engine::Mesh* const (&parts)[kAnimChannels], const SoldierBody& body, float angle,
                  float headDepth);
 
+// Draws the posed parts in their order: legs, head, the torso unless ducking, arms.
+void RenderSoldier(engine::Mesh* const (&parts)[kAnimChannels], bool duck);
+
 // The body tips over backwards elapsedS seconds into its death; torso and legs turn tipRate degrees a
 // second.
 void TipSoldierOver(engine::Mesh* const (&parts)[kAnimChannels], const SoldierBody& body, float angle,

@@ -87,8 +87,5 @@ void DrawGhost() {
         parts[part]->SetTexture(frame < kBodyFrameNumbers ? game.session->bodyTextures[part][frame] : 0);
     }
     PoseSoldier(parts, body, pose.angle, 0.0015f);
-    parts[kLegs]->Render();
-    parts[kHead]->Render();
-    if (!body.duck) parts[kTorso]->Render();
-    parts[kArms]->Render();
+    RenderSoldier(parts, body.duck);
 }

@@ -92,12 +92,6 @@ void RecordLevelFrame() {
                                  .aimY = i.aimY,
                                  .flags = FlagsOf(played)});
     r.recorded.poses.push_back(PoseOf(game.player));
-    ReplaySummary& summary = r.recorded.summary;
-    if (summary.finished) return;
-    if (game.missionOver)
-        summary.finished = true;
-    else
-        summary.playMs += game.frameTime;
 }
 
 void FinishRecording() {
@@ -108,6 +102,9 @@ void FinishRecording() {
     if (r.recorded.frames.empty() || !game.replayWriter ||
         CurrentProfilesAccess() == ProfilesAccess::ReadOnly)
         return;
+    // Won only if the recording reached the win (an hour-long run is cut before it); timed as the medals are.
+    r.recorded.summary = {.finished = game.missionOver && r.framesAfterEnd > 0,
+                          .playMs = game.runStats.playMs};
     const ReplayStart& s = r.recorded.start;
     ReplaySaveJob job{.replay = std::move(r.recorded),
                       .lastPath = ReplayPath(s.profile, s.level, ReplayKind::Last),

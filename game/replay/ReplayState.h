@@ -45,6 +45,7 @@ struct WatchTexts {
     std::string title, pause, play, leave, over, offer, ghostOn, ghostOff;
     std::string font;
     int fontPoints = 0;
+    float fontPx = 0; // the font's height on the screen
 };
 
 struct ReplayState {

@@ -60,12 +60,6 @@ void FormatTime(float ms, char* out, size_t size) {
     std::snprintf(out, size, "%d:%02d", seconds / 60, seconds % 60);
 }
 
-void CentredText(const std::string& text, float cx, float cy, float fontPx, uint32_t colour) {
-    const std::string& font = game.replay.texts.font;
-    const float width = game.text2D->MeasureText(text, font).width;
-    game.text2D->DrawText(text, cx - width / 2, cy - fontPx * 0.62f, colour, font);
-}
-
 // At least 12 pixels high on the smallest screens.
 int WatchFontPoints(float layoutScale) {
     return std::clamp(static_cast<int>(std::lround(20 / layoutScale)), 10, 26);
@@ -86,6 +80,7 @@ void PrepareWatchTexts() {
     const int points = WatchFontPoints(game.display.layoutScale);
     if (points == t.fontPoints) return;
     t.fontPoints = points;
+    t.fontPx = static_cast<float>(points) * 96 / 72;
     t.font = "f_watch" + std::to_string(points);
     game.text2D->CreateFont(t.font, points, true, false);
 }
@@ -138,7 +133,8 @@ void DrawWatchBar() {
     game.text2D->BeginText();
     const uint32_t white = engine::RGBA(1, 1, 1, 1), dark = engine::RGBA(0.08f, 0.08f, 0.1f, 1);
     for (const WatchButton& b : l.buttons)
-        CentredText(Caption(b, w), (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, l.fontPx, Lit(b, w) ? dark : white);
+        DrawCentredText(Caption(b, w), game.replay.texts.font, l.fontPx, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2,
+                        Lit(b, w) ? dark : white);
     // The title, then how far the run has come of its whole length.
     const float cy = (l.top + l.bottom) / 2;
     const std::string& font = game.replay.texts.font;

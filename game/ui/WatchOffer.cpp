@@ -1,10 +1,8 @@
 #include "game/ui/WatchOffer.h"
 
-#include "engine/Color.h"
 #include "engine/InputDevice.h"
 #include "engine/PadControls.h"
 #include "engine/Screen2D.h"
-#include "engine/Text2D.h"
 #include "game/GameState.h"
 #include "game/sound/SoundSystem.h"
 #include "game/ui/UiKit.h"
@@ -50,22 +48,11 @@ void OfferWatchAtMissionEnd() {
     }
     const float x = static_cast<float>(game.mouse.x), y = static_cast<float>(game.mouse.y);
     const bool hover = x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2;
+    const WatchTexts& t = game.replay.texts;
     engine::Screen2D& s = *game.screen2D;
     s.Begin();
     s.SetAlphaMode(engine::AlphaMode::Blend);
-    const uint32_t face =
-        hover ? engine::RGBA(0.95f, 0.75f, 0.15f, 0.95f) : engine::RGBA(0.12f, 0.14f, 0.2f, 0.9f);
-    const uint32_t edge = engine::RGBA(0.95f, 0.75f, 0.15f, 1);
-    const float e = 2;
-    s.DrawFilledBoxGradient(r.x1 - e, r.y1 - e, r.x2 + e, r.y2 + e, edge, edge, edge, edge);
-    s.DrawFilledBoxGradient(r.x1, r.y1, r.x2, r.y2, face, face, face, face);
+    DrawTextBox(r, t.offer, t.font, t.fontPx, hover);
     DrawMenuPointer();
     s.End();
-    const WatchTexts& t = game.replay.texts;
-    const float fontPx = static_cast<float>(t.fontPoints) * 96 / 72;
-    const float width = game.text2D->MeasureText(t.offer, t.font).width;
-    game.text2D->BeginText();
-    game.text2D->DrawText(t.offer, (r.x1 + r.x2) / 2 - width / 2, (r.y1 + r.y2) / 2 - fontPx * 0.62f,
-                          hover ? engine::RGBA(0.08f, 0.08f, 0.1f, 1) : engine::RGBA(1, 1, 1, 1), t.font);
-    game.text2D->EndText();
 }

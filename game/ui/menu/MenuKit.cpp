@@ -78,22 +78,31 @@ bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, fl
     return over;
 }
 
-bool MenuTextButton(const std::string& text, const std::string& font, float fontPx, int32_t item, float cx,
-                    float cy, float w, float h) {
-    const float x1 = cx - w / 2, y1 = cy - h / 2, x2 = cx + w / 2, y2 = cy + h / 2;
-    const float mx = static_cast<float>(game.mouse.x), my = static_cast<float>(game.mouse.y);
-    const bool over = mx >= x1 && mx < x2 && my >= y1 && my < y2;
-    const bool lit = MenuKeysInUse() ? FocusedMenuItem() == item : over;
+void DrawCentredText(const std::string& text, const std::string& font, float fontPx, float cx, float cy,
+                     uint32_t colour) {
+    const float width = game.text2D->MeasureText(text, font).width;
+    game.text2D->DrawText(text, cx - width / 2, cy - fontPx * 0.62f, colour, font);
+}
+
+void DrawTextBox(const ScreenRect& r, const std::string& text, const std::string& font, float fontPx,
+                 bool lit) {
     const uint32_t edge = engine::RGBA(0.95f, 0.75f, 0.15f, 1);
     const uint32_t face = lit ? edge : engine::RGBA(0.1f, 0.12f, 0.18f, 0.9f);
     engine::Screen2D& s = *game.screen2D;
-    s.DrawFilledBoxGradient(x1 - 2, y1 - 2, x2 + 2, y2 + 2, edge, edge, edge, edge);
-    s.DrawFilledBoxGradient(x1, y1, x2, y2, face, face, face, face);
-    const float width = game.text2D->MeasureText(text, font).width;
+    s.DrawFilledBoxGradient(r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, edge, edge, edge, edge);
+    s.DrawFilledBoxGradient(r.x1, r.y1, r.x2, r.y2, face, face, face, face);
     game.text2D->BeginText();
-    game.text2D->DrawText(text, cx - width / 2, cy - fontPx * 0.62f,
-                          lit ? engine::RGBA(0.08f, 0.08f, 0.1f, 1) : engine::RGBA(1, 1, 1, 1), font);
+    DrawCentredText(text, font, fontPx, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2,
+                    lit ? engine::RGBA(0.08f, 0.08f, 0.1f, 1) : engine::RGBA(1, 1, 1, 1));
     game.text2D->EndText();
+}
+
+bool MenuTextButton(const std::string& text, const std::string& font, float fontPx, int32_t item, float cx,
+                    float cy, float w, float h) {
+    const ScreenRect r{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+    const float mx = static_cast<float>(game.mouse.x), my = static_cast<float>(game.mouse.y);
+    const bool over = mx >= r.x1 && mx < r.x2 && my >= r.y1 && my < r.y2;
+    DrawTextBox(r, text, font, fontPx, MenuKeysInUse() ? FocusedMenuItem() == item : over);
     if (over) game.menu->hovered = item;
     AddFocusTarget({item, cx, cy, w, h, FocusRole::Button});
     return over;

@@ -20,6 +20,13 @@ bool MenuButton(const ButtonImages& images, int32_t item, float cx, float cy, fl
                 FocusRole role = FocusRole::Button);
 bool MenuButtonSquare(const ButtonImages& images, int32_t item, float cx, float cy, float size,
                       FocusRole role = FocusRole::Button);
+// A line of text centred on (cx, cy) in a font fontPx pixels high, inside a begun text batch.
+void DrawCentredText(const std::string& text, const std::string& font, float fontPx, float cx, float cy,
+                     uint32_t colour);
+// A plain box with a gold edge and a centred line of text; lit, it is gold with dark letters. Inside a begun
+// 2-D batch.
+void DrawTextBox(const ScreenRect& r, const std::string& text, const std::string& font, float fontPx,
+                 bool lit);
 // A button of a plain box with a line of text in the given font (its size in pixels), for an item no
 // picture was drawn for; otherwise as MenuButton.
 bool MenuTextButton(const std::string& text, const std::string& font, float fontPx, int32_t item, float cx,

@@ -44,21 +44,19 @@ void LevelSelectScreen::FindReplay() {
 // Under the level's picture: the button to watch its replay, or why the last try was refused.
 void LevelSelectScreen::DrawWatchChoice(const MenuLayout& l, float cx) {
     const WatchTexts& t = game.replay.texts;
-    const float fontPx = static_cast<float>(t.fontPoints) * 96 / 72;
     const float y = l.top + kWatchRowY / l.s;
     if (!game.replay.notice.empty() && game.engine->GetTick() < game.replay.noticeUntil) {
-        const float width = game.text2D->MeasureText(game.replay.notice, t.font).width;
         game.text2D->BeginText();
-        game.text2D->DrawText(game.replay.notice, cx - width / 2, y - fontPx * 0.62f,
-                              engine::RGBA(1, 0.45f, 0.35f, 1), t.font);
+        DrawCentredText(game.replay.notice, t.font, t.fontPx, cx, y, engine::RGBA(1, 0.45f, 0.35f, 1));
         game.text2D->EndText();
         return;
     }
     game.replay.notice.clear();
     // The watch on the left, the ghost's switch on the right.
     if (!replayPath_.empty())
-        MenuTextButton(t.offer, t.font, fontPx, kWatch, cx - 190 / l.s, y, 340 / l.s, kWatchRowHeight / l.s);
-    MenuTextButton(game.settings.ghost ? t.ghostOn : t.ghostOff, t.font, fontPx, kGhost, cx + 190 / l.s, y,
+        MenuTextButton(t.offer, t.font, t.fontPx, kWatch, cx - 190 / l.s, y, 340 / l.s,
+                       kWatchRowHeight / l.s);
+    MenuTextButton(game.settings.ghost ? t.ghostOn : t.ghostOff, t.font, t.fontPx, kGhost, cx + 190 / l.s, y,
                    300 / l.s, kWatchRowHeight / l.s);
 }
 
