@@ -22,7 +22,7 @@ void DrawRunSummary(float alpha) {
     const int seconds = static_cast<int>(std::clamp(std::lround(run.playMs / 1000), 0L, 999L * 60));
     const int32_t accuracy = AccuracyPercent(run);
     char time[16], hits[16], damage[24];
-    std::snprintf(time, sizeof time, "%d:%02d", seconds / 60, seconds % 60);
+    FormatMinutesSeconds(seconds, time, sizeof time);
     if (accuracy >= 0)
         std::snprintf(hits, sizeof hits, "%d%%", static_cast<int>(accuracy));
     else

@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 int ImageId(std::string_view key) {
@@ -57,4 +58,9 @@ bool DrawImageButton(const ImageButton& button, uint32_t color, ButtonLook look)
     const int hover = look == ButtonLook::Unlit ? button.normalTexture : button.hoverTexture;
     const int normal = look == ButtonLook::Lit ? button.hoverTexture : button.normalTexture;
     return game.screen2D->DrawButton(hover, normal, button.x1, button.y1, button.x2, button.y2, color) != 0;
+}
+
+void FormatMinutesSeconds(int seconds, char* out, size_t size) {
+    seconds = std::max(seconds, 0);
+    std::snprintf(out, size, "%d:%02d", seconds / 60, seconds % 60);
 }

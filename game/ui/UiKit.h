@@ -1,6 +1,7 @@
 #pragma once
 // What the HUD and the menus share: images drawn by texture index (keys are resolved once, when their
 // screen or layer is made) and two-image buttons.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -40,3 +41,6 @@ ImageButton MakeButton(std::string_view hoverKey, std::string_view normalKey, in
 enum class ButtonLook : uint8_t { UnderPointer, Lit, Unlit };
 // Draws the button; true while the pointer is over it.
 bool DrawImageButton(const ImageButton& button, uint32_t color, ButtonLook look = ButtonLook::UnderPointer);
+
+// A clock's "m:ss" of whole seconds (negative ones read as 0).
+void FormatMinutesSeconds(int seconds, char* out, size_t size);

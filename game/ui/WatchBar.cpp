@@ -56,8 +56,7 @@ const std::string& Caption(const WatchButton& b, const WatchState& w) {
 
 // m:ss of a played time in milliseconds.
 void FormatTime(float ms, char* out, size_t size) {
-    const int seconds = static_cast<int>(std::max(ms, 0.0f) / 1000);
-    std::snprintf(out, size, "%d:%02d", seconds / 60, seconds % 60);
+    FormatMinutesSeconds(static_cast<int>(std::max(ms, 0.0f) / 1000), out, size);
 }
 
 // At least 12 pixels high on the smallest screens.
