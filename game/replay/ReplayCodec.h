@@ -3,8 +3,12 @@
 // checks everything before it hands a replay over, so a damaged or foreign file is refused, never played.
 #include "game/replay/Replay.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// An hour of frames packs into well under this; a bigger file is no replay.
+constexpr std::size_t kMaxReplayFileBytes = 32u << 20;
 
 enum class ReplayReading { Ok, NotAReplay, OtherVersion, Damaged };
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-// An hour of frames packs into well under this.
-constexpr std::size_t kMaxReplayBytes = 32u << 20;
-
 std::string ProfilePrefix(int profile) {
     return "p" + std::to_string(profile + 1) + "-";
 }
@@ -37,7 +34,7 @@ std::string ReplayPath(int profile, int level, ReplayKind kind) {
 bool ReadReplayFile(const std::string& path, Replay& out, std::string& message) {
     std::string bytes;
     platform::FileError error = platform::FileError::None;
-    if (path.empty() || !platform::ReadRegularFile(path, kMaxReplayBytes, bytes, error)) {
+    if (path.empty() || !platform::ReadRegularFile(path, kMaxReplayFileBytes, bytes, error)) {
         message = Say(error == platform::FileError::Missing || path.empty() ? MessageId::ReplayMissing
                                                                             : MessageId::ReplayDamaged);
         return false;

@@ -5,6 +5,7 @@
 #include "platform/GamePaths.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -12,7 +13,14 @@
 
 namespace {
 
-bool ReadWhole(const std::string& path, std::string& out) {
+// The old best run, read without platform::ReadRegularFile: its refusals go to the game's log, which
+// belongs to the main thread. Anything but a regular file of a replay's size counts as no best run, so a
+// pipe or a folder there cannot hold up the writer.
+bool ReadOldBest(const std::string& path, std::string& out) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > kMaxReplayFileBytes || error)
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -88,6 +96,6 @@ void ReplayWriter::Write(const ReplaySaveJob& job) {
     std::string old;
     Replay best;
     const bool bestRead =
-        ReadWhole(job.bestPath, old) && DecodeReplay(old, job.replay.version, best) == ReplayReading::Ok;
+        ReadOldBest(job.bestPath, old) && DecodeReplay(old, job.replay.version, best) == ReplayReading::Ok;
     if (IsBetterRun(job.replay.summary, bestRead ? &best.summary : nullptr)) save(job.bestPath);
 }

@@ -6,6 +6,7 @@
 #include "game/replay/WatchControls.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
@@ -160,6 +161,18 @@ TEST_F(ReplayWriterTest, ASaveThatFailsIsToldNotLost) {
     const std::vector<std::string> told = writer.TakeMessages();
     ASSERT_EQ(told.size(), 2u);
     EXPECT_NE(told[0].find("blocked"), std::string::npos) << told[0];
+}
+
+TEST_F(ReplayWriterTest, APipeWhereTheBestRunLiesHoldsNothingUp) {
+    const std::string best = (dir_ / "best").string();
+    ASSERT_EQ(mkfifo(best.c_str(), 0600), 0);
+    ReplayWriter writer;
+    writer.Save({.replay = SampleRun(10, true, 100), .lastPath = (dir_ / "last").string(), .bestPath = best});
+    writer.WaitUntilDone();
+    // No best run could be read there, so the win takes its place as a file.
+    Replay read;
+    ASSERT_EQ(DecodeReplay(ReadAll(best), "0.1", read), ReplayReading::Ok);
+    EXPECT_EQ(read.summary.playMs, 100);
 }
 
 TEST(WatchControls, CommandsStepThroughSpeedsPauseAndLeave) {
